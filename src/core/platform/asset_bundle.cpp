@@ -1,0 +1,77 @@
+#include "asset_bundle.h"
+
+#include "errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+AssetBundle::AssetBundle(QString rootDir) : _rootDir(QDir::cleanPath(QDir(rootDir).absolutePath())) {}
+
+QString AssetBundle::defaultRoot()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QStringList AssetBundle::keys() const
+{
+    QMutexLocker lock(&_keysMutex);
+    if (!_keys) {
+        QStringList list;
+        const QDir root(_rootDir);
+        QDirIterator it(root.filePath(u"assets"_s), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            list.append(root.relativeFilePath(it.next()));
+        std::sort(list.begin(), list.end());
+        _keys = std::move(list);
+    }
+    return *_keys;
+}
+
+std::optional<QString> AssetBundle::pathOf(const QString &key) const
+{
+    // Keys are relative paths inside the bundle; anything that could leave it names no asset.
+    if (key.isEmpty() || key.startsWith(u'/') || key.contains(u'\\') || key.contains(u':'))
+        return std::nullopt;
+    const QStringList segments = key.split(u'/');
+    for (const QString &segment : segments) {
+        if (segment.isEmpty() || segment == u"."_s || segment == u".."_s)
+            return std::nullopt;
+    }
+    return _rootDir + u'/' + key;
+}
+
+QByteArray AssetBundle::readBytes(const QString &key) const
+{
+    const std::optional<QString> path = pathOf(key);
+    if (!path)
+        throw FileSystemError(u"Unable to load asset: \"%1\"."_s.arg(key), key);
+    QFile file(*path);
+    if (!QFileInfo(*path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw FileSystemError(u"Unable to load asset: \"%1\"."_s.arg(key), key);
+    return file.readAll();
+}
+
+QString AssetBundle::readText(const QString &key) const
+{
+    const QByteArray bytes = readBytes(key);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw FormatError(u"Asset \"%1\" is not valid UTF-8."_s.arg(key));
+    return text;
+}
+
+QUrl AssetBundle::fileUrl(const QString &key) const
+{
+    const std::optional<QString> path = pathOf(key);
+    if (!path || !QFileInfo(*path).isFile())
+        return {};
+    return QUrl::fromLocalFile(*path);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+// The read-only asset set shipped with the program. A key such as "assets/ruzar/items.js" names the
+// file of that relative path below the bundle's root folder.
+class AssetBundle {
+public:
+    // rootDir is the folder that holds "assets/".
+    explicit AssetBundle(QString rootDir);
+
+    // The root beside the running executable, whatever the working directory.
+    static QString defaultRoot();
+
+    const QString &rootDir() const { return _rootDir; }
+
+    // Every asset key, sorted by UTF-16 code units; listed once, on first use. Thread-safe.
+    QStringList keys() const;
+
+    // The bytes of one asset; throws FileSystemError when the key names no readable file.
+    QByteArray readBytes(const QString &key) const;
+
+    // The asset decoded as UTF-8; throws FormatError for malformed UTF-8.
+    QString readText(const QString &key) const;
+
+    // A file URL for image views; empty when the asset does not exist.
+    QUrl fileUrl(const QString &key) const;
+
+private:
+    std::optional<QString> pathOf(const QString &key) const;
+
+    QString _rootDir;
+    mutable QMutex _keysMutex;
+    mutable std::optional<QStringList> _keys;
+};
