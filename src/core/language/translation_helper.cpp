@@ -1,0 +1,289 @@
+#include "translation_helper.h"
+
+#include "platform/asset_bundle.h"
+#include "platform/diagnostics.h"
+#include "platform/errors.h"
+#include "platform/preferences.h"
+#include "ui_strings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QVariant>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kUiLangKey = u"ui_lang"_s;
+const QString kTranslateToLangKey = u"translate_to_lang"_s;
+const QString kTranslateUiKey = u"translate_ui"_s;
+const QString kTranslateContentKey = u"translate_content"_s;
+const QString kTranslationTableAsset = u"assets/ruzar/translation_item.js"_s;
+
+QString indonesianOrKey(const QString &key)
+{
+    const QHash<QString, QString> &id = *uiStringTable().constFind(u"id"_s);
+    return id.value(key, key);
+}
+
+// A base, optional white space and a parenthesised suffix that ends the text. Written out so that it
+// behaves like the ECMAScript pattern ^(.+?)\s*\((.+?)\)$: PCRE's `.` would match "\r", U+2028 and
+// U+2029, its `$` would accept a final newline, and its \s lacks U+FEFF and the Unicode spaces.
+const QRegularExpression &suffixPattern()
+{
+    static const QRegularExpression pattern = [] {
+        const QString notLineEnd = uR"([^\n\r\x{2028}\x{2029}])"_s;
+        const QString space = uR"([\t\n\x{0B}\f\r\x{FEFF}\p{Zs}\x{2028}\x{2029}])"_s;
+        return QRegularExpression(uR"(^(%1+?)%2*\((%1+?)\)\z)"_s.arg(notLineEnd, space));
+    }();
+    return pattern;
+}
+
+// A member of the English table as text: strings unchanged, other values in their plain written form.
+QString memberText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        // Integers stay integers ("7", not "7.0"); booleans give "true" / "false".
+        return value.toVariant().toString();
+    }
+}
+
+} // namespace
+
+Preferences *TranslationHelper::_prefs = nullptr;
+QHash<QString, QHash<QString, QString>> TranslationHelper::_dynamicUiCache;
+QHash<QString, QHash<QString, QString>> TranslationHelper::_dynamicContentCache;
+QHash<QString, QString> TranslationHelper::_dynamicTranslations;
+TranslationHelper::UiTranslationHook TranslationHelper::_uiTranslationHook;
+TranslationHelper::ContentTranslationHook TranslationHelper::_contentTranslationHook;
+
+void UiLangNotifier::setValue(const QString &value)
+{
+    if (value == _value)
+        return;
+    _value = value;
+    emit valueChanged(_value);
+}
+
+void TranslationHelper::init(Preferences *prefs, const AssetBundle &assets)
+{
+    _prefs = prefs;
+    publish();
+    loadDynamicTranslations(assets);
+}
+
+UiLangNotifier *TranslationHelper::uiLangNotifier()
+{
+    static UiLangNotifier notifier;
+    return &notifier;
+}
+
+QString TranslationHelper::translate(const QString &key)
+{
+    const QString lang = uiLang();
+    const auto &table = _localizedValues();
+    if (const auto language = table.constFind(lang); language != table.cend()) {
+        if (const auto text = language->constFind(key); text != language->cend())
+            return *text;
+        return indonesianOrKey(key);
+    }
+
+    const QHash<QString, QString> &cache = _dynamicUiCache[lang];
+    if (const auto cached = cache.constFind(key); cached != cache.cend())
+        return *cached;
+    const QString text = indonesianOrKey(key);
+    // A copy, so that a hook that replaces itself is not destroyed while it runs.
+    if (const UiTranslationHook hook = _uiTranslationHook)
+        hook(text, lang, key);
+    return text;
+}
+
+template <typename T>
+T TranslationHelper::setting(std::optional<T> (Preferences::*getter)(const QString &) const,
+                             const QString &key, const T &fallback)
+{
+    if (!_prefs)
+        return fallback;
+    // A value of another type (a hand-edited file) reads as absent: every label depends on these getters.
+    try {
+        return (_prefs->*getter)(key).value_or(fallback);
+    } catch (const TypeError &) {
+        return fallback;
+    }
+}
+
+QString TranslationHelper::uiLang()
+{
+    const QString target = translateToLang();
+    if (translateUiEnabled() && target != u"none"_s)
+        return target;
+    return setting(&Preferences::getString, kUiLangKey, u"id"_s);
+}
+
+QString TranslationHelper::translateToLang()
+{
+    return setting(&Preferences::getString, kTranslateToLangKey, u"none"_s);
+}
+
+bool TranslationHelper::translateUiEnabled()
+{
+    return setting(&Preferences::getBool, kTranslateUiKey, false);
+}
+
+bool TranslationHelper::translateContentEnabled()
+{
+    return setting(&Preferences::getBool, kTranslateContentKey, false);
+}
+
+QString TranslationHelper::interactiveLang()
+{
+    const QString target = translateToLang();
+    if (translateContentEnabled() && target != u"none"_s)
+        return target;
+    return u"id"_s;
+}
+
+void TranslationHelper::saveSettings(const QString &targetLang, bool uiEnabled, bool contentEnabled)
+{
+    // A failed write has already printed its diagnostic; the publish below shows what is stored.
+    if (_prefs) {
+        _prefs->setString(kTranslateToLangKey, targetLang);
+        _prefs->setBool(kTranslateUiKey, uiEnabled);
+        _prefs->setBool(kTranslateContentKey, contentEnabled);
+    }
+    publish();
+}
+
+void TranslationHelper::setUiLang(const QString &code)
+{
+    if (_prefs)
+        _prefs->setString(kUiLangKey, code);
+    publish();
+}
+
+QString TranslationHelper::translateContent(const QString &text)
+{
+    const QString lang = uiLang();
+    if (lang == u"id"_s)
+        return text;
+    const QString trimmed = text.trimmed();
+
+    if (lang == u"en"_s) {
+        if (const auto english = _dynamicTranslations.constFind(trimmed);
+            english != _dynamicTranslations.cend())
+            return *english;
+        const QRegularExpressionMatch match = suffixPattern().match(trimmed);
+        if (match.hasMatch()) {
+            const QString base = match.captured(1).trimmed();
+            const QString suffix = match.captured(2).trimmed();
+            if (const auto english = _dynamicTranslations.constFind(base);
+                english != _dynamicTranslations.cend())
+                return *english + u" ("_s + suffix + u')';
+        }
+    }
+
+    const QHash<QString, QString> &cache = _dynamicContentCache[lang];
+    if (const auto cached = cache.constFind(trimmed); cached != cache.cend())
+        return *cached;
+    if (const ContentTranslationHook hook = _contentTranslationHook)
+        hook(trimmed, lang);
+    return trimmed;
+}
+
+void TranslationHelper::loadDynamicTranslations(const AssetBundle &assets)
+{
+    try {
+        const QString text = assets.readText(kTranslationTableAsset);
+        // The asset is a script around one JSON array; only the array is read.
+        const qsizetype first = text.indexOf(u'[');
+        const qsizetype last = text.lastIndexOf(u']');
+        if (first < 0 || last < 0 || last <= first)
+            return;
+
+        QJsonParseError parseError;
+        const QJsonDocument doc =
+            QJsonDocument::fromJson(text.mid(first, last - first + 1).toUtf8(), &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            throw JsonError(parseError.errorString());
+        if (!doc.isArray())
+            return;
+
+        const QJsonArray rows = doc.array();
+        for (const QJsonValue &row : rows) {
+            if (!row.isObject())
+                continue;
+            const QJsonObject object = row.toObject();
+            const QJsonValue id = object.value(u"ID"_s);
+            const QJsonValue en = object.value(u"EN"_s);
+            if (id.isUndefined() || id.isNull() || en.isUndefined() || en.isNull())
+                continue;
+            _dynamicTranslations.insert(memberText(id).trimmed(), memberText(en).trimmed());
+        }
+    } catch (const std::exception &error) {
+        printDiagnostic(u"Error loading translation_item.js: "_s, errorText(error));
+    }
+}
+
+void TranslationHelper::storeUiTranslation(const QString &lang, const QString &key,
+                                           const QString &translation)
+{
+    // Only a language that has been looked up has a map; an answer for any other is dropped.
+    if (const auto language = _dynamicUiCache.find(lang); language != _dynamicUiCache.end())
+        language->insert(key, translation);
+    republish();
+}
+
+void TranslationHelper::storeContentTranslation(const QString &lang, const QString &text,
+                                                const QString &translation)
+{
+    if (const auto language = _dynamicContentCache.find(lang); language != _dynamicContentCache.end())
+        language->insert(text, translation);
+    republish();
+}
+
+void TranslationHelper::setUiTranslationHook(UiTranslationHook hook)
+{
+    _uiTranslationHook = std::move(hook);
+}
+
+void TranslationHelper::setContentTranslationHook(ContentTranslationHook hook)
+{
+    _contentTranslationHook = std::move(hook);
+}
+
+const QHash<QString, QHash<QString, QString>> &TranslationHelper::_localizedValues()
+{
+    return uiStringTable();
+}
+
+void TranslationHelper::resetForTests()
+{
+    _prefs = nullptr;
+    _dynamicUiCache.clear();
+    _dynamicContentCache.clear();
+    _dynamicTranslations.clear();
+    _uiTranslationHook = nullptr;
+    _contentTranslationHook = nullptr;
+    uiLangNotifier()->setValue(u"id"_s);
+}
+
+void TranslationHelper::publish()
+{
+    uiLangNotifier()->setValue(uiLang());
+}
+
+void TranslationHelper::republish()
+{
+    uiLangNotifier()->setValue(QString());
+    publish();
+}
