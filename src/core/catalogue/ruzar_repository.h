@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ruzar_models.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+class AssetBundle;
+
+// Finds and decodes the catalogue script. Every call reads and decodes the script anew and keeps
+// nothing, so one instance may serve several threads at once.
+class RuzarRepository {
+public:
+    explicit RuzarRepository(const AssetBundle &assets) : _assets(&assets) {}
+
+    // The text of the catalogue script, from the first of its two asset paths that reads; throws
+    // FileSystemError naming both paths and the last read error when neither does.
+    QString _loadItemsSource() const;
+
+    // The array literal between the first "[" and the last "]" of text, decoded as strict JSON: objects
+    // as QVariantMap, arrays as QVariantList, null as std::nullptr_t, integers as qint64 (quint64 beyond),
+    // fractions as double. Not QJsonArray: QJsonValue stores 3.0 as the integer 3, and fromMap must not.
+    // Throws FormatError for a missing cut or a non-array, JsonError with the decoder's message.
+    static QVariantList _decodeJsArray(const QString &text);
+
+    // The entries of one phase (letters compared upper-cased), in catalogue order. Every object of
+    // the catalogue is converted, so a malformed entry of any phase fails the call.
+    QList<RuzarMateri> loadMateriByPhase(const QString &phaseCode) const;
+
+    // The entries of phases A, B and C, in that order, from one read and one decode; equal to the
+    // three loadMateriByPhase results joined, and failing exactly when they fail.
+    QList<RuzarMateri> loadAllMateri() const;
+
+    // loadAllMateri on text already read: the decoding half alone.
+    static QList<RuzarMateri> decodeAllMateri(const QString &text);
+
+    // The dashboard's catalogue load: all three phases, or nothing after printing
+    // "Error loading combined materi: " and the error's text.
+    static std::optional<QList<RuzarMateri>> loadCombinedMateri(const RuzarRepository &repository);
+
+private:
+    // What _loadItemsSource reads, as UTF-8 bytes: the same paths, checks and errors, without the
+    // round trip through UTF-16.
+    QByteArray loadItemsUtf8() const;
+
+    const AssetBundle *_assets;
+};

@@ -1,0 +1,885 @@
+#include "catalogue/activity_location.h"
+#include "catalogue/ruzar_models.h"
+#include "catalogue/ruzar_repository.h"
+#include "language/translation_helper.h"
+#include "platform/asset_bundle.h"
+#include "platform/errors.h"
+#include "platform/preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+using namespace ActivityLocation;
+
+namespace {
+
+#ifdef Q_OS_WIN
+int duplicateFd(int fd)
+{
+    return _dup(fd);
+}
+int replaceFd(int from, int to)
+{
+    return _dup2(from, to);
+}
+int closeFd(int fd)
+{
+    return _close(fd);
+}
+int stdoutFd()
+{
+    return _fileno(stdout);
+}
+#else
+int duplicateFd(int fd)
+{
+    return dup(fd);
+}
+int replaceFd(int from, int to)
+{
+    return dup2(from, to);
+}
+int closeFd(int fd)
+{
+    return close(fd);
+}
+int stdoutFd()
+{
+    return fileno(stdout);
+}
+#endif
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Captures what the code under test writes to standard output (diagnostic lines).
+class StdoutCapture {
+public:
+    StdoutCapture()
+    {
+        _file.open();
+        std::fflush(stdout);
+        _saved = duplicateFd(stdoutFd());
+        replaceFd(_file.handle(), stdoutFd());
+    }
+    ~StdoutCapture() { restore(); }
+    QString text()
+    {
+        restore();
+        QFile file(_file.fileName());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (_saved < 0)
+            return;
+        std::fflush(stdout);
+        replaceFd(_saved, stdoutFd());
+        closeFd(_saved);
+        _saved = -1;
+    }
+    QTemporaryFile _file;
+    int _saved = -1;
+};
+
+// Restores the working directory when a test leaves, whatever it did.
+class CurrentDirGuard {
+public:
+    CurrentDirGuard() : _saved(QDir::currentPath()) {}
+    ~CurrentDirGuard() { QDir::setCurrent(_saved); }
+
+private:
+    QString _saved;
+};
+
+QString errorKind(const std::exception &error)
+{
+    if (dynamic_cast<const FormatError *>(&error))
+        return u"format"_s;
+    if (dynamic_cast<const JsonError *>(&error))
+        return u"json"_s;
+    if (dynamic_cast<const TypeError *>(&error))
+        return u"type"_s;
+    if (dynamic_cast<const FileSystemError *>(&error))
+        return u"filesystem"_s;
+    return u"other"_s;
+}
+
+QString compact(const QVariantList &list)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(list)).toJson(QJsonDocument::Compact));
+}
+
+// The entry decoded by both roads: fromMap on the decoded array, and the repository's own decoder.
+struct BothRoads {
+    std::optional<RuzarMateri> viaMap;
+    std::optional<RuzarMateri> viaDecoder;
+    QString mapError;
+    QString decoderError;
+};
+
+BothRoads decodeOneObject(const QString &objectJson)
+{
+    const QString script = u"var items = ["_s + objectJson + u"];"_s;
+    BothRoads result;
+    try {
+        const QVariantList list = RuzarRepository::_decodeJsArray(script);
+        result.viaMap = RuzarMateri::fromMap(list.at(0).toMap());
+    } catch (const std::exception &error) {
+        result.mapError = errorKind(error);
+    }
+    try {
+        const QList<RuzarMateri> all = RuzarRepository::decodeAllMateri(script);
+        if (!all.isEmpty())
+            result.viaDecoder = all.first();
+    } catch (const std::exception &error) {
+        result.decoderError = errorKind(error);
+    }
+    return result;
+}
+
+const char kMixedCatalogue[] = R"js(// Katalog aktivitas
+const items = [
+  {"F Kelas": "Kelas 3", "F Bab": 2, "ID": "MA3021", "SubBab": "Pecahan", "Judul": "Pecahan senilai",
+   "Fase": "B", "Elemen": "Bilangan", "Bab Besar": "Pecahan", "Title": "Equivalent fractions", "Bab": "Bab 2"},
+  12, "teks", null, [1, 2], true,
+  {"F Kelas": "Kelas 1", "F Bab": "1", "ID": "MA1011", "SubBab": "Membilang", "Judul": "",
+   "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bilangan sampai 20"},
+  {"F Kelas": "Kelas 5", "F Bab": 3, "ID": "MA5031", "Judul": "Volume kubus", "Fase": "c"},
+  {"F Kelas": "Kelas 3", "F Bab": 4, "ID": "MA3041", "Judul": "Keliling", "Fase": "b"},
+  {"ID": "NOPHASE", "Judul": "Tanpa fase"},
+  {"ID": "OTHER", "Judul": "Fase lain", "Fase": "D"},
+  {"F Kelas": "Kelas 2", "F Bab": 5, "ID": "MA2051", "Judul": "Jam", "Fase": "A"}
+];
+)js";
+
+} // namespace
+
+class TstCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodeJsArray_data();
+    void decodeJsArray();
+    void decodeJsArrayKeepsFractionsApartFromIntegers();
+    void chapterNumber_data();
+    void chapterNumber();
+    void typeErrors_data();
+    void typeErrors();
+    void fromMapTakesTextsAsTheyAre();
+    void fromMapMatchesKeysExactly();
+    void laterDuplicateKeyWins();
+    void displayTitle_data();
+    void displayTitle();
+    void loadMateriByPhaseSkipsNonObjectsAndIgnoresCase();
+    void loadAllMateriEqualsThreePhaseLoads();
+    void loadsOnSeveralThreadsAtOnce();
+    void malformedEntryFailsEveryLoad();
+    void combinedLoadFailurePrintsAndGivesNothing();
+    void combinedLoadMissingScript();
+    void itemsSourcePaths_data();
+    void itemsSourcePaths();
+    void normalizeText_data();
+    void normalizeText();
+    void activityLocation_data();
+    void activityLocation();
+    void activityUriEncodesWorkingDirectory();
+    void activityKeyDependsOnWorkingDirectory();
+    void phaseTable();
+    void phaseLookup_data();
+    void phaseLookup();
+    void translatedPhaseTexts_data();
+    void translatedPhaseTexts();
+};
+
+void TstCatalogue::decodeJsArray_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("assignment with semicolon")
+        << u"const items = [{\"ID\": \"x\"}, 2];\n"_s << u"[{\"ID\":\"x\"},2]"_s << QString() << QString();
+    QTest::newRow("bare array") << u"[1, \"a\", null, true]"_s << u"[1,\"a\",null,true]"_s << QString()
+                                << QString();
+    QTest::newRow("empty array") << u"x = [];"_s << u"[]"_s << QString() << QString();
+    QTest::newRow("nested arrays cut at the outer brackets")
+        << u"v = [[1], [2]]; // end"_s << u"[[1],[2]]"_s << QString() << QString();
+    QTest::newRow("non-ASCII text") << u"v = [\"Bilangan \u00E9 \u6570\"];"_s
+                                    << u"[\"Bilangan \u00E9 \u6570\"]"_s << QString() << QString();
+    QTest::newRow("bracket in a comment before the array")
+        << u"// lihat [catatan]\nconst items = [1, 2];"_s << QString() << u"json"_s << QString();
+    QTest::newRow("no brackets") << u"const items = {};"_s << QString() << u"format"_s
+                                 << u"Struktur data tidak valid."_s;
+    QTest::newRow("only an opening bracket")
+        << u"const items = [1, 2"_s << QString() << u"format"_s << u"Struktur data tidak valid."_s;
+    QTest::newRow("only a closing bracket")
+        << u"1, 2];"_s << QString() << u"format"_s << u"Struktur data tidak valid."_s;
+    QTest::newRow("brackets reversed")
+        << u"] x ["_s << QString() << u"format"_s << u"Struktur data tidak valid."_s;
+    QTest::newRow("empty text") << QString() << QString() << u"format"_s << u"Struktur data tidak valid."_s;
+    QTest::newRow("trailing comma") << u"[1, 2,]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("single quotes") << u"['a']"_s << QString() << u"json"_s << QString();
+    QTest::newRow("unescaped tab in a string") << u"[\"a\tb\"]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("leading zero") << u"[01]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("two arrays") << u"[1] [2]"_s << QString() << u"json"_s << QString();
+}
+
+void TstCatalogue::decodeJsArray()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+
+    QString gotError;
+    QString gotMessage;
+    QString got;
+    try {
+        got = compact(RuzarRepository::_decodeJsArray(text));
+    } catch (const NumbaraError &e) {
+        gotError = errorKind(e);
+        gotMessage = e.message();
+    }
+    QCOMPARE(gotError, error);
+    QCOMPARE(got, expected);
+    if (error == u"json")
+        QVERIFY(!gotMessage.isEmpty());
+    else
+        QCOMPARE(gotMessage, message);
+
+    // The catalogue loaders cut and decode the same way, from text and from the file's bytes.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s), text.toUtf8()));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+    const std::function<void()> loaders[] = {[&] { RuzarRepository::decodeAllMateri(text); },
+                                             [&] { repository.loadAllMateri(); },
+                                             [&] { repository.loadMateriByPhase(u"A"_s); }};
+    for (const std::function<void()> &load : loaders) {
+        QString loaderError;
+        QString loaderMessage;
+        try {
+            load();
+        } catch (const NumbaraError &e) {
+            loaderError = errorKind(e);
+            loaderMessage = e.message();
+        }
+        QCOMPARE(loaderError, error);
+        QCOMPARE(loaderMessage, gotMessage);
+    }
+}
+
+void TstCatalogue::decodeJsArrayKeepsFractionsApartFromIntegers()
+{
+    const QVariantList list = RuzarRepository::_decodeJsArray(
+        u"[3, 3.0, 3.5, -0, 1e2, 18446744073709551615, null, {\"a\": [true]}]"_s);
+    QCOMPARE(list.size(), 8);
+    QCOMPARE(list.at(0).typeId(), QMetaType::LongLong);
+    QCOMPARE(list.at(1).typeId(), QMetaType::Double);
+    QCOMPARE(list.at(2).typeId(), QMetaType::Double);
+    QCOMPARE(list.at(3).typeId(), QMetaType::LongLong);
+    QCOMPARE(list.at(4).typeId(), QMetaType::Double);
+    QCOMPARE(list.at(5).typeId(), QMetaType::ULongLong);
+    QCOMPARE(list.at(6).typeId(), QMetaType::Nullptr);
+    QCOMPARE(list.at(7).typeId(), QMetaType::QVariantMap);
+    QCOMPARE(list.at(2).toDouble(), 3.5);
+    QCOMPARE(list.at(7).toMap().value(u"a"_s).toList().value(0).typeId(), QMetaType::Bool);
+}
+
+void TstCatalogue::chapterNumber_data()
+{
+    QTest::addColumn<QString>("value"); // JSON text of the "F Bab" value; empty: key missing
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("integer") << u"4"_s << 4;
+    QTest::newRow("text") << u"\"4\""_s << 4;
+    QTest::newRow("text with blanks") << u"\" 4 \""_s << 4;
+    QTest::newRow("text with tab and newline") << u"\"\\t12\\n\""_s << 12;
+    QTest::newRow("text with letter") << u"\"4a\""_s << 0;
+    QTest::newRow("text with inner blank") << u"\"1 2\""_s << 0;
+    QTest::newRow("negative text") << u"\"-2\""_s << -2;
+    QTest::newRow("text with plus sign") << u"\"+7\""_s << 7;
+    QTest::newRow("sign alone") << u"\"-\""_s << 0;
+    QTest::newRow("empty text") << u"\"\""_s << 0;
+    QTest::newRow("fraction text") << u"\"3.0\""_s << 0;
+    QTest::newRow("hex text") << u"\"0x10\""_s << 0;
+    QTest::newRow("non-ASCII digit") << u"\"\u0664\""_s << 0;
+    QTest::newRow("negative integer") << u"-5"_s << -5;
+    QTest::newRow("fraction") << u"3.5"_s << 0;
+    QTest::newRow("integral fraction") << u"3.0"_s << 0;
+    QTest::newRow("exponent") << u"1e2"_s << 0;
+    QTest::newRow("null") << u"null"_s << 0;
+    QTest::newRow("missing") << QString() << 0;
+    QTest::newRow("boolean") << u"true"_s << 0;
+    QTest::newRow("array") << u"[4]"_s << 0;
+    QTest::newRow("object") << u"{\"n\": 4}"_s << 0;
+    QTest::newRow("integer beyond int") << u"5000000000"_s << 0;
+    QTest::newRow("integer beyond qint64") << u"18446744073709551615"_s << 0;
+    QTest::newRow("text beyond int") << u"\"99999999999\""_s << 0;
+    QTest::newRow("largest int as text") << u"\"2147483647\""_s << 2147483647;
+    QTest::newRow("smallest int as text") << u"\"-2147483648\""_s << -2147483647 - 1;
+}
+
+void TstCatalogue::chapterNumber()
+{
+    QFETCH(QString, value);
+    QFETCH(int, expected);
+
+    QString object = u"{\"Fase\": \"A\""_s;
+    if (!value.isEmpty())
+        object += u", \"F Bab\": "_s + value;
+    object += u'}';
+
+    const BothRoads roads = decodeOneObject(object);
+    QCOMPARE(roads.mapError, QString());
+    QCOMPARE(roads.decoderError, QString());
+    QVERIFY(roads.viaMap && roads.viaDecoder);
+    QCOMPARE(roads.viaMap->chapterNo, expected);
+    QCOMPARE(roads.viaDecoder->chapterNo, expected);
+}
+
+void TstCatalogue::typeErrors_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("number under Judul") << u"{\"Judul\": 5}"_s << true;
+    QTest::newRow("boolean under ID") << u"{\"ID\": false}"_s << true;
+    QTest::newRow("array under F Kelas") << u"{\"F Kelas\": [\"Kelas 1\"]}"_s << true;
+    QTest::newRow("object under Fase") << u"{\"Fase\": {\"x\": \"A\"}}"_s << true;
+    QTest::newRow("fraction under Elemen") << u"{\"Elemen\": 1.5}"_s << true;
+    QTest::newRow("number under SubBab") << u"{\"SubBab\": 0}"_s << true;
+    QTest::newRow("number under Bab Besar") << u"{\"Bab Besar\": 2}"_s << true;
+    QTest::newRow("number under Bab") << u"{\"Bab\": 2}"_s << true;
+    QTest::newRow("number under Title") << u"{\"Title\": 2}"_s << true;
+    QTest::newRow("boolean under Title") << u"{\"Title\": true}"_s << true;
+    QTest::newRow("null under every text key")
+        << u"{\"F Kelas\": null, \"ID\": null, \"SubBab\": null, \"Judul\": null, \"Fase\": null, "
+           "\"Elemen\": null, \"Bab Besar\": null, \"Bab\": null, \"Title\": null}"_s
+        << false;
+    QTest::newRow("text under Bab") << u"{\"Bab\": \"Bab 2\"}"_s << false;
+    QTest::newRow("number under an unknown key") << u"{\"Nomor\": 2, \"judul\": 3}"_s << false;
+    QTest::newRow("object under F Bab") << u"{\"F Bab\": {}}"_s << false;
+}
+
+void TstCatalogue::typeErrors()
+{
+    QFETCH(QString, object);
+    QFETCH(bool, fails);
+
+    const BothRoads roads = decodeOneObject(object);
+    const QString expected = fails ? u"type"_s : QString();
+    QCOMPARE(roads.mapError, expected);
+    QCOMPARE(roads.decoderError, expected);
+}
+
+void TstCatalogue::fromMapTakesTextsAsTheyAre()
+{
+    const BothRoads roads = decodeOneObject(
+        uR"({"F Kelas": " Kelas 4 ", "F Bab": 6, "ID": "ma 4061", "SubBab": "Sudut", "Judul": "Mengukur  sudut",
+            "Fase": "b", "Elemen": "Pengukuran", "Bab Besar": "Sudut dan Garis", "Title": "Measuring angles",
+            "Bab": "Bab 6"})"_s);
+    QVERIFY(roads.viaMap && roads.viaDecoder);
+    const RuzarMateri expected{u" Kelas 4 "_s,       6,      u"ma 4061"_s,    u"Sudut"_s,
+                               u"Mengukur  sudut"_s, u"b"_s, u"Pengukuran"_s, u"Sudut dan Garis"_s,
+                               u"Measuring angles"_s};
+    QCOMPARE(*roads.viaMap, expected);
+    QCOMPARE(*roads.viaDecoder, expected);
+
+    const BothRoads empty = decodeOneObject(u"{}"_s);
+    QVERIFY(empty.viaMap);
+    QCOMPARE(*empty.viaMap, RuzarMateri());
+    QVERIFY(!empty.viaMap->altTitle.has_value());
+}
+
+void TstCatalogue::fromMapMatchesKeysExactly()
+{
+    const BothRoads roads = decodeOneObject(
+        uR"({"judul": "a", "Judul ": "b", "FBab": 3, "F  Bab": 4, "Fase": "A", "id": "x"})"_s);
+    QVERIFY(roads.viaMap && roads.viaDecoder);
+    QCOMPARE(*roads.viaMap, *roads.viaDecoder);
+    QCOMPARE(roads.viaMap->activityTitle, QString());
+    QCOMPARE(roads.viaMap->chapterNo, 0);
+    QCOMPARE(roads.viaMap->activityId, QString());
+
+    // An escaped key is the same key once decoded.
+    const BothRoads escaped = decodeOneObject(uR"({"Jud\u0075l": "c", "Fase": "A"})"_s);
+    QVERIFY(escaped.viaMap && escaped.viaDecoder);
+    QCOMPARE(escaped.viaMap->activityTitle, u"c"_s);
+    QCOMPARE(escaped.viaDecoder->activityTitle, u"c"_s);
+}
+
+void TstCatalogue::laterDuplicateKeyWins()
+{
+    const BothRoads roads = decodeOneObject(uR"({"Judul": 5, "Judul": "Akhir", "Fase": "A"})"_s);
+    QCOMPARE(roads.mapError, QString());
+    QCOMPARE(roads.decoderError, QString());
+    QVERIFY(roads.viaMap && roads.viaDecoder);
+    QCOMPARE(roads.viaMap->activityTitle, u"Akhir"_s);
+    QCOMPARE(roads.viaDecoder->activityTitle, u"Akhir"_s);
+}
+
+void TstCatalogue::displayTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("subChapter");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("title") << u"Jam analog"_s << u"Waktu"_s << u"Jam analog"_s;
+    QTest::newRow("empty title") << QString() << u"Waktu"_s << u"Waktu"_s;
+    QTest::newRow("blank title is not empty") << u" "_s << u"Waktu"_s << u" "_s;
+    QTest::newRow("both empty") << QString() << QString() << QString();
+}
+
+void TstCatalogue::displayTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, subChapter);
+    QFETCH(QString, expected);
+    RuzarMateri entry;
+    entry.activityTitle = title;
+    entry.subChapter = subChapter;
+    QCOMPARE(entry.displayTitle(), expected);
+}
+
+void TstCatalogue::loadMateriByPhaseSkipsNonObjectsAndIgnoresCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s), kMixedCatalogue));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+
+    auto ids = [](const QList<RuzarMateri> &list) {
+        QStringList out;
+        for (const RuzarMateri &entry : list)
+            out.append(entry.activityId);
+        return out;
+    };
+    QCOMPARE(ids(repository.loadMateriByPhase(u"A"_s)), (QStringList{u"MA1011"_s, u"MA2051"_s}));
+    QCOMPARE(ids(repository.loadMateriByPhase(u"b"_s)), (QStringList{u"MA3021"_s, u"MA3041"_s}));
+    QCOMPARE(ids(repository.loadMateriByPhase(u"C"_s)), (QStringList{u"MA5031"_s}));
+    QCOMPARE(ids(repository.loadMateriByPhase(u"d"_s)), (QStringList{u"OTHER"_s}));
+    // The empty code is no phase, but the entries without a letter answer to it.
+    QCOMPARE(ids(repository.loadMateriByPhase(QString())), (QStringList{u"NOPHASE"_s}));
+
+    const QList<RuzarMateri> phaseA = repository.loadMateriByPhase(u"A"_s);
+    QCOMPARE(phaseA.first().chapterNo, 1);
+    QCOMPARE(phaseA.first().displayTitle(), u"Membilang"_s);
+}
+
+void TstCatalogue::loadAllMateriEqualsThreePhaseLoads()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s), kMixedCatalogue));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+
+    const QList<RuzarMateri> expected = repository.loadMateriByPhase(u"A"_s) +
+                                        repository.loadMateriByPhase(u"B"_s) +
+                                        repository.loadMateriByPhase(u"C"_s);
+    QCOMPARE(expected.size(), 5);
+    QCOMPARE(repository.loadAllMateri(), expected);
+
+    StdoutCapture capture;
+    const std::optional<QList<RuzarMateri>> combined = RuzarRepository::loadCombinedMateri(repository);
+    QCOMPARE(capture.text(), QString());
+    QVERIFY(combined.has_value());
+    QCOMPARE(*combined, expected);
+}
+
+void TstCatalogue::loadsOnSeveralThreadsAtOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s), kMixedCatalogue));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+    const QList<RuzarMateri> expected = repository.loadAllMateri();
+
+    // The dashboard loads on a worker thread; nothing in the load may be shared between calls.
+    std::array<QList<RuzarMateri>, 4> results;
+    std::vector<std::thread> threads;
+    for (QList<RuzarMateri> &result : results)
+        threads.emplace_back([&repository, &result] {
+            for (int i = 0; i < 20; ++i)
+                result = *RuzarRepository::loadCombinedMateri(repository);
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QList<RuzarMateri> &result : results)
+        QCOMPARE(result, expected);
+}
+
+void TstCatalogue::malformedEntryFailsEveryLoad()
+{
+    // Phase A is well formed; one entry of phase C is not.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s),
+                      R"([{"ID": "MA1", "Fase": "A"}, {"ID": "MA5", "Fase": "C", "Judul": 7}])"));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+
+    QVERIFY_THROWS_EXCEPTION(TypeError, repository.loadMateriByPhase(u"A"_s));
+    QVERIFY_THROWS_EXCEPTION(TypeError, repository.loadMateriByPhase(u"C"_s));
+    QVERIFY_THROWS_EXCEPTION(TypeError, repository.loadAllMateri());
+}
+
+void TstCatalogue::combinedLoadFailurePrintsAndGivesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s),
+                      R"([{"ID": "MA1", "Fase": "A"}, {"ID": "MA3", "Fase": "B", "F Kelas": false}])"));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+
+    QString typeErrorText;
+    try {
+        repository.loadMateriByPhase(u"A"_s);
+    } catch (const TypeError &error) {
+        typeErrorText = error.message();
+    }
+    QVERIFY(!typeErrorText.isEmpty());
+
+    StdoutCapture capture;
+    const std::optional<QList<RuzarMateri>> combined = RuzarRepository::loadCombinedMateri(repository);
+    QCOMPARE(capture.text(), u"Error loading combined materi: "_s + typeErrorText + u'\n');
+    QVERIFY(!combined.has_value());
+}
+
+void TstCatalogue::combinedLoadMissingScript()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+
+    StdoutCapture capture;
+    QVERIFY(!RuzarRepository::loadCombinedMateri(repository).has_value());
+    QVERIFY(capture.text().startsWith(u"Error loading combined materi: Gagal memuat file items.js."_s));
+}
+
+void TstCatalogue::itemsSourcePaths_data()
+{
+    QTest::addColumn<QByteArray>("assetsScript"); // empty: no file
+    QTest::addColumn<QByteArray>("secondScript");
+    QTest::addColumn<QString>("expectedId"); // the id of the one entry loaded; empty: the load fails
+
+    const QByteArray first = R"(var items = [{"ID": "pertama", "Fase": "A"}];)";
+    const QByteArray second = R"(var items = [{"ID": "kedua", "Fase": "B"}];)";
+    QTest::newRow("first path") << first << second << u"pertama"_s;
+    QTest::newRow("only the first path missing") << QByteArray() << second << u"kedua"_s;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" + first) << second << u"pertama"_s;
+    QTest::newRow("non-ASCII id") << QByteArray("[{\"ID\": \"k\xC3\xA9\", \"Fase\": \"A\"}]") << second
+                                  << u"k\u00E9"_s;
+    QTest::newRow("first path not UTF-8 inside the array")
+        << QByteArray("[{\"ID\": \"\xC3\x28\", \"Fase\": \"A\"}]") << second << u"kedua"_s;
+    // The whole file is text, not only the array.
+    QTest::newRow("first path not UTF-8 outside the array")
+        << QByteArray("// \xFF\n" + first) << second << u"kedua"_s;
+    QTest::newRow("first path holds an encoded surrogate")
+        << QByteArray("[{\"ID\": \"\xED\xA0\x80\", \"Fase\": \"A\"}]") << second << u"kedua"_s;
+    QTest::newRow("both missing") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("second path not UTF-8") << QByteArray() << QByteArray("[\"\xFF\"]") << QString();
+}
+
+void TstCatalogue::itemsSourcePaths()
+{
+    QFETCH(QByteArray, assetsScript);
+    QFETCH(QByteArray, secondScript);
+    QFETCH(QString, expectedId);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!assetsScript.isEmpty())
+        QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s), assetsScript));
+    if (!secondScript.isEmpty())
+        QVERIFY(writeFile(dir.filePath(u"ruzar/items.js"_s), secondScript));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+
+    if (!expectedId.isEmpty()) {
+        const QList<RuzarMateri> all = repository.loadAllMateri();
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().activityId, expectedId);
+        QCOMPARE(RuzarRepository::decodeAllMateri(repository._loadItemsSource()), all);
+        return;
+    }
+
+    // The message ends with the bundle's own error for the last path tried.
+    QString lastError;
+    try {
+        assets.readText(u"ruzar/items.js"_s);
+    } catch (const NumbaraError &error) {
+        lastError = error.message();
+    }
+    QVERIFY(!lastError.isEmpty());
+    const QString expected =
+        u"Gagal memuat file items.js. Coba path: assets/ruzar/items.js, ruzar/items.js. Error terakhir: "_s +
+        lastError;
+    try {
+        repository._loadItemsSource();
+        QFAIL("reading the script should have failed");
+    } catch (const NumbaraError &error) {
+        QCOMPARE(error.message(), expected);
+    }
+    try {
+        repository.loadAllMateri();
+        QFAIL("loading the catalogue should have failed");
+    } catch (const NumbaraError &error) {
+        QCOMPARE(error.message(), expected);
+    }
+    QVERIFY_THROWS_EXCEPTION(NumbaraError, repository.loadMateriByPhase(u"A"_s));
+}
+
+void TstCatalogue::normalizeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << u"Kelas 1"_s << u"Kelas 1"_s;
+    QTest::newRow("ends trimmed, inner run joined") << u"  Kelas   1  "_s << u"Kelas 1"_s;
+    QTest::newRow("tabs and line breaks") << u"\tMA\r\n\n101\n"_s << u"MA 101"_s;
+    QTest::newRow("no-break and ideographic spaces") << u"A\u00A0\u00A0B\u3000C"_s << u"A B C"_s;
+    QTest::newRow("byte-order mark") << u"\uFEFFA\uFEFFB"_s << u"A B"_s;
+    QTest::newRow("only blanks") << u" \t "_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TstCatalogue::normalizeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(_normalizeText(text), expected);
+}
+
+void TstCatalogue::activityLocation_data()
+{
+    QTest::addColumn<QString>("gradeLabel");
+    QTest::addColumn<int>("chapterNo");
+    QTest::addColumn<QString>("activityId");
+    QTest::addColumn<QString>("assetPath");
+    QTest::addColumn<QString>("uriPath"); // after the working directory's URI
+
+    QTest::newRow("plain") << u"Kelas 1"_s << 2 << u"MA1021"_s
+                           << u"assets/ruzar/content/vodra_id/Kelas 1/2/MA1021/index.html"_s
+                           << u"assets/ruzar/content/vodra_id/Kelas%201/2/MA1021/index.html"_s;
+    QTest::newRow("blanks around grade, doubled blank in id")
+        << u"  Kelas 3 "_s << 4 << u"MA  3041"_s
+        << u"assets/ruzar/content/vodra_id/Kelas 3/4/MA 3041/index.html"_s
+        << u"assets/ruzar/content/vodra_id/Kelas%203/4/MA%203041/index.html"_s;
+    QTest::newRow("percent sign") << u"Kelas 5"_s << 1 << u"50%"_s
+                                  << u"assets/ruzar/content/vodra_id/Kelas 5/1/50%/index.html"_s
+                                  << u"assets/ruzar/content/vodra_id/Kelas%205/1/50%25/index.html"_s;
+    QTest::newRow("non-ASCII") << u"Kelas \u00E9"_s << 1 << u"\u6570"_s
+                               << u"assets/ruzar/content/vodra_id/Kelas \u00E9/1/\u6570/index.html"_s
+                               << u"assets/ruzar/content/vodra_id/Kelas%20%C3%A9/1/%E6%95%B0/index.html"_s;
+    QTest::newRow("sub-delimiters kept")
+        << u"K"_s << 1 << u"a(b)+c;d=e@f:g~h,i!j$k&l'm*n"_s
+        << u"assets/ruzar/content/vodra_id/K/1/a(b)+c;d=e@f:g~h,i!j$k&l'm*n/index.html"_s
+        << u"assets/ruzar/content/vodra_id/K/1/a(b)+c;d=e@f:g~h,i!j$k&l'm*n/index.html"_s;
+    QTest::newRow("delimiters escaped")
+        << u"K"_s << 1 << u"a#b?c[d]e\"f<g>h\\i^j`k{l}m|n"_s
+        << u"assets/ruzar/content/vodra_id/K/1/a#b?c[d]e\"f<g>h\\i^j`k{l}m|n/index.html"_s
+        << u"assets/ruzar/content/vodra_id/K/1/"
+           "a%23b%3Fc%5Bd%5De%22f%3Cg%3Eh%5Ci%5Ej%60k%7Bl%7Dm%7Cn/index.html"_s;
+    QTest::newRow("slash inside the id stays in its segment")
+        << u"K"_s << 1 << u"x/y"_s << u"assets/ruzar/content/vodra_id/K/1/x/y/index.html"_s
+        << u"assets/ruzar/content/vodra_id/K/1/x%2Fy/index.html"_s;
+    QTest::newRow("negative chapter")
+        << u"K"_s << -2 << u"A"_s << u"assets/ruzar/content/vodra_id/K/-2/A/index.html"_s
+        << u"assets/ruzar/content/vodra_id/K/-2/A/index.html"_s;
+    QTest::newRow("empty grade label")
+        << QString() << 0 << u"A"_s << u"assets/ruzar/content/vodra_id//0/A/index.html"_s
+        << u"assets/ruzar/content/vodra_id//0/A/index.html"_s;
+    QTest::newRow("dot segments resolved")
+        << u"."_s << 3 << u".."_s << u"assets/ruzar/content/vodra_id/./3/../index.html"_s
+        << u"assets/ruzar/content/vodra_id/index.html"_s;
+}
+
+void TstCatalogue::activityLocation()
+{
+    QFETCH(QString, gradeLabel);
+    QFETCH(int, chapterNo);
+    QFETCH(QString, activityId);
+    QFETCH(QString, assetPath);
+    QFETCH(QString, uriPath);
+
+    CurrentDirGuard guard;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir::setCurrent(dir.path()));
+    // A temporary folder's path holds only characters a URI path keeps as they are.
+    const QString base = u"file://"_s + QDir::currentPath() + u'/';
+
+    RuzarMateri entry;
+    entry.gradeLabel = gradeLabel;
+    entry.chapterNo = chapterNo;
+    entry.activityId = activityId;
+    QCOMPARE(_buildActivityAssetPath(entry), assetPath);
+    QCOMPARE(_buildActivityUri(entry), base + uriPath);
+    QCOMPARE(_getActivityKey(entry), u"activity:"_s + base + uriPath);
+    QVERIFY(_buildActivityUri(entry).startsWith(u"file:///"_s));
+}
+
+void TstCatalogue::activityUriEncodesWorkingDirectory()
+{
+    CurrentDirGuard guard;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(u"kelas saya \u00FC 100%"_s));
+    QVERIFY(QDir::setCurrent(dir.filePath(u"kelas saya \u00FC 100%"_s)));
+
+    RuzarMateri entry;
+    entry.gradeLabel = u"Kelas 1"_s;
+    entry.chapterNo = 1;
+    entry.activityId = u"MA1011"_s;
+    const QString parent = QDir(dir.path()).canonicalPath();
+    QCOMPARE(
+        _buildActivityUri(entry),
+        u"file://"_s + parent +
+            u"/kelas%20saya%20%C3%BC%20100%25/assets/ruzar/content/vodra_id/Kelas%201/1/MA1011/index.html"_s);
+}
+
+void TstCatalogue::activityKeyDependsOnWorkingDirectory()
+{
+    CurrentDirGuard guard;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid());
+    QVERIFY(second.isValid());
+
+    RuzarMateri entry;
+    entry.gradeLabel = u"Kelas 2"_s;
+    entry.chapterNo = 3;
+    entry.activityId = u"MA2031"_s;
+
+    QVERIFY(QDir::setCurrent(first.path()));
+    const QString firstKey = _getActivityKey(entry);
+    QCOMPARE(_getActivityKey(entry), firstKey);
+    QVERIFY(QDir::setCurrent(second.path()));
+    const QString secondKey = _getActivityKey(entry);
+
+    QVERIFY(firstKey != secondKey);
+    QVERIFY(firstKey.startsWith(u"activity:file:///"_s));
+    QVERIFY(firstKey.contains(QDir(first.path()).canonicalPath()));
+    QVERIFY(secondKey.contains(QDir(second.path()).canonicalPath()));
+}
+
+void TstCatalogue::phaseTable()
+{
+    const QList<RuzarPhase> &phases = RuzarPhase::all();
+    QCOMPARE(phases.size(), 3);
+    QCOMPARE(phases[0],
+             (RuzarPhase{u"A"_s, u"Fase A"_s, u"Kelas 1 dan 2"_s,
+                         u"Fondasi numerasi, pola, dan pemecahan masalah sederhana."_s, 0xFF16A34A}));
+    QCOMPARE(phases[1],
+             (RuzarPhase{u"B"_s, u"Fase B"_s, u"Kelas 3 dan 4"_s,
+                         u"Operasi bilangan, geometri dasar, dan interpretasi data."_s, 0xFFEA580C}));
+    QCOMPARE(phases[2],
+             (RuzarPhase{u"C"_s, u"Fase C"_s, u"Kelas 5 dan 6"_s,
+                         u"Penalaran matematika lanjutan dan aplikasi kontekstual."_s, 0xFF0284C7}));
+}
+
+void TstCatalogue::phaseLookup_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("found"); // empty: no phase
+    QTest::addColumn<QString>("active");
+
+    QTest::newRow("upper case") << u"B"_s << u"B"_s << u"B"_s;
+    QTest::newRow("lower case") << u"c"_s << u"C"_s << u"C"_s;
+    QTest::newRow("unknown letter") << u"X"_s << QString() << u"A"_s;
+    QTest::newRow("empty") << QString() << QString() << u"A"_s;
+    QTest::newRow("padded") << u" A"_s << QString() << u"A"_s;
+}
+
+void TstCatalogue::phaseLookup()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, found);
+    QFETCH(QString, active);
+
+    const RuzarPhase *phase = RuzarPhase::findByCode(code);
+    QCOMPARE(phase ? phase->code : QString(), found);
+    QCOMPARE(RuzarPhase::activePhase(code).code, active);
+}
+
+void TstCatalogue::translatedPhaseTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("kelas");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("A") << u"A"_s << u"Grades 1 and 2"_s
+                       << u"Numeracy foundation, patterns, and simple problem solving."_s;
+    QTest::newRow("B") << u"B"_s << u"Grades 3 and 4"_s
+                       << u"Number operations, basic geometry, and data interpretation."_s;
+    QTest::newRow("C") << u"C"_s << u"Grades 5 and 6"_s
+                       << u"Advanced mathematical reasoning and contextual applications."_s;
+    // Codes are compared exactly: anything else shows the phase's own texts.
+    QTest::newRow("lower-case a") << u"a"_s << u"Kelas sendiri"_s << u"Deskripsi sendiri"_s;
+    QTest::newRow("other code") << u"D"_s << u"Kelas sendiri"_s << u"Deskripsi sendiri"_s;
+}
+
+void TstCatalogue::translatedPhaseTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, kelas);
+    QFETCH(QString, description);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto prefs = std::make_unique<Preferences>(dir.filePath(u"preferences.json"_s));
+    QVERIFY(prefs->setString(u"ui_lang"_s, u"en"_s));
+    TranslationHelper::resetForTests();
+    Preferences::setShared(prefs.get());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/translation_item.js"_s), "[]"));
+    const AssetBundle assets(dir.path());
+    TranslationHelper::init(prefs.get(), assets);
+
+    const RuzarPhase phase{code, u"Fase "_s + code, u"Kelas sendiri"_s, u"Deskripsi sendiri"_s, 0xFF000000};
+    const QString gotKelas = RuzarPhase::_getTranslatedKelas(phase);
+    const QString gotDescription = RuzarPhase::_getTranslatedDescription(phase);
+
+    TranslationHelper::resetForTests();
+    Preferences::setShared(nullptr);
+    QCOMPARE(gotKelas, kelas);
+    QCOMPARE(gotDescription, description);
+}
+
+QTEST_GUILESS_MAIN(TstCatalogue)
+#include "tst_catalogue.moc"
