@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/errors.h"
+#include "platform/preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Helpers shared by the stores of the user library: the store they reach, the lists of record texts
+// they keep in it, and the JSON rules those records share.
+namespace LibraryStore {
+
+// The process-wide preferences; throws NumbaraError when none has been set.
+inline Preferences &preferences()
+{
+    Preferences *store = Preferences::shared();
+    if (!store)
+        throw NumbaraError(QStringLiteral("No preferences store is open"));
+    return *store;
+}
+
+// The list of texts stored under key, empty when the key is absent; TypeError when it holds another type.
+inline QStringList readList(const QString &key)
+{
+    return preferences().getStringList(key).value_or(QStringList());
+}
+
+// Replaces the list under key. The store prints its own diagnostic when the write fails.
+inline void writeList(const QString &key, const QStringList &list)
+{
+    preferences().setStringList(key, list);
+}
+
+// One stored record text as an object: JsonError when it is not JSON, TypeError when it is no object.
+inline QJsonObject decodeObject(const QString &text)
+{
+    // Qt's reader refuses a bare scalar at the top level, so the text is read as the one element of an
+    // array; that still tells text that is not JSON from JSON that is not an object.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
+    if (error.error != QJsonParseError::NoError)
+        throw JsonError(QStringLiteral("Stored record is not valid JSON: ") + error.errorString());
+    const QJsonArray array = document.array();
+    if (array.size() != 1)
+        throw JsonError(QStringLiteral("Stored record is not valid JSON: not one value"));
+    if (!array.first().isObject())
+        throw TypeError(QStringLiteral("Stored record is not a JSON object"));
+    return array.first().toObject();
+}
+
+// The member key as a text; TypeError when it is missing or of another type.
+inline QString requiredString(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        throw TypeError(QStringLiteral("Member \"%1\" is not a text").arg(key));
+    return value.toString();
+}
+
+// The member key as a text, nothing when missing or null; TypeError for any other type.
+inline std::optional<QString> optionalString(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isString())
+        throw TypeError(QStringLiteral("Member \"%1\" is not a text").arg(key));
+    return value.toString();
+}
+
+// text as a JSON string literal, quotes included, escaped as the JSON writer escapes it.
+inline QString jsonString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// Every record stored under key, in stored order; the first broken element fails the whole load.
+template <typename Record> QList<Record> loadRecords(const QString &key)
+{
+    const QStringList texts = readList(key);
+    QList<Record> records;
+    records.reserve(texts.size());
+    for (const QString &text : texts)
+        records.append(Record::fromJson(decodeObject(text)));
+    return records;
+}
+
+// Replaces the list under key with the compact JSON texts of records, in their order.
+template <typename Record> void saveRecords(const QString &key, const QList<Record> &records)
+{
+    QStringList texts;
+    texts.reserve(records.size());
+    for (const Record &record : records)
+        texts.append(record.toJsonText());
+    writeList(key, texts);
+}
+
+} // namespace LibraryStore

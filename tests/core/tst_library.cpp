@@ -1,0 +1,1039 @@
+#include "library/archive_manager.h"
+#include "library/browser_state.h"
+#include "library/collection_manager.h"
+#include "library/external_content_manager.h"
+#include "library/record_ids.h"
+#include "library/teacher_mode_manager.h"
+#include "platform/errors.h"
+#include "platform/preferences.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(BrowserEntry)
+
+namespace {
+
+const QString kBookmarks = u"activity_bookmarks_v2"_s;
+const QString kCollections = u"user_collections"_s;
+const QString kArchive = u"archived_materi_ids"_s;
+const QString kContents = u"external_contents"_s;
+
+// 2023-11-14T22:13:20.123999Z in microseconds: the id of a record made then is "1700000000123".
+constexpr qint64 kNowMicros = 1700000000123999;
+
+constexpr qint64 kGreen = 4279673674; // 0xFF16A34A
+
+using Operation = std::pair<QString, std::function<void()>>;
+
+// The class of the error an operation throws, or an empty text when it throws none.
+QString errorKind(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const JsonError &) {
+        return u"JsonError"_s;
+    } catch (const TypeError &) {
+        return u"TypeError"_s;
+    } catch (const NumbaraError &) {
+        return u"NumbaraError"_s;
+    }
+    return QString();
+}
+
+BrowserEntry homeEntry()
+{
+    return BrowserEntry(BrowserPageType::home, u"Home"_s, std::nullopt, std::nullopt, u"A"_s, u"Fase A"_s,
+                        u"Kelas 1 - 2"_s, u"Bilangan cacah sampai 100"_s, kGreen);
+}
+
+QString activityUrl(const QString &id)
+{
+    return u"file:///opt/numbara/assets/ruzar/content/vodra_id/Kelas 1/2/%1/index.html"_s.arg(id);
+}
+
+// An activity as the activity page records it: no phase fields.
+BrowserEntry pageEntry(const QString &id)
+{
+    return BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + id, activityUrl(id),
+                        u"assets/ruzar/content/vodra_id/Kelas 1/2/%1/index.html"_s.arg(id));
+}
+
+// The same activity as its tile's favourite button records it: with the tile's phase.
+BrowserEntry tileEntry(const QString &id)
+{
+    return BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + id, activityUrl(id),
+                        u"assets/ruzar/content/vodra_id/Kelas 1/2/%1/index.html"_s.arg(id), u"A"_s,
+                        u"Fase A"_s, u"Kelas 1 - 2"_s, u"Bilangan cacah sampai 100"_s, kGreen);
+}
+
+QStringList textsOf(const QList<BrowserEntry> &entries)
+{
+    QStringList texts;
+    for (const BrowserEntry &entry : entries)
+        texts.append(entry.toJsonText());
+    return texts;
+}
+
+QString collectionText(const QString &id, const QString &name, const QString &materiIds = QString())
+{
+    return uR"({"id":"%1","name":"%2","materiIds":[%3]})"_s.arg(id, name, materiIds);
+}
+
+QString contentText(const QString &id, const QString &title, const QString &type, const QString &path)
+{
+    return uR"({"id":"%1","title":"%2","type":"%3","path":"%4"})"_s.arg(id, title, type, path);
+}
+
+} // namespace
+
+class TstLibrary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pageTypeNames();
+    void entryJson_data();
+    void entryJson();
+    void entryFromJson_data();
+    void entryFromJson();
+    void entryKey_data();
+    void entryKey();
+    void registerVisit_data();
+    void registerVisit();
+
+    void loadBookmarksWithoutKey();
+    void toggleTwiceRestoresList_data();
+    void toggleTwiceRestoresList();
+    void bookmarksReloadInStoredOrder();
+    void pageAndTileBookmarksShareKey();
+    void twoBookmarksWithOneKey();
+
+    void brokenStoredElement_data();
+    void brokenStoredElement();
+    void storedValueOfWrongType_data();
+    void storedValueOfWrongType();
+    void noPreferencesStore_data();
+    void noPreferencesStore();
+
+    void collectionFromJson_data();
+    void collectionFromJson();
+    void createCollection_data();
+    void createCollection();
+    void collectionOperations_data();
+    void collectionOperations();
+    void toggleItemTwiceRestoresCollection();
+    void collectionsReloadFromDisk();
+
+    void loadArchivedIds_data();
+    void loadArchivedIds();
+    void archiveOperations_data();
+    void archiveOperations();
+
+    void contentFromJson_data();
+    void contentFromJson();
+    void createContent_data();
+    void createContent();
+    void contentOperations_data();
+    void contentOperations();
+
+    void newId_data();
+    void newId();
+    void recordsCreatedInOneMillisecond();
+
+    void teacherModeFlags_data();
+    void teacherModeFlags();
+
+private:
+    QString prefsPath() const { return _dir->filePath(u"preferences.json"_s); }
+    // The list under key as a fresh store loads it from disk.
+    std::optional<QStringList> storedList(const QString &key) const;
+    QByteArray fileBytes() const;
+    // Replaces the shared store by a fresh load of the file, so loads read what reached the disk.
+    void reopen();
+    void fixClock(qint64 micros);
+    // The operations of the store kept under key, each aimed at the stored record with id "1".
+    QList<Operation> operationsOn(const QString &key) const;
+
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<Preferences> _prefs;
+};
+
+void TstLibrary::init()
+{
+    _dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(_dir->isValid());
+    _prefs = std::make_unique<Preferences>(prefsPath());
+    Preferences::setShared(_prefs.get());
+    BrowserState::_resetHistoryForTest();
+    RecordIds::resetForTest();
+}
+
+void TstLibrary::cleanup()
+{
+    Preferences::setShared(nullptr);
+    _prefs.reset();
+    _dir.reset();
+    BrowserState::_resetHistoryForTest();
+    RecordIds::setClockForTest({});
+    RecordIds::resetForTest();
+}
+
+std::optional<QStringList> TstLibrary::storedList(const QString &key) const
+{
+    const Preferences fresh(prefsPath());
+    return fresh.getStringList(key);
+}
+
+QByteArray TstLibrary::fileBytes() const
+{
+    QFile file(prefsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void TstLibrary::reopen()
+{
+    Preferences::setShared(nullptr);
+    _prefs = std::make_unique<Preferences>(prefsPath());
+    Preferences::setShared(_prefs.get());
+}
+
+void TstLibrary::fixClock(qint64 micros)
+{
+    RecordIds::setClockForTest([micros] { return micros; });
+}
+
+QList<Operation> TstLibrary::operationsOn(const QString &key) const
+{
+    if (key == kBookmarks) {
+        return {
+            {u"loadBookmarks"_s, [] { BrowserState::loadBookmarks(); }},
+            {u"toggleBookmark of a new page"_s, [] { BrowserState::toggleBookmark(pageEntry(u"MA9"_s)); }},
+            {u"toggleBookmark of the stored page"_s,
+             [] { BrowserState::toggleBookmark(pageEntry(u"MA1"_s)); }},
+            {u"removeBookmark"_s, [] { BrowserState::removeBookmark(pageEntry(u"MA1"_s).key()); }},
+        };
+    }
+    if (key == kCollections) {
+        return {
+            {u"loadCollections"_s, [] { CollectionManager::loadCollections(); }},
+            {u"createCollection"_s, [] { CollectionManager::createCollection(u"Baru"_s); }},
+            {u"renameCollection"_s, [] { CollectionManager::renameCollection(u"1"_s, u"Lain"_s); }},
+            {u"deleteCollection"_s, [] { CollectionManager::deleteCollection(u"1"_s); }},
+            {u"toggleItemInCollection"_s,
+             [] { CollectionManager::toggleItemInCollection(u"1"_s, u"MA9"_s); }},
+        };
+    }
+    if (key == kArchive) {
+        return {
+            {u"loadArchivedIds"_s, [] { ArchiveManager::loadArchivedIds(); }},
+            {u"archiveItem"_s, [] { ArchiveManager::archiveItem(u"MA9"_s); }},
+            {u"unarchiveItem"_s, [] { ArchiveManager::unarchiveItem(u"MA1"_s); }},
+        };
+    }
+    if (key == kContents) {
+        return {
+            {u"loadContents"_s, [] { ExternalContentManager::loadContents(); }},
+            {u"createContent"_s,
+             [] { ExternalContentManager::createContent(u"Situs"_s, u"url"_s, u"https://example.org"_s); }},
+            {u"updateContent"_s, [] { ExternalContentManager::updateContent(u"1"_s, u"T"_s, u"P"_s); }},
+            {u"deleteContent"_s, [] { ExternalContentManager::deleteContent(u"1"_s); }},
+        };
+    }
+    return {
+        {u"isTeacherModeEnabled"_s, [] { TeacherModeManager::isTeacherModeEnabled(); }},
+        {u"isFloatingCameraEnabled"_s, [] { TeacherModeManager::isFloatingCameraEnabled(); }},
+    };
+}
+
+void TstLibrary::pageTypeNames()
+{
+    QCOMPARE(browserPageTypeName(BrowserPageType::home), u"home"_s);
+    QCOMPARE(browserPageTypeName(BrowserPageType::bab), u"bab"_s);
+    QCOMPARE(browserPageTypeName(BrowserPageType::activity), u"activity"_s);
+    QCOMPARE(browserPageTypeFromName(u"bab"_s), std::optional(BrowserPageType::bab));
+    QCOMPARE(browserPageTypeFromName(u"Bab"_s), std::nullopt);
+}
+
+void TstLibrary::entryJson_data()
+{
+    QTest::addColumn<BrowserEntry>("entry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("home with phase: url and assetPath null")
+        << homeEntry()
+        << uR"({"type":"home","title":"Home","url":null,"assetPath":null,"phaseCode":"A","phaseTitle":"Fase A",)"
+           uR"("phaseKelas":"Kelas 1 - 2","phaseDescription":"Bilangan cacah sampai 100","phaseColorValue":4279673674})"_s;
+    QTest::newRow("activity without phase")
+        << BrowserEntry(BrowserPageType::activity, u"Aktivitas : Kubus"_s, u"file:///a/index.html"_s, u""_s)
+        << uR"({"type":"activity","title":"Aktivitas : Kubus","url":"file:///a/index.html","assetPath":"",)"
+           uR"("phaseCode":null,"phaseTitle":null,"phaseKelas":null,"phaseDescription":null,"phaseColorValue":null})"_s;
+    QTest::newRow("texts escaped")
+        << BrowserEntry(BrowserPageType::bab, u"Bab: \"Fase\" \\ B\n\u00e9"_s)
+        << uR"({"type":"bab","title":"Bab: \"Fase\" \\ B\n)"_s + u"\u00e9"_s +
+               uR"(","url":null,"assetPath":null,"phaseCode":null,"phaseTitle":null,"phaseKelas":null,)"
+               uR"("phaseDescription":null,"phaseColorValue":null})"_s;
+}
+
+void TstLibrary::entryJson()
+{
+    QFETCH(BrowserEntry, entry);
+    QFETCH(QString, text);
+
+    QCOMPARE(entry.toJsonText(), text);
+    const QJsonObject object = entry.toJson();
+    QCOMPARE(object.size(), 9);
+    QCOMPARE(QJsonDocument::fromJson(text.toUtf8()).object(), object);
+    QCOMPARE(BrowserEntry::fromJson(object), entry);
+}
+
+void TstLibrary::entryFromJson_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("expected"); // the entry's stored text; empty when reading fails
+    QTest::addColumn<QString>("error");
+
+    const QString emptyHome =
+        uR"({"type":"home","title":"Home","url":null,"assetPath":null,"phaseCode":null,"phaseTitle":null,)"
+        uR"("phaseKelas":null,"phaseDescription":null,"phaseColorValue":null})"_s;
+    const QString full =
+        uR"({"type":"activity","title":"Aktivitas : X","url":"file:///x","assetPath":"assets/x","phaseCode":"B",)"
+        uR"("phaseTitle":"Fase B","phaseKelas":"Kelas 3 - 4","phaseDescription":"D","phaseColorValue":4279673674})"_s;
+
+    QTest::newRow("all members") << full << full << QString();
+    QTest::newRow("members in another order, extra member")
+        << uR"({"phaseColorValue":4279673674,"phaseDescription":"D","phaseKelas":"Kelas 3 - 4","extra":[1],)"
+           uR"("phaseTitle":"Fase B","phaseCode":"B","assetPath":"assets/x","url":"file:///x","title":"Aktivitas : X",)"
+           uR"("type":"activity"})"_s
+        << full << QString();
+    QTest::newRow("empty object") << u"{}"_s << emptyHome << QString();
+    QTest::newRow("all null") << uR"({"type":null,"title":null,"url":null,"phaseColorValue":null})"_s
+                              << emptyHome << QString();
+    QTest::newRow("type in other letter case")
+        << uR"({"type":"Activity","url":"u"})"_s
+        << uR"({"type":"home","title":"Home","url":"u","assetPath":null,)"
+           uR"("phaseCode":null,"phaseTitle":null,"phaseKelas":null,)"
+           uR"("phaseDescription":null,"phaseColorValue":null})"_s
+        << QString();
+    QTest::newRow("misspelt type")
+        << uR"({"type":"bookmark","title":"T"})"_s
+        << uR"({"type":"home","title":"T","url":null,"assetPath":null,"phaseCode":null,)"
+           uR"("phaseTitle":null,"phaseKelas":null,"phaseDescription":null,)"
+           uR"("phaseColorValue":null})"_s
+        << QString();
+    QTest::newRow("bab without title") << uR"({"type":"bab","phaseCode":"C"})"_s
+                                       << uR"({"type":"bab","title":"Home","url":null,"assetPath":null,)"
+                                          uR"("phaseCode":"C","phaseTitle":null,"phaseKelas":null,)"
+                                          uR"("phaseDescription":null,"phaseColorValue":null})"_s
+                                       << QString();
+    QTest::newRow("type is a number") << uR"({"type":2})"_s << QString() << u"TypeError"_s;
+    QTest::newRow("title is a number") << uR"({"title":5})"_s << QString() << u"TypeError"_s;
+    QTest::newRow("url is a boolean")
+        << uR"({"type":"activity","url":true})"_s << QString() << u"TypeError"_s;
+    QTest::newRow("assetPath is an array") << uR"({"assetPath":["a"]})"_s << QString() << u"TypeError"_s;
+    QTest::newRow("phaseCode is a number") << uR"({"phaseCode":1})"_s << QString() << u"TypeError"_s;
+    QTest::newRow("phaseDescription is an object")
+        << uR"({"phaseDescription":{}})"_s << QString() << u"TypeError"_s;
+    QTest::newRow("colour is a real number")
+        << uR"({"phaseColorValue":1.5})"_s << QString() << u"TypeError"_s;
+    QTest::newRow("colour is a text")
+        << uR"({"phaseColorValue":"4279673674"})"_s << QString() << u"TypeError"_s;
+}
+
+void TstLibrary::entryFromJson()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, expected);
+    QFETCH(QString, error);
+
+    QJsonParseError parseError;
+    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8(), &parseError).object();
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+
+    QString text;
+    QCOMPARE(errorKind([&] { text = BrowserEntry::fromJson(object).toJsonText(); }), error);
+    QCOMPARE(text, expected);
+}
+
+void TstLibrary::entryKey_data()
+{
+    QTest::addColumn<BrowserEntry>("entry");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("home ignores its phase") << homeEntry() << u"home"_s;
+    QTest::newRow("home with a url") << BrowserEntry(BrowserPageType::home, u"Home"_s, u"file:///x"_s)
+                                     << u"home"_s;
+    QTest::newRow("bab by phase code") << BrowserEntry(BrowserPageType::bab, u"Bab: Fase B • Kelas 3 - 4"_s,
+                                                       std::nullopt, std::nullopt, u"B"_s)
+                                       << u"bab:B"_s;
+    QTest::newRow("bab without code falls back to title")
+        << BrowserEntry(BrowserPageType::bab, u"Bab: Fase B • Kelas 3 - 4"_s)
+        << u"bab:Bab: Fase B • Kelas 3 - 4"_s;
+    QTest::newRow("activity by url") << tileEntry(u"MA1021"_s) << u"activity:"_s + activityUrl(u"MA1021"_s);
+    QTest::newRow("activity without url falls back to title")
+        << BrowserEntry(BrowserPageType::activity, u"Aktivitas : Pecahan"_s)
+        << u"activity:Aktivitas : Pecahan"_s;
+}
+
+void TstLibrary::entryKey()
+{
+    QFETCH(BrowserEntry, entry);
+    QFETCH(QString, key);
+    QCOMPARE(entry.key(), key);
+}
+
+void TstLibrary::registerVisit_data()
+{
+    // Visits are named: "home" is the dashboard home, any other name an activity page.
+    QTest::addColumn<QStringList>("visits");
+    QTest::addColumn<int>("moveTo"); // the index to go back to after the visits; -2: stay
+    QTest::addColumn<QStringList>("laterVisits");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("expectedIndex");
+
+    QTest::newRow("nothing visited") << QStringList() << -2 << QStringList() << QStringList() << -1;
+    QTest::newRow("home twice is one entry")
+        << QStringList{u"home"_s, u"home"_s} << -2 << QStringList() << QStringList{u"home"_s} << 0;
+    QTest::newRow("A B A is three entries") << QStringList{u"A"_s, u"B"_s, u"A"_s} << -2 << QStringList()
+                                            << QStringList{u"A"_s, u"B"_s, u"A"_s} << 2;
+    QTest::newRow("A A B is two entries")
+        << QStringList{u"A"_s, u"A"_s, u"B"_s} << -2 << QStringList() << QStringList{u"A"_s, u"B"_s} << 1;
+    QTest::newRow("visit after going back drops the forward entries")
+        << QStringList{u"A"_s, u"B"_s, u"C"_s} << 0 << QStringList{u"D"_s} << QStringList{u"A"_s, u"D"_s}
+        << 1;
+    QTest::newRow("visit of the current page after going back keeps all")
+        << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1 << QStringList{u"B"_s}
+        << QStringList{u"A"_s, u"B"_s, u"C"_s} << 1;
+}
+
+void TstLibrary::registerVisit()
+{
+    QFETCH(QStringList, visits);
+    QFETCH(int, moveTo);
+    QFETCH(QStringList, laterVisits);
+    QFETCH(QStringList, expected);
+    QFETCH(int, expectedIndex);
+
+    const auto visit = [](const QString &name) {
+        BrowserState::registerVisit(name == u"home"_s ? homeEntry() : pageEntry(name));
+    };
+    for (const QString &name : std::as_const(visits))
+        visit(name);
+    if (moveTo != -2)
+        BrowserState::_setHistoryIndexForTest(moveTo);
+    for (const QString &name : std::as_const(laterVisits))
+        visit(name);
+
+    QStringList keys;
+    for (const BrowserEntry &entry : BrowserState::_history())
+        keys.append(entry.key());
+    QStringList expectedKeys;
+    for (const QString &name : std::as_const(expected))
+        expectedKeys.append(name == u"home"_s ? u"home"_s : pageEntry(name).key());
+    QCOMPARE(keys, expectedKeys);
+    QCOMPARE(BrowserState::_historyIndex(), qsizetype(expectedIndex));
+}
+
+void TstLibrary::loadBookmarksWithoutKey()
+{
+    QCOMPARE(BrowserState::loadBookmarks(), QList<BrowserEntry>());
+    QCOMPARE(storedList(kBookmarks), std::nullopt);
+
+    _prefs->setStringList(kBookmarks, {});
+    reopen();
+    QCOMPARE(BrowserState::loadBookmarks(), QList<BrowserEntry>());
+}
+
+void TstLibrary::toggleTwiceRestoresList_data()
+{
+    QTest::addColumn<QStringList>("before"); // empty: the key is absent
+
+    QTest::newRow("no key") << QStringList();
+    QTest::newRow("two bookmarks") << textsOf({homeEntry(), tileEntry(u"MA1"_s)});
+}
+
+void TstLibrary::toggleTwiceRestoresList()
+{
+    QFETCH(QStringList, before);
+    if (!before.isEmpty())
+        _prefs->setStringList(kBookmarks, before);
+    const BrowserEntry entry = tileEntry(u"MA2"_s);
+
+    QCOMPARE(BrowserState::toggleBookmark(entry), true);
+    QCOMPARE(storedList(kBookmarks), before + QStringList{entry.toJsonText()});
+
+    reopen();
+    QCOMPARE(BrowserState::toggleBookmark(entry), false);
+    QCOMPARE(storedList(kBookmarks), before);
+}
+
+void TstLibrary::bookmarksReloadInStoredOrder()
+{
+    const QList<BrowserEntry> entries{tileEntry(u"MA3"_s), homeEntry(), pageEntry(u"MA1"_s),
+                                      BrowserEntry(BrowserPageType::bab, u"Bab: Fase C"_s)};
+    for (const BrowserEntry &entry : entries)
+        QVERIFY(BrowserState::toggleBookmark(entry));
+
+    reopen();
+    QCOMPARE(BrowserState::loadBookmarks(), entries);
+}
+
+void TstLibrary::pageAndTileBookmarksShareKey()
+{
+    QVERIFY(BrowserState::toggleBookmark(pageEntry(u"MA1021"_s)));
+    QCOMPARE(BrowserState::toggleBookmark(tileEntry(u"MA1021"_s)), false);
+    QCOMPARE(storedList(kBookmarks), QStringList());
+}
+
+void TstLibrary::twoBookmarksWithOneKey()
+{
+    const QStringList stored = textsOf({pageEntry(u"MA1"_s), homeEntry(), tileEntry(u"MA1"_s)});
+
+    _prefs->setStringList(kBookmarks, stored);
+    QCOMPARE(BrowserState::toggleBookmark(tileEntry(u"MA1"_s)), false);
+    QCOMPARE(storedList(kBookmarks), (QStringList{stored.at(1), stored.at(2)}));
+
+    _prefs->setStringList(kBookmarks, stored);
+    BrowserState::removeBookmark(pageEntry(u"MA1"_s).key());
+    QCOMPARE(storedList(kBookmarks), QStringList{stored.at(1)});
+}
+
+void TstLibrary::brokenStoredElement_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("bookmark not JSON") << kBookmarks << uR"({"type":"home")"_s << u"JsonError"_s;
+    QTest::newRow("bookmark empty text") << kBookmarks << QString() << u"JsonError"_s;
+    QTest::newRow("bookmark two values") << kBookmarks << u"{},{}"_s << u"JsonError"_s;
+    QTest::newRow("bookmark array") << kBookmarks << u"[]"_s << u"TypeError"_s;
+    QTest::newRow("bookmark number") << kBookmarks << u"42"_s << u"TypeError"_s;
+    QTest::newRow("bookmark text") << kBookmarks << u"\"home\""_s << u"TypeError"_s;
+    QTest::newRow("bookmark null") << kBookmarks << u"null"_s << u"TypeError"_s;
+    QTest::newRow("bookmark title of wrong type") << kBookmarks << uR"({"title":1})"_s << u"TypeError"_s;
+    QTest::newRow("bookmark real colour") << kBookmarks << uR"({"phaseColorValue":0.5})"_s << u"TypeError"_s;
+
+    QTest::newRow("collection not JSON") << kCollections << u"{id:1}"_s << u"JsonError"_s;
+    QTest::newRow("collection not an object") << kCollections << uR"(["2","B"])"_s << u"TypeError"_s;
+    QTest::newRow("collection without name") << kCollections << uR"({"id":"2"})"_s << u"TypeError"_s;
+    QTest::newRow("collection id is a number")
+        << kCollections << uR"({"id":2,"name":"B"})"_s << u"TypeError"_s;
+    QTest::newRow("collection holds a number")
+        << kCollections << uR"({"id":"2","name":"B","materiIds":["MA1",7]})"_s << u"TypeError"_s;
+
+    QTest::newRow("content not JSON") << kContents << u"title=x"_s << u"JsonError"_s;
+    QTest::newRow("content not an object") << kContents << u"true"_s << u"TypeError"_s;
+    QTest::newRow("content without path")
+        << kContents << uR"({"id":"2","title":"T","type":"url"})"_s << u"TypeError"_s;
+    QTest::newRow("content type null")
+        << kContents << uR"({"id":"2","title":"T","type":null,"path":"p"})"_s << u"TypeError"_s;
+}
+
+void TstLibrary::brokenStoredElement()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, element);
+    QFETCH(QString, error);
+
+    QString good;
+    if (key == kBookmarks)
+        good = pageEntry(u"MA1"_s).toJsonText();
+    else if (key == kCollections)
+        good = collectionText(u"1"_s, u"A"_s, u"\"MA1\""_s);
+    else
+        good = contentText(u"1"_s, u"T"_s, u"url"_s, u"https://example.org"_s);
+    const QStringList stored{good, element};
+    _prefs->setStringList(key, stored);
+    reopen();
+    const QByteArray before = fileBytes();
+
+    for (const auto &[name, operation] : operationsOn(key)) {
+        const QString kind = errorKind(operation);
+        QVERIFY2(kind == error, qPrintable(name + u" threw "_s + (kind.isEmpty() ? u"nothing"_s : kind)));
+        QVERIFY2(fileBytes() == before, qPrintable(name + u" wrote"_s));
+    }
+    QCOMPARE(storedList(key), stored);
+}
+
+void TstLibrary::storedValueOfWrongType_data()
+{
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("bookmarks") << kBookmarks;
+    QTest::newRow("collections") << kCollections;
+    QTest::newRow("archive") << kArchive;
+    QTest::newRow("external contents") << kContents;
+}
+
+void TstLibrary::storedValueOfWrongType()
+{
+    QFETCH(QString, key);
+
+    _prefs->setString(key, u"MA1"_s);
+    reopen();
+    const QByteArray before = fileBytes();
+    for (const auto &[name, operation] : operationsOn(key)) {
+        QVERIFY2(errorKind(operation) == u"TypeError"_s, qPrintable(name));
+        QVERIFY2(fileBytes() == before, qPrintable(name + u" wrote"_s));
+    }
+}
+
+void TstLibrary::noPreferencesStore_data()
+{
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("bookmarks") << kBookmarks;
+    QTest::newRow("collections") << kCollections;
+    QTest::newRow("archive") << kArchive;
+    QTest::newRow("external contents") << kContents;
+    QTest::newRow("teacher mode") << QString();
+}
+
+void TstLibrary::noPreferencesStore()
+{
+    QFETCH(QString, key);
+
+    Preferences::setShared(nullptr);
+    for (const auto &[name, operation] : operationsOn(key))
+        QVERIFY2(errorKind(operation) == u"NumbaraError"_s, qPrintable(name));
+}
+
+void TstLibrary::collectionFromJson_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("expected"); // the collection's stored text; empty when reading fails
+
+    QTest::newRow("all members") << uR"({"materiIds":["MA2","MA1"],"name":"Kelas \"1\"","id":"17"})"_s
+                                 << uR"({"id":"17","name":"Kelas \"1\"","materiIds":["MA2","MA1"]})"_s;
+    QTest::newRow("materiIds missing") << uR"({"id":"1","name":"A"})"_s << collectionText(u"1"_s, u"A"_s);
+    QTest::newRow("materiIds null") << uR"({"id":"1","name":"A","materiIds":null})"_s
+                                    << collectionText(u"1"_s, u"A"_s);
+    QTest::newRow("empty name") << uR"({"id":"1","name":""})"_s << collectionText(u"1"_s, QString());
+    QTest::newRow("id missing") << uR"({"name":"A"})"_s << QString();
+    QTest::newRow("id is a number") << uR"({"id":1,"name":"A"})"_s << QString();
+    QTest::newRow("name null") << uR"({"id":"1","name":null})"_s << QString();
+    QTest::newRow("materiIds is a text") << uR"({"id":"1","name":"A","materiIds":"MA1"})"_s << QString();
+    QTest::newRow("materiIds holds null")
+        << uR"({"id":"1","name":"A","materiIds":["MA1",null]})"_s << QString();
+}
+
+void TstLibrary::collectionFromJson()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, expected);
+
+    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+    QString text;
+    const QString kind = errorKind([&] { text = UserCollection::fromJson(object).toJsonText(); });
+    QCOMPARE(kind, expected.isEmpty() ? u"TypeError"_s : QString());
+    QCOMPARE(text, expected);
+    if (!expected.isEmpty())
+        QCOMPARE(UserCollection::fromJson(object).toJson(),
+                 QJsonDocument::fromJson(expected.toUtf8()).object());
+}
+
+void TstLibrary::createCollection_data()
+{
+    QTest::addColumn<QStringList>("before"); // empty: the key is absent
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("first in an empty store")
+        << QStringList() << u"Kelas 1A"_s << QStringList{collectionText(u"1700000000123"_s, u"Kelas 1A"_s)};
+    QTest::newRow("appended, name taken as it is")
+        << QStringList{collectionText(u"5"_s, u"Lama"_s, u"\"MA1\""_s)} << u" Baru "_s
+        << QStringList{collectionText(u"5"_s, u"Lama"_s, u"\"MA1\""_s),
+                       collectionText(u"1700000000123"_s, u" Baru "_s)};
+    QTest::newRow("same name as another") << QStringList{collectionText(u"5"_s, u"Koleksi"_s)} << u"Koleksi"_s
+                                          << QStringList{collectionText(u"5"_s, u"Koleksi"_s),
+                                                         collectionText(u"1700000000123"_s, u"Koleksi"_s)};
+    QTest::newRow("stored id of this millisecond moves to the next")
+        << QStringList{collectionText(u"1700000000123"_s, u"A"_s)} << u"B"_s
+        << QStringList{collectionText(u"1700000000123"_s, u"A"_s),
+                       collectionText(u"1700000000124"_s, u"B"_s)};
+}
+
+void TstLibrary::createCollection()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, name);
+    QFETCH(QStringList, expected);
+
+    if (!before.isEmpty())
+        _prefs->setStringList(kCollections, before);
+    fixClock(kNowMicros);
+
+    const QString id = CollectionManager::createCollection(name);
+    QCOMPARE(storedList(kCollections), expected);
+    reopen();
+    const QList<UserCollection> loaded = CollectionManager::loadCollections();
+    QCOMPARE(loaded.last(), (UserCollection{id, name, {}}));
+}
+
+void TstLibrary::collectionOperations_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString a = collectionText(u"1"_s, u"A"_s, u"\"MA1\""_s);
+    const QString b = collectionText(u"2"_s, u"B"_s);
+    const QString a2 = collectionText(u"1"_s, u"A2"_s);
+
+    QTest::newRow("rename first with the id")
+        << QStringList{b, a, a2} << u"rename"_s << QStringList{u"1"_s, u"Z"_s}
+        << QStringList{b, collectionText(u"1"_s, u"Z"_s, u"\"MA1\""_s), a2};
+    QTest::newRow("rename leaves a same-named one alone")
+        << QStringList{collectionText(u"1"_s, u"Sama"_s), collectionText(u"2"_s, u"Sama"_s)} << u"rename"_s
+        << QStringList{u"2"_s, u"Lain"_s}
+        << QStringList{collectionText(u"1"_s, u"Sama"_s), collectionText(u"2"_s, u"Lain"_s)};
+    QTest::newRow("rename unknown id rewrites unchanged")
+        << QStringList{uR"({ "name": "A", "id": "1" })"_s} << u"rename"_s << QStringList{u"9"_s, u"Z"_s}
+        << QStringList{collectionText(u"1"_s, u"A"_s)};
+    QTest::newRow("delete removes all with the id")
+        << QStringList{a, b, a2} << u"delete"_s << QStringList{u"1"_s} << QStringList{b};
+    QTest::newRow("delete unknown id")
+        << QStringList{a, b} << u"delete"_s << QStringList{u"9"_s} << QStringList{a, b};
+    QTest::newRow("toggle appends") << QStringList{a, b} << u"toggle"_s << QStringList{u"1"_s, u"MA2"_s}
+                                    << QStringList{collectionText(u"1"_s, u"A"_s, u"\"MA1\",\"MA2\""_s), b};
+    QTest::newRow("toggle removes the first occurrence")
+        << QStringList{collectionText(u"1"_s, u"A"_s, u"\"MA1\",\"MA2\",\"MA1\""_s)} << u"toggle"_s
+        << QStringList{u"1"_s, u"MA1"_s} << QStringList{collectionText(u"1"_s, u"A"_s, u"\"MA2\",\"MA1\""_s)};
+    QTest::newRow("toggle only in the first with the id")
+        << QStringList{a2, a} << u"toggle"_s << QStringList{u"1"_s, u"MA1"_s}
+        << QStringList{collectionText(u"1"_s, u"A2"_s, u"\"MA1\""_s), a};
+    QTest::newRow("toggle in null materiIds")
+        << QStringList{uR"({"id":"2","name":"B","materiIds":null})"_s} << u"toggle"_s
+        << QStringList{u"2"_s, u"MA1"_s} << QStringList{collectionText(u"2"_s, u"B"_s, u"\"MA1\""_s)};
+    QTest::newRow("toggle unknown id rewrites unchanged")
+        << QStringList{uR"({"id":"2","name":"B"})"_s} << u"toggle"_s << QStringList{u"9"_s, u"MA1"_s}
+        << QStringList{b};
+}
+
+void TstLibrary::collectionOperations()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, operation);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+
+    _prefs->setStringList(kCollections, before);
+    reopen();
+    if (operation == u"rename"_s)
+        CollectionManager::renameCollection(arguments.at(0), arguments.at(1));
+    else if (operation == u"delete"_s)
+        CollectionManager::deleteCollection(arguments.at(0));
+    else
+        CollectionManager::toggleItemInCollection(arguments.at(0), arguments.at(1));
+    QCOMPARE(storedList(kCollections), expected);
+}
+
+void TstLibrary::toggleItemTwiceRestoresCollection()
+{
+    const QStringList before{collectionText(u"1"_s, u"A"_s, u"\"MA1\",\"MA2\""_s)};
+    _prefs->setStringList(kCollections, before);
+
+    CollectionManager::toggleItemInCollection(u"1"_s, u"MA3"_s);
+    QCOMPARE(storedList(kCollections),
+             QStringList{collectionText(u"1"_s, u"A"_s, u"\"MA1\",\"MA2\",\"MA3\""_s)});
+    CollectionManager::toggleItemInCollection(u"1"_s, u"MA3"_s);
+    QCOMPARE(storedList(kCollections), before);
+}
+
+void TstLibrary::collectionsReloadFromDisk()
+{
+    QCOMPARE(CollectionManager::loadCollections(), QList<UserCollection>());
+
+    const QList<UserCollection> collections{{u"2"_s, u"Dua"_s, {u"MA2"_s, u"MA1"_s}},
+                                            {u"1"_s, u"Satu"_s, {}}};
+    CollectionManager::saveCollections(collections);
+    reopen();
+    QCOMPARE(CollectionManager::loadCollections(), collections);
+}
+
+void TstLibrary::loadArchivedIds_data()
+{
+    QTest::addColumn<bool>("hasKey");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("no key") << false << QStringList() << QStringList();
+    QTest::newRow("in archiving order")
+        << true << QStringList{u"MA3"_s, u"MA1"_s} << QStringList{u"MA3"_s, u"MA1"_s};
+    QTest::newRow("repeats collapse to their first place")
+        << true << QStringList{u"b"_s, u"a"_s, u"b"_s, u"c"_s, u"a"_s} << QStringList{u"b"_s, u"a"_s, u"c"_s};
+}
+
+void TstLibrary::loadArchivedIds()
+{
+    QFETCH(bool, hasKey);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, expected);
+
+    if (hasKey)
+        _prefs->setStringList(kArchive, stored);
+    reopen();
+    const QByteArray before = fileBytes();
+    QCOMPARE(ArchiveManager::loadArchivedIds(), expected);
+    QCOMPARE(fileBytes(), before);
+}
+
+void TstLibrary::archiveOperations_data()
+{
+    QTest::addColumn<bool>("hasKey");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("archive"); // false: unarchive
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList abc{u"a"_s, u"b"_s, u"c"_s};
+    QTest::newRow("archive into an absent key")
+        << false << QStringList() << true << u"a"_s << QStringList{u"a"_s};
+    QTest::newRow("archive appends") << true << QStringList{u"a"_s, u"b"_s} << true << u"c"_s << abc;
+    QTest::newRow("archive existing keeps order") << true << abc << true << u"a"_s << abc;
+    QTest::newRow("unarchive removes") << true << abc << false << u"b"_s << QStringList{u"a"_s, u"c"_s};
+    QTest::newRow("unarchive absent id rewrites") << true << abc << false << u"z"_s << abc;
+    QTest::newRow("unarchive on an absent key writes an empty list")
+        << false << QStringList() << false << u"a"_s << QStringList();
+    QTest::newRow("archive drops stored repeats")
+        << true << QStringList{u"a"_s, u"b"_s, u"a"_s, u"c"_s, u"b"_s} << true << u"d"_s
+        << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    QTest::newRow("unarchive drops stored repeats")
+        << true << QStringList{u"a"_s, u"b"_s, u"a"_s} << false << u"z"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("unarchive removes a repeated id whole")
+        << true << QStringList{u"a"_s, u"b"_s, u"a"_s} << false << u"a"_s << QStringList{u"b"_s};
+}
+
+void TstLibrary::archiveOperations()
+{
+    QFETCH(bool, hasKey);
+    QFETCH(QStringList, before);
+    QFETCH(bool, archive);
+    QFETCH(QString, id);
+    QFETCH(QStringList, expected);
+
+    if (hasKey)
+        _prefs->setStringList(kArchive, before);
+    reopen();
+    if (archive)
+        ArchiveManager::archiveItem(id);
+    else
+        ArchiveManager::unarchiveItem(id);
+    QCOMPARE(storedList(kArchive), expected);
+}
+
+void TstLibrary::contentFromJson_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("expected"); // the content's stored text; empty when reading fails
+
+    QTest::newRow("all members") << uR"({"path":"C:\\Materi\\a.pdf","type":"file","title":"A","id":"3"})"_s
+                                 << uR"({"id":"3","title":"A","type":"file","path":"C:\\Materi\\a.pdf"})"_s;
+    QTest::newRow("unknown type kept") << uR"({"id":"3","title":"A","type":"video","path":"p"})"_s
+                                       << contentText(u"3"_s, u"A"_s, u"video"_s, u"p"_s);
+    QTest::newRow("id missing") << uR"({"title":"A","type":"url","path":"p"})"_s << QString();
+    QTest::newRow("title null") << uR"({"id":"3","title":null,"type":"url","path":"p"})"_s << QString();
+    QTest::newRow("type is a number") << uR"({"id":"3","title":"A","type":1,"path":"p"})"_s << QString();
+    QTest::newRow("path is an array")
+        << uR"({"id":"3","title":"A","type":"url","path":["p"]})"_s << QString();
+}
+
+void TstLibrary::contentFromJson()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, expected);
+
+    const QJsonObject object = QJsonDocument::fromJson(json.toUtf8()).object();
+    QString text;
+    const QString kind = errorKind([&] { text = ExternalContent::fromJson(object).toJsonText(); });
+    QCOMPARE(kind, expected.isEmpty() ? u"TypeError"_s : QString());
+    QCOMPARE(text, expected);
+    if (!expected.isEmpty())
+        QCOMPARE(ExternalContent::fromJson(object).toJson(),
+                 QJsonDocument::fromJson(expected.toUtf8()).object());
+}
+
+void TstLibrary::createContent_data()
+{
+    QTest::addColumn<QStringList>("before"); // empty: the key is absent
+    QTest::addColumn<QStringList>("fields"); // title, type, path
+    QTest::addColumn<QStringList>("expected");
+
+    const QString site = contentText(u"7"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s);
+    QTest::newRow("first in an empty store")
+        << QStringList() << QStringList{u"Situs"_s, u"url"_s, u"https://example.org"_s}
+        << QStringList{contentText(u"1700000000123"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)};
+    QTest::newRow("same title and path as another")
+        << QStringList{site} << QStringList{u"Situs"_s, u"url"_s, u"https://example.org"_s}
+        << QStringList{site, contentText(u"1700000000123"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)};
+    QTest::newRow("nothing validated")
+        << QStringList{site} << QStringList{QString(), u"Video"_s, u"  not a path "_s}
+        << QStringList{site, contentText(u"1700000000123"_s, QString(), u"Video"_s, u"  not a path "_s)};
+}
+
+void TstLibrary::createContent()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, expected);
+
+    if (!before.isEmpty())
+        _prefs->setStringList(kContents, before);
+    fixClock(kNowMicros);
+
+    const QString id = ExternalContentManager::createContent(fields.at(0), fields.at(1), fields.at(2));
+    QCOMPARE(storedList(kContents), expected);
+    reopen();
+    QCOMPARE(ExternalContentManager::loadContents().last(),
+             (ExternalContent{id, fields.at(0), fields.at(1), fields.at(2)}));
+}
+
+void TstLibrary::contentOperations_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString site = contentText(u"1"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s);
+    const QString file = contentText(u"2"_s, u"Lembar"_s, u"file"_s, u"/home/guru/lembar.pdf"_s);
+    const QString twin = contentText(u"1"_s, u"Kembar"_s, u"file"_s, u"/tmp/k.txt"_s);
+
+    QTest::newRow("update keeps the type")
+        << QStringList{site, file} << u"update"_s << QStringList{u"1"_s, u"Berkas"_s, u"/home/guru/a.html"_s}
+        << QStringList{contentText(u"1"_s, u"Berkas"_s, u"url"_s, u"/home/guru/a.html"_s), file};
+    QTest::newRow("update only the first with the id")
+        << QStringList{site, twin} << u"update"_s << QStringList{u"1"_s, u"T"_s, u"P"_s}
+        << QStringList{contentText(u"1"_s, u"T"_s, u"url"_s, u"P"_s), twin};
+    QTest::newRow("update unknown id rewrites unchanged")
+        << QStringList{uR"({ "path": "https://example.org", "type": "url", "title": "Situs", "id": "1" })"_s}
+        << u"update"_s << QStringList{u"9"_s, u"T"_s, u"P"_s} << QStringList{site};
+    QTest::newRow("delete removes all with the id")
+        << QStringList{site, file, twin} << u"delete"_s << QStringList{u"1"_s} << QStringList{file};
+    QTest::newRow("delete unknown id")
+        << QStringList{site, file} << u"delete"_s << QStringList{u"9"_s} << QStringList{site, file};
+}
+
+void TstLibrary::contentOperations()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, operation);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+
+    _prefs->setStringList(kContents, before);
+    reopen();
+    if (operation == u"update"_s)
+        ExternalContentManager::updateContent(arguments.at(0), arguments.at(1), arguments.at(2));
+    else
+        ExternalContentManager::deleteContent(arguments.at(0));
+    QCOMPARE(storedList(kContents), expected);
+}
+
+void TstLibrary::newId_data()
+{
+    QTest::addColumn<QList<qint64>>("clock"); // microseconds at each call
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("milliseconds rounded down")
+        << QList<qint64>{kNowMicros} << QStringList() << QStringList{u"1700000000123"_s};
+    QTest::newRow("same millisecond twice") << QList<qint64>{kNowMicros, kNowMicros - 999} << QStringList()
+                                            << QStringList{u"1700000000123"_s, u"1700000000124"_s};
+    QTest::newRow("later millisecond taken as it is")
+        << QList<qint64>{kNowMicros, kNowMicros + 5000} << QStringList()
+        << QStringList{u"1700000000123"_s, u"1700000000128"_s};
+    QTest::newRow("clock set back") << QList<qint64>{2000000, 1000000} << QStringList()
+                                    << QStringList{u"2000"_s, u"2001"_s};
+    QTest::newRow("taken ids skipped")
+        << QList<qint64>{kNowMicros}
+        << QStringList{u"1700000000123"_s, u"1700000000124"_s, u"1700000000126"_s}
+        << QStringList{u"1700000000125"_s};
+}
+
+void TstLibrary::newId()
+{
+    QFETCH(QList<qint64>, clock);
+    QFETCH(QStringList, taken);
+    QFETCH(QStringList, expected);
+
+    const QSet<QString> takenSet(taken.cbegin(), taken.cend());
+    QStringList ids;
+    for (const qint64 micros : std::as_const(clock)) {
+        fixClock(micros);
+        ids.append(RecordIds::newId(takenSet));
+    }
+    QCOMPARE(ids, expected);
+}
+
+void TstLibrary::recordsCreatedInOneMillisecond()
+{
+    fixClock(kNowMicros);
+    const QString first = CollectionManager::createCollection(u"A"_s);
+    const QString second = CollectionManager::createCollection(u"B"_s);
+    const QString content = ExternalContentManager::createContent(u"T"_s, u"url"_s, u"u"_s);
+    QCOMPARE(first, u"1700000000123"_s);
+    QCOMPARE(second, u"1700000000124"_s);
+    QCOMPARE(content, u"1700000000125"_s);
+
+    // A new process forgets what it issued, but not what is stored.
+    RecordIds::resetForTest();
+    reopen();
+    QCOMPARE(CollectionManager::createCollection(u"C"_s), u"1700000000125"_s);
+    QCOMPARE(storedList(kCollections),
+             (QStringList{collectionText(first, u"A"_s), collectionText(second, u"B"_s),
+                          collectionText(u"1700000000125"_s, u"C"_s)}));
+}
+
+void TstLibrary::teacherModeFlags_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored"); // invalid: absent
+    QTest::addColumn<bool>("expected");
+
+    for (const QString &key : {u"is_teacher_mode_enabled"_s, u"is_floating_camera_enabled"_s}) {
+        const QByteArray prefix = key.toUtf8() + ' ';
+        QTest::newRow((prefix + "absent").constData()) << key << QVariant() << false;
+        QTest::newRow((prefix + "true").constData()) << key << QVariant(true) << true;
+        QTest::newRow((prefix + "false").constData()) << key << QVariant(false) << false;
+        QTest::newRow((prefix + "text").constData()) << key << QVariant(u"true"_s) << false;
+        QTest::newRow((prefix + "integer").constData()) << key << QVariant(qint64(1)) << false;
+    }
+}
+
+void TstLibrary::teacherModeFlags()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, expected);
+
+    if (stored.typeId() == QMetaType::Bool)
+        _prefs->setBool(key, stored.toBool());
+    else if (stored.typeId() == QMetaType::QString)
+        _prefs->setString(key, stored.toString());
+    else if (stored.isValid())
+        _prefs->setInt(key, stored.toLongLong());
+    reopen();
+
+    const bool teacher = key == u"is_teacher_mode_enabled"_s;
+    QCOMPARE(TeacherModeManager::isTeacherModeEnabled(), teacher && expected);
+    QCOMPARE(TeacherModeManager::isFloatingCameraEnabled(), !teacher && expected);
+}
+
+QTEST_GUILESS_MAIN(TstLibrary)
+#include "tst_library.moc"
