@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class AssetBundle;
+class Preferences;
+
+// The composition root: the one preferences store and asset bundle of the process, opened before the
+// QML engine loads, and handed to the QML-facing objects that the engine creates.
+class AppServices {
+public:
+    // Opens the preferences in the application-support directory and the assets beside the executable,
+    // then initialises the language settings.
+    static void initialize();
+
+    // The same with explicit folders; tests use it with a fixture asset set and a temporary directory.
+    static void initialize(const QString &assetRoot, const QString &preferencesFile);
+
+    static const AssetBundle &assets();
+    static Preferences &preferences();
+};

@@ -1,0 +1,27 @@
+#include "app_services.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    // Must come before the application object: it sets up the shared graphics context.
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(u"Numbara"_s);
+    QGuiApplication::setApplicationDisplayName(u"Numbara"_s);
+    QQuickStyle::setStyle(u"Material"_s);
+
+    AppServices::initialize();
+
+    QQmlApplicationEngine engine;
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(u"qrc:/Numbara/Main.qml"_s));
+    return QGuiApplication::exec();
+}
