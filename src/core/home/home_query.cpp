@@ -1,0 +1,334 @@
+#include "home_query.h"
+
+#include "catalogue/activity_location.h"
+#include "language/translation_helper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kIndonesian = u"id"_s;
+
+// The order of _compareMateri with the grade keys already computed, so sorting runs no pattern search.
+int compareWithGrades(const RuzarMateri &a, qint64 gradeA, const RuzarMateri &b, qint64 gradeB)
+{
+    if (gradeA != gradeB)
+        return gradeA < gradeB ? -1 : 1;
+    if (a.chapterNo != b.chapterNo)
+        return a.chapterNo < b.chapterNo ? -1 : 1;
+    if (const int byId = QString::compare(a.activityId, b.activityId, Qt::CaseSensitive); byId != 0)
+        return byId < 0 ? -1 : 1;
+    const int byTitle = QString::compare(a.activityTitle, b.activityTitle, Qt::CaseSensitive);
+    return byTitle < 0 ? -1 : byTitle > 0 ? 1 : 0;
+}
+
+// Index of text in keys, appended when new; lookup maps each key to its index.
+qsizetype intern(const QString &text, QStringList &keys, QHash<QString, qsizetype> &lookup)
+{
+    const auto found = lookup.constFind(text);
+    if (found != lookup.cend())
+        return *found;
+    keys.append(text);
+    lookup.insert(text, keys.size() - 1);
+    return keys.size() - 1;
+}
+
+} // namespace
+
+HomeCatalogue::HomeCatalogue(QList<RuzarMateri> entries) : _entries(std::move(entries))
+{
+    const qsizetype n = _entries.size();
+    _titleLower.reserve(n);
+    _altTitleLower.reserve(n);
+    _idLower.reserve(n);
+    _activityKeys.reserve(n);
+    QList<qint64> grades;
+    grades.reserve(n);
+
+    for (qsizetype i = 0; i < n; ++i) {
+        const RuzarMateri &entry = _entries.at(i);
+        _titleLower.append(entry.displayTitle().toLower());
+        _altTitleLower.append(entry.altTitle ? entry.altTitle->toLower() : QString());
+        _idLower.append(entry.activityId.toLower());
+        // The key holds the working directory, which stays the same for the whole run.
+        _activityKeys.append(ActivityLocation::_getActivityKey(entry));
+        _byPhase[entry.phaseLetter.toUpper()].append(i);
+        _byId[entry.activityId].append(i);
+        _byActivityKey[_activityKeys.last()].append(i);
+        grades.append(_kelasOrder(entry.gradeLabel));
+    }
+
+    _materiOrder.resize(n);
+    for (qsizetype i = 0; i < n; ++i)
+        _materiOrder[i] = i;
+    std::stable_sort(_materiOrder.begin(), _materiOrder.end(), [&](qsizetype a, qsizetype b) {
+        return compareWithGrades(_entries.at(a), grades.at(a), _entries.at(b), grades.at(b)) < 0;
+    });
+}
+
+const QString &HomeCatalogue::activityKey(qsizetype i) const
+{
+    return _activityKeys.at(i);
+}
+
+void HomeCatalogue::invalidateTranslations()
+{
+    _languageTexts.clear();
+}
+
+HomeCatalogue::LanguageTexts &HomeCatalogue::languageTexts(const QString &lang) const
+{
+    const auto found = _languageTexts.find(lang);
+    if (found != _languageTexts.end())
+        return *found;
+
+    LanguageTexts texts;
+    const qsizetype n = _entries.size();
+    texts.elementKeyOf.reserve(n);
+    texts.chapterKeyOf.reserve(n);
+    QHash<QString, qsizetype> elementLookup;
+    QHash<QString, qsizetype> chapterLookup;
+    // Names repeat across many entries: each distinct name is translated once.
+    QHash<QString, QString> translated;
+    const auto shown = [&](const QString &name) -> QString {
+        if (lang == kIndonesian)
+            return name;
+        auto it = translated.find(name);
+        if (it == translated.end())
+            it = translated.insert(name, TranslationHelper::translateContent(name));
+        return *it;
+    };
+    for (const RuzarMateri &entry : _entries) {
+        texts.elementKeyOf.append(intern(shown(entry.elementName), texts.elementKeys, elementLookup));
+        texts.chapterKeyOf.append(intern(shown(entry.chapterName), texts.chapterKeys, chapterLookup));
+    }
+    return *_languageTexts.insert(lang, std::move(texts));
+}
+
+void HomeCatalogue::prepareTranslatedTitles(const QString &lang, LanguageTexts &texts) const
+{
+    if (texts.titlesReady)
+        return;
+    const qsizetype n = _entries.size();
+    texts.translatedTitleLower.fill(QString(), n);
+    // In Indonesian the translated title is the title itself, which the search already looks at.
+    if (lang != kIndonesian) {
+        QHash<QString, QString> lowered;
+        for (qsizetype i = 0; i < n; ++i) {
+            const QString title = _entries.at(i).displayTitle();
+            auto it = lowered.find(title);
+            if (it == lowered.end())
+                it = lowered.insert(title, TranslationHelper::translateContent(title).toLower());
+            if (*it != _titleLower.at(i))
+                texts.translatedTitleLower[i] = *it;
+        }
+    }
+    texts.titlesReady = true;
+}
+
+bool HomeCatalogue::matchesSearch(qsizetype i, const QString &q, const LanguageTexts &texts) const
+{
+    if (_titleLower.at(i).contains(q))
+        return true;
+    const QString &translated = texts.translatedTitleLower.at(i);
+    if (!translated.isEmpty() && translated.contains(q))
+        return true;
+    const QString &alt = _altTitleLower.at(i);
+    if (!alt.isEmpty() && alt.contains(q))
+        return true;
+    return _idLower.at(i).contains(q);
+}
+
+void HomeCatalogue::markIndices(const QHash<QString, QList<qsizetype>> &index, const QSet<QString> &keys,
+                                QList<bool> &marks)
+{
+    // The sets are small next to the catalogue: look each member up instead of hashing every entry.
+    for (const QString &key : keys) {
+        const auto found = index.constFind(key);
+        if (found == index.cend())
+            continue;
+        for (const qsizetype i : *found)
+            marks[i] = true;
+    }
+}
+
+QList<ElementGroup> HomeCatalogue::groupSorted(const QList<qsizetype> &resultList,
+                                               const LanguageTexts &texts) const
+{
+    QList<bool> inResult(_entries.size(), false);
+    for (const qsizetype i : resultList)
+        inResult[i] = true;
+
+    QList<ElementGroup> groups;
+    QList<qsizetype> groupOfElementKey(texts.elementKeys.size(), -1);
+    QList<QHash<qsizetype, qsizetype>> chapterOfKey; // per group: chapter key index -> chapter position
+    // Walking the entries in _compareMateri order leaves every chapter's list sorted.
+    for (const qsizetype i : _materiOrder) {
+        if (!inResult.at(i))
+            continue;
+        const qsizetype elementKey = texts.elementKeyOf.at(i);
+        qsizetype g = groupOfElementKey.at(elementKey);
+        if (g < 0) {
+            g = groups.size();
+            groupOfElementKey[elementKey] = g;
+            groups.append(ElementGroup{texts.elementKeys.at(elementKey), {}});
+            chapterOfKey.append(QHash<qsizetype, qsizetype>());
+        }
+        const qsizetype chapterKey = texts.chapterKeyOf.at(i);
+        QHash<qsizetype, qsizetype> &chapters = chapterOfKey[g];
+        auto c = chapters.find(chapterKey);
+        if (c == chapters.end()) {
+            c = chapters.insert(chapterKey, groups[g].chapters.size());
+            groups[g].chapters.append(ChapterGroup{texts.chapterKeys.at(chapterKey), {}});
+        }
+        groups[g].chapters[*c].entries.append(i);
+    }
+
+    // Keys are unique on each level, so the order of first appearance cannot show through.
+    std::sort(groups.begin(), groups.end(),
+              [](const ElementGroup &a, const ElementGroup &b) { return a.key < b.key; });
+    for (ElementGroup &group : groups) {
+        std::sort(group.chapters.begin(), group.chapters.end(),
+                  [](const ChapterGroup &a, const ChapterGroup &b) { return a.key < b.key; });
+    }
+    return groups;
+}
+
+HomeDerivation HomeCatalogue::derive(const HomeQuery &query, const QSet<QString> &archivedIds,
+                                     const QSet<QString> &favoriteKeys) const
+{
+    const QString lang = TranslationHelper::uiLang();
+    LanguageTexts &texts = languageTexts(lang);
+    const qsizetype n = _entries.size();
+
+    QList<bool> archived(n, false);
+    markIndices(_byId, archivedIds, archived);
+
+    HomeDerivation result;
+    const auto phase = _byPhase.constFind(query.selectedPhaseCode.toUpper());
+    if (phase != _byPhase.cend()) {
+        result.phaseList.reserve(phase->size());
+        for (const qsizetype i : *phase) {
+            if (!archived.at(i))
+                result.phaseList.append(i);
+        }
+    }
+
+    result.searching = query.searching();
+    if (!result.searching) {
+        result.resultList = result.phaseList;
+    } else {
+        QList<qsizetype> allPhases;
+        if (query.searchAllPhases) {
+            allPhases.reserve(n);
+            for (qsizetype i = 0; i < n; ++i) {
+                if (!archived.at(i))
+                    allPhases.append(i);
+            }
+        }
+        const QList<qsizetype> &base = query.searchAllPhases ? allPhases : result.phaseList;
+
+        QList<bool> favourite;
+        if (query.favoritesOnly) {
+            favourite.fill(false, n);
+            markIndices(_byActivityKey, favoriteKeys, favourite);
+        }
+        // Not trimmed: a trailing blank must match only texts that hold that blank.
+        const QString q = query.searchQuery.toLower();
+        if (!q.isEmpty())
+            prepareTranslatedTitles(lang, texts);
+
+        for (const qsizetype i : base) {
+            if (query.favoritesOnly && !favourite.at(i))
+                continue;
+            if (!q.isEmpty() && !matchesSearch(i, q, texts))
+                continue;
+            result.resultList.append(i);
+        }
+    }
+
+    result.elementGroups = groupSorted(result.resultList, texts);
+
+    if (!result.elementGroups.isEmpty()) {
+        result.selectedGroup = 0;
+        if (query.selectedElement) {
+            for (qsizetype g = 0; g < result.elementGroups.size(); ++g) {
+                if (result.elementGroups.at(g).key == *query.selectedElement) {
+                    result.selectedGroup = g;
+                    break;
+                }
+            }
+        }
+        result.selectedElement = result.elementGroups.at(result.selectedGroup).key;
+    }
+    return result;
+}
+
+int columnCountForWidth(double width)
+{
+    const double columns = std::floor(width / 170.0);
+    // Written so that a width that is not a number gives the smallest grid.
+    if (!(columns >= 2.0))
+        return 2;
+    if (columns > 6.0)
+        return 6;
+    return int(columns);
+}
+
+qint64 _kelasOrder(const QString &gradeLabel)
+{
+    constexpr qint64 kNoGrade = 999;
+    qsizetype i = 0;
+    const qsizetype size = gradeLabel.size();
+    // Only ASCII digits: "\d" of an ECMAScript pattern matches no other digit.
+    const auto isDigit = [&](qsizetype at) {
+        const char16_t c = gradeLabel.at(at).unicode();
+        return c >= u'0' && c <= u'9';
+    };
+    while (i < size && !isDigit(i))
+        ++i;
+    if (i == size)
+        return kNoGrade;
+
+    qint64 value = 0;
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    for (; i < size && isDigit(i); ++i) {
+        const int digit = gradeLabel.at(i).unicode() - u'0';
+        if (value > (kMax - digit) / 10)
+            return kNoGrade;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+int _compareMateri(const RuzarMateri &a, const RuzarMateri &b)
+{
+    return compareWithGrades(a, _kelasOrder(a.gradeLabel), b, _kelasOrder(b.gradeLabel));
+}
+
+QString _getElementIcon(const QString &name)
+{
+    struct Row {
+        QStringView first;
+        QStringView second;
+        QStringView icon;
+    };
+    static constexpr Row rows[] = {
+        {u"bilangan", u"number", u"pin"},
+        {u"aljabar", u"algebra", u"mediation"},
+        {u"pengukuran", u"measurement", u"straighten"},
+        {u"geometri", u"geometry", u"layers"},
+        {u"analisis data", u"data analysis", u"bar_chart"},
+        {u"peluang", u"probability", u"bar_chart"},
+    };
+    const QString lower = name.toLower();
+    for (const Row &row : rows) {
+        if (lower.contains(row.first) || lower.contains(row.second))
+            return row.icon.toString();
+    }
+    return u"calculate"_s;
+}
