@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     AppServices::initialize();
 
     QQmlApplicationEngine engine;
+    AppServices::setupEngine(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

@@ -1,14 +1,21 @@
 #include "app_services.h"
 
+#include "lang.h"
+#include "tile_image_provider.h"
+
 #include "language/translation_helper.h"
 #include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 
+#include <QCoreApplication>
+#include <QQmlEngine>
+
 namespace {
 
 std::unique_ptr<Preferences> g_preferences;
 std::unique_ptr<AssetBundle> g_assets;
+UiStringTranslator *g_translator = nullptr;
 
 } // namespace
 
@@ -24,6 +31,15 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
     g_preferences = std::move(preferences);
     g_assets = std::make_unique<AssetBundle>(assetRoot);
     TranslationHelper::init(g_preferences.get(), *g_assets);
+    if (!g_translator) {
+        g_translator = new UiStringTranslator(QCoreApplication::instance());
+        QCoreApplication::installTranslator(g_translator);
+    }
+}
+
+void AppServices::setupEngine(QQmlEngine &engine)
+{
+    engine.addImageProvider(QStringLiteral("tile"), new TileImageProvider(assets()));
 }
 
 const AssetBundle &AppServices::assets()

@@ -5,6 +5,7 @@
 
 class AssetBundle;
 class Preferences;
+class QQmlEngine;
 
 // The composition root: the one preferences store and asset bundle of the process, opened before the
 // QML engine loads, and handed to the QML-facing objects that the engine creates.
@@ -16,6 +17,9 @@ public:
 
     // The same with explicit folders; tests use it with a fixture asset set and a temporary directory.
     static void initialize(const QString &assetRoot, const QString &preferencesFile);
+
+    // Gives the engine what the QML module needs beyond its types (the tile pictures).
+    static void setupEngine(QQmlEngine &engine);
 
     static const AssetBundle &assets();
     static Preferences &preferences();

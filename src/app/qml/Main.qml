@@ -1,54 +1,27 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Numbara
 
 ApplicationWindow {
     id: window
 
-    width: 1280
-    height: 800
+    width: Math.min(1280, Screen.desktopAvailableWidth)
+    height: Math.min(800, Screen.desktopAvailableHeight)
+    minimumWidth: 360
+    minimumHeight: 480
     visible: true
     title: "Numbara"
+    color: "#F8FAFC"
     Material.theme: Material.Light
     Material.accent: "#0F766E"
     Material.primary: "#0F766E"
 
-    DashboardState {
-        id: dashboard
-    }
+    StackView {
+        id: pages
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 16
-
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: "NUMBARA"
-            font.pixelSize: 40
-            font.bold: true
-            color: "#0F766E"
-        }
-
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            running: dashboard.isLoading
-            visible: running
-        }
-
-        Repeater {
-            model: dashboard.isLoading ? [] : dashboard.phaseCounts
-
-            Label {
-                required property var modelData
-
-                objectName: "phaseCount" + modelData.code
-                Layout.alignment: Qt.AlignHCenter
-                text: modelData.title + ": " + modelData.count
-                font.pixelSize: 24
-                color: modelData.color
-            }
-        }
+        objectName: "pages"
+        anchors.fill: parent
+        initialItem: RuzarDashboardPage {}
     }
 }

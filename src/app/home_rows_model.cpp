@@ -1,0 +1,75 @@
+#include "home_rows_model.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+HomeRowsModel::HomeRowsModel(TileData tileData, QObject *parent)
+    : QAbstractListModel(parent), _tileData(std::move(tileData))
+{
+}
+
+int HomeRowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(_rows.size());
+}
+
+QVariant HomeRowsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= _rows.size())
+        return {};
+    const HomeRow &row = _rows.at(index.row());
+    switch (role) {
+    case HeaderRole:
+        return row.header;
+    case IsHeaderRole:
+        return row.isHeader();
+    case TilesRole: {
+        QVariantList tiles;
+        tiles.reserve(row.entries.size());
+        for (qsizetype entry : row.entries)
+            tiles.append(_tileData(entry));
+        return tiles;
+    }
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> HomeRowsModel::roleNames() const
+{
+    return {{HeaderRole, "header"}, {IsHeaderRole, "isHeader"}, {TilesRole, "tiles"}};
+}
+
+void HomeRowsModel::setRows(QList<HomeRow> rows)
+{
+    const qsizetype common = qMin(_rows.size(), rows.size());
+    qsizetype firstChanged = -1;
+    qsizetype lastChanged = -1;
+    for (qsizetype i = 0; i < common; ++i) {
+        if (_rows.at(i) != rows.at(i)) {
+            if (firstChanged < 0)
+                firstChanged = i;
+            lastChanged = i;
+        }
+    }
+    if (rows.size() < _rows.size()) {
+        beginRemoveRows({}, int(rows.size()), int(_rows.size() - 1));
+        _rows.resize(rows.size());
+        endRemoveRows();
+    }
+    for (qsizetype i = firstChanged; i >= 0 && i <= lastChanged; ++i)
+        _rows[i] = rows.at(i);
+    if (firstChanged >= 0)
+        emit dataChanged(index(int(firstChanged)), index(int(lastChanged)));
+    if (rows.size() > _rows.size()) {
+        beginInsertRows({}, int(_rows.size()), int(rows.size() - 1));
+        for (qsizetype i = _rows.size(); i < rows.size(); ++i)
+            _rows.append(rows.at(i));
+        endInsertRows();
+    }
+}
+
+void HomeRowsModel::refreshTiles()
+{
+    if (!_rows.isEmpty())
+        emit dataChanged(index(0), index(int(_rows.size() - 1)), {TilesRole});
+}

@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Numbara
+
+// The dashboard: app bar, drawer, the body of the current view and the floating "+" button. Its state
+// object holds everything the views share; views stay alive once shown, so their scroll positions
+// and fields survive view switches.
+Page {
+    id: page
+
+    // The phase to select first; empty for phase A.
+    property string initialPhaseCode: ""
+    readonly property RuzarDashboardPageState dashboard: dashboardState
+    readonly property color accent: "#0F766E"
+
+    // Opens the detail sheet of one catalogue entry.
+    function showActivityDetail(entry) {
+        detailSheet.startColor = dashboardState.activePhaseColor;
+        detailSheet.showDetail(dashboardState.detail(entry));
+    }
+
+    // The dialogs of the collections and external contents arrive with their views.
+    function showCreateCollectionDialog() {
+    }
+    function showAddExternalContentDialog() {
+    }
+    function showAddToCollectionSheet(entry) {
+    }
+
+    objectName: "dashboardPage"
+
+    RuzarDashboardPageState {
+        id: dashboardState
+
+        initialPhaseCode: page.initialPhaseCode
+        windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width : page.width
+        onSnackBar: message => snackBar.show(message)
+    }
+
+    header: ToolBar {
+        Material.background: "white"
+        Material.foreground: "#111827"
+        Material.elevation: 0
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.rightMargin: 8
+            spacing: 4
+
+            ToolButton {
+                objectName: dashboardState.hasSelectedCollection ? "appBarBack" : "appBarMenu"
+                icon.source: dashboardState.hasSelectedCollection ? "qrc:/Numbara/icons/arrow_back.svg"
+                                                         : "qrc:/Numbara/icons/menu.svg"
+                icon.color: "#111827"
+                onClicked: dashboardState.hasSelectedCollection ? dashboardState.clearSelectedCollection() : drawer.open()
+            }
+
+            Label {
+                objectName: "appBarTitle"
+                Layout.fillWidth: true
+                text: {
+                    switch (dashboardState.currentView) {
+                    case DashboardView.Home:
+                        return "NUMBARA " + qsTr("math");
+                    case DashboardView.Collections:
+                        return dashboardState.hasSelectedCollection ? dashboardState.selectedCollectionName : qsTr("menu_collections");
+                    case DashboardView.External:
+                        return qsTr("menu_external");
+                    case DashboardView.Favorites:
+                        return qsTr("menu_favorites");
+                    case DashboardView.Archive:
+                        return qsTr("menu_archive");
+                    default:
+                        return qsTr("menu_settings");
+                    }
+                }
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideRight
+            }
+
+            ToolButton {
+                objectName: "appBarEdit"
+                visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
+                icon.source: "qrc:/Numbara/icons/edit.svg"
+                icon.color: page.accent
+            }
+
+            ToolButton {
+                objectName: "appBarDelete"
+                visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
+                icon.source: "qrc:/Numbara/icons/delete.svg"
+                icon.color: "#DC2626"
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#E5E7EB"
+        }
+    }
+
+    Drawer {
+        id: drawer
+
+        objectName: "drawer"
+        width: Math.min(320, page.width * 0.8)
+        height: page.ApplicationWindow.window ? page.ApplicationWindow.window.height : page.height
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 140
+                color: page.accent
+
+                Column {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 20
+                    spacing: 6
+
+                    Label {
+                        text: "NUMBARA " + qsTr("math")
+                        color: "white"
+                        font.pixelSize: 26
+                        font.bold: true
+                    }
+
+                    Label {
+                        text: Lang.uiLang === "id" ? "Belajar interaktif menyenangkan" : "Fun interactive learning"
+                        color: "white"
+                        opacity: 0.9
+                        font.pixelSize: 15
+                    }
+                }
+            }
+
+            Repeater {
+                model: [
+                    { view: DashboardView.Home, key: "menu_home", icon: "home" },
+                    { view: DashboardView.Collections, key: "menu_collections", icon: "folder_special" },
+                    { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
+                    { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
+                    { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
+                    { view: DashboardView.Settings, key: "menu_settings", icon: "settings" }
+                ]
+
+                ItemDelegate {
+                    required property var modelData
+
+                    readonly property bool current: dashboardState.currentView === modelData.view
+
+                    objectName: "drawerEntry_" + modelData.key
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 56
+                    text: qsTr(modelData.key)
+                    font.pixelSize: 16
+                    font.bold: current
+                    icon.source: "qrc:/Numbara/icons/" + modelData.icon + ".svg"
+                    icon.color: current ? page.accent : "#4B5563"
+                    Material.foreground: current ? page.accent : "#1F2937"
+                    highlighted: current
+                    onClicked: {
+                        dashboardState.switchView(modelData.view);
+                        drawer.close();
+                    }
+                }
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    StackLayout {
+        id: views
+
+        anchors.fill: parent
+        currentIndex: dashboardState.currentView
+
+        // Index order is the order of DashboardView.
+        Loader {
+            active: true
+            sourceComponent: HomeView {
+                dashboard: dashboardState
+                onOpenRequested: entry => dashboardState.openActivity(entry)
+                onDetailRequested: entry => page.showActivityDetail(entry)
+            }
+        }
+
+        Loader {
+            active: StackLayout.isCurrentItem || item !== null
+        }
+
+        Loader {
+            active: StackLayout.isCurrentItem || item !== null
+        }
+
+        Loader {
+            active: StackLayout.isCurrentItem || item !== null
+        }
+
+        Loader {
+            active: StackLayout.isCurrentItem || item !== null
+        }
+
+        Loader {
+            active: StackLayout.isCurrentItem || item !== null
+        }
+    }
+
+    RoundButton {
+        objectName: "floatingAddButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 64
+        height: 64
+        visible: (dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection)
+                 || dashboardState.currentView === DashboardView.External
+        highlighted: true
+        Material.accent: page.accent
+        icon.source: "qrc:/Numbara/icons/add.svg"
+        icon.color: "white"
+        icon.width: 30
+        icon.height: 30
+        onClicked: dashboardState.currentView === DashboardView.Collections ? page.showCreateCollectionDialog()
+                                                                    : page.showAddExternalContentDialog()
+    }
+
+    ActivityDetailSheet {
+        id: detailSheet
+
+        onStartRequested: entry => dashboardState.openActivity(entry)
+        onArchiveRequested: entry => dashboardState.toggleArchive(entry)
+        onCollectionRequested: entry => page.showAddToCollectionSheet(entry)
+    }
+
+    SnackBar {
+        id: snackBar
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+
+// The tile of one catalogue activity: picture, phase line, title, id badge and favourite heart.
+// A tap opens the activity; a long press or a secondary click asks for its details.
+Rectangle {
+    id: tile
+
+    // One tile map of the dashboard state: entry, badge, title, phaseLine, color, picture, favorite.
+    required property var tileData
+
+    signal openRequested(int entry)
+    signal detailRequested(int entry)
+    signal favoriteToggled(int entry)
+
+    objectName: "activityTile_" + tileData.badge
+    radius: 12
+    color: "white"
+    border.color: "#E5E7EB"
+    border.width: 1
+
+    MouseArea {
+        id: body
+
+        objectName: "tileBody"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                tile.detailRequested(tile.tileData.entry);
+            else
+                tile.openRequested(tile.tileData.entry);
+        }
+        onPressAndHold: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                tile.detailRequested(tile.tileData.entry);
+        }
+    }
+
+    Image {
+        id: picture
+
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+            bottom: caption.top
+            margins: 1
+        }
+        source: tile.tileData.picture
+        sourceSize.width: Math.max(1, Math.round(width * Screen.devicePixelRatio))
+        sourceSize.height: Math.max(1, Math.round(height * Screen.devicePixelRatio))
+        asynchronous: true
+        cache: true
+    }
+
+    Column {
+        id: caption
+
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            margins: 10
+        }
+        spacing: 2
+
+        Label {
+            width: parent.width
+            text: tile.tileData.phaseLine
+            color: tile.tileData.color
+            font.pixelSize: 13
+            font.bold: true
+            elide: Text.ElideRight
+        }
+
+        Label {
+            objectName: "tileTitle"
+            width: parent.width
+            height: Math.ceil(fontMetrics.lineSpacing * 2)
+            text: tile.tileData.title
+            color: "#111827"
+            font.pixelSize: 16
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignTop
+
+            FontMetrics {
+                id: fontMetrics
+
+                font.pixelSize: 16
+            }
+        }
+    }
+
+    // The badge takes no touches: taps on it reach the body.
+    Rectangle {
+        anchors {
+            top: parent.top
+            left: parent.left
+            margins: 8
+        }
+        width: badgeLabel.implicitWidth + 12
+        height: badgeLabel.implicitHeight + 6
+        radius: 6
+        color: tile.tileData.color
+
+        Label {
+            id: badgeLabel
+
+            anchors.centerIn: parent
+            text: tile.tileData.badge
+            color: "white"
+            font.pixelSize: 12
+            font.bold: true
+        }
+    }
+
+    Item {
+        objectName: "favoriteButton"
+        anchors {
+            top: parent.top
+            right: parent.right
+            margins: 2
+        }
+        width: 48
+        height: 48
+
+        Rectangle {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 1
+            width: 36
+            height: 36
+            radius: 18
+            color: Qt.rgba(0, 0, 0, 0.12)
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 34
+            height: 34
+            radius: 17
+            color: Qt.rgba(1, 1, 1, 0.9)
+
+            Icon {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                symbol: tile.tileData.favorite ? "favorite-fill" : "favorite"
+                color: "#EF4444"
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: tile.favoriteToggled(tile.tileData.entry)
+        }
+    }
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "catalogue/ruzar_models.h"
+#include "home/home_query.h"
+#include "home_rows_model.h"
+#include "library/browser_state.h"
+#include "library/collection_manager.h"
+#include "library/external_content_manager.h"
+
+#include <QColor>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QSet>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+// The views of the dashboard, in declaration order.
+namespace DashboardView {
+Q_NAMESPACE
+QML_ELEMENT
+enum View { Home, Collections, Archive, External, Settings, Favorites };
+Q_ENUM_NS(View)
+} // namespace DashboardView
+
+// State of one dashboard page: everything its views share (catalogue, favourites, archive,
+// collections, external contents) and the home view's selections, which survive view switches and
+// changes of language. QML shows it and forwards the user's actions here.
+class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+
+    // The phase to select first; set once, before the page starts.
+    Q_PROPERTY(QString initialPhaseCode READ initialPhaseCode WRITE setInitialPhaseCode)
+    // Window width in logical pixels; the grid column count follows it.
+    Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY columnCountChanged)
+    Q_PROPERTY(int columnCount READ columnCount NOTIFY columnCountChanged)
+
+    Q_PROPERTY(DashboardView::View currentView READ currentView NOTIFY currentViewChanged)
+    Q_PROPERTY(bool hasSelectedCollection READ hasSelectedCollection NOTIFY collectionsChanged)
+    Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName NOTIFY collectionsChanged)
+
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY homeChanged)
+    Q_PROPERTY(QString selectedPhaseCode READ selectedPhaseCode NOTIFY homeChanged)
+    Q_PROPERTY(QString selectedElement READ selectedElement NOTIFY homeChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY homeChanged)
+    Q_PROPERTY(bool favoritesOnly READ favoritesOnly WRITE setFavoritesOnly NOTIFY homeChanged)
+    Q_PROPERTY(bool searchAllPhases READ searchAllPhases WRITE setSearchAllPhases NOTIFY homeChanged)
+    Q_PROPERTY(bool searching READ searching NOTIFY homeChanged)
+    // Non-archived activities of the selected phase, and the entries that pass every filter.
+    Q_PROPERTY(int phaseCount READ phaseCount NOTIFY homeChanged)
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY homeChanged)
+    Q_PROPERTY(QString activePhaseCode READ activePhaseCode NOTIFY homeChanged)
+    Q_PROPERTY(QColor activePhaseColor READ activePhaseColor NOTIFY homeChanged)
+    Q_PROPERTY(QString activePhaseDescription READ activePhaseDescription NOTIFY homeChanged)
+    // The three phases: code, title, color.
+    Q_PROPERTY(QVariantList phases READ phases CONSTANT)
+    // The element groups of the results in order: key, icon.
+    Q_PROPERTY(QVariantList elementGroups READ elementGroups NOTIFY homeChanged)
+    Q_PROPERTY(HomeRowsModel *homeRows READ homeRows CONSTANT)
+
+public:
+    explicit RuzarDashboardPageState(QObject *parent = nullptr);
+    ~RuzarDashboardPageState() override;
+
+    void classBegin() override {}
+    void componentComplete() override { initState(); }
+    // Loads everything and records the home visit; called once, when the page is complete.
+    void initState();
+
+    QString initialPhaseCode() const { return _initialPhaseCode.value_or(QString()); }
+    void setInitialPhaseCode(const QString &code)
+    {
+        _initialPhaseCode = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+    }
+    double windowWidth() const { return _windowWidth; }
+    void setWindowWidth(double width);
+    int columnCount() const { return columnCountForWidth(_windowWidth); }
+
+    DashboardView::View currentView() const { return _currentView; }
+    bool hasSelectedCollection() const { return _selectedCollection.has_value(); }
+    QString selectedCollectionName() const
+    {
+        return _selectedCollection ? _selectedCollection->name : QString();
+    }
+
+    bool isLoading() const { return _isLoading; }
+    QString selectedPhaseCode() const { return _query.selectedPhaseCode; }
+    QString selectedElement() const { return _query.selectedElement.value_or(QString()); }
+    QString searchQuery() const { return _query.searchQuery; }
+    void setSearchQuery(const QString &text);
+    bool favoritesOnly() const { return _query.favoritesOnly; }
+    void setFavoritesOnly(bool on);
+    bool searchAllPhases() const { return _query.searchAllPhases; }
+    void setSearchAllPhases(bool on);
+    bool searching() const { return _query.searching(); }
+    int phaseCount() const { return int(_home.count()); }
+    int resultCount() const { return int(_home.resultList.size()); }
+    QString activePhaseCode() const { return _activePhase().code; }
+    QColor activePhaseColor() const { return QColor::fromRgba(_activePhase().color); }
+    QString activePhaseDescription() const;
+    QVariantList phases() const;
+    QVariantList elementGroups() const;
+    HomeRowsModel *homeRows() const { return _homeRows; }
+
+    // The drawer: show a view (also the current one) and close any open collection.
+    Q_INVOKABLE void switchView(DashboardView::View view);
+    // The app bar's back arrow inside a collection.
+    Q_INVOKABLE void clearSelectedCollection();
+
+    // Home view actions.
+    Q_INVOKABLE void selectPhase(const QString &code);
+    Q_INVOKABLE void selectElement(const QString &key);
+    Q_INVOKABLE void clearSearch() { setSearchQuery(QString()); }
+
+    // Tile and detail-sheet actions; entry is a catalogue index as the tiles carry it.
+    Q_INVOKABLE void toggleFavorite(int entry);
+    Q_INVOKABLE QVariantMap tile(int entry) const;
+    Q_INVOKABLE QVariantMap detail(int entry) const;
+    Q_INVOKABLE void toggleArchive(int entry);
+    Q_INVOKABLE void openActivity(int entry);
+
+    // The catalogue as last loaded, phases A, B, C.
+    const QList<RuzarMateri> &allMateri() const { return _catalogue.entries(); }
+    const QSet<QString> &favoriteKeys() const { return _favoriteKeys; }
+    const QList<QString> &archivedIds() const { return _archivedIds; }
+
+    const RuzarPhase &_activePhase() const { return RuzarPhase::activePhase(_query.selectedPhaseCode); }
+    BrowserEntry _currentEntry() const;
+
+signals:
+    void columnCountChanged();
+    void currentViewChanged();
+    void homeChanged();
+    void collectionsChanged();
+    void favoritesChanged();
+    void archiveChanged();
+    void externalContentsChanged();
+    void catalogueLoaded();
+    // A message for the page's snack bar.
+    void snackBar(const QString &message);
+    // A tile was tapped or the detail sheet's start button used.
+    void activityOpenRequested(int entry);
+
+private:
+    void _loadAllMateri();
+    void _loadFavorites();
+    void _loadArchive();
+    void _loadCollections();
+    void _loadExternalContents();
+    // Derives the home view's data from the state and refreshes what QML shows.
+    void rebuild();
+
+    std::optional<QString> _initialPhaseCode;
+    double _windowWidth = 1280;
+    DashboardView::View _currentView = DashboardView::Home;
+
+    HomeCatalogue _catalogue;
+    HomeQuery _query;
+    HomeDerivation _home;
+    bool _isLoading = true;
+    bool _started = false;
+
+    QList<BrowserEntry> _favorites;
+    QSet<QString> _favoriteKeys;
+    QList<QString> _archivedIds;
+    QSet<QString> _archivedSet;
+    QList<UserCollection> _collections;
+    std::optional<UserCollection> _selectedCollection;
+    QList<ExternalContent> _externalContents;
+
+    HomeRowsModel *_homeRows;
+};

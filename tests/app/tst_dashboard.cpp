@@ -1,0 +1,301 @@
+// The dashboard as the user meets it: the real QML offscreen on a fixture asset set, driven with mouse
+// and key events.
+
+#include "app_services.h"
+#include "language/translation_helper.h"
+#include "library/browser_state.h"
+#include "platform/preferences.h"
+#include "ui_test_support.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+using namespace UiTest;
+
+class TstDashboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsInPhaseAAndShowsTheCatalogue();
+    void choosingPhaseBSelectsItsFirstElement();
+    void typingKeepsFocusWhenTheDescriptionGoes();
+    void favoritesFilterWithoutFavorites();
+    void switchingViewsKeepsTheSearchText();
+    void drawerEntriesAndFloatingButton();
+    void languageChangeRelabelsAndKeepsState();
+    void longPressOpensTheDetailSheet_data();
+    void longPressOpensTheDetailSheet();
+    void archivingFromTheDetailSheet();
+    void heartTogglesTheBookmark();
+    void columnCountFollowsTheWindow();
+
+private:
+    QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
+    QObject *dashboard() { return item(u"dashboardPage"_s)->property("dashboard").value<QObject *>(); }
+    void openDrawerEntry(const QString &key);
+    void typeSearch(const QString &text);
+
+    std::unique_ptr<QTemporaryDir> _data;
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+    QQuickWindow *_window = nullptr;
+};
+
+void TstDashboard::init()
+{
+    _data = std::make_unique<QTemporaryDir>();
+    QVERIFY(_data->isValid());
+    TranslationHelper::resetForTests();
+    BrowserState::_resetHistoryForTest();
+    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
+                            _data->filePath(u"preferences.json"_s));
+
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    AppServices::setupEngine(*_engine);
+    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
+    QCOMPARE(_engine->rootObjects().size(), 1);
+    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
+    QVERIFY(_window);
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QTRY_VERIFY(item(u"dashboardPage"_s));
+    QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
+}
+
+void TstDashboard::cleanup()
+{
+    _engine.reset();
+    _window = nullptr;
+    Preferences::setShared(nullptr);
+    _data.reset();
+}
+
+void TstDashboard::openDrawerEntry(const QString &key)
+{
+    click(item(u"appBarMenu"_s));
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = item(u"drawerEntry_"_s + key)));
+    QTRY_VERIFY(entry->property("visible").toBool() && entry->window());
+    QTest::qWait(400); // the drawer slides in
+    click(entry);
+    QTest::qWait(400);
+}
+
+void TstDashboard::typeSearch(const QString &text)
+{
+    QQuickItem *field = item(u"search_text_field"_s);
+    QVERIFY(field);
+    click(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    typeText(_window, text);
+}
+
+void TstDashboard::startsInPhaseAAndShowsTheCatalogue()
+{
+    QCOMPARE(dashboard()->property("selectedPhaseCode").toString(), u"A"_s);
+    QVERIFY(item(u"phaseChip_A"_s)->property("selected").toBool());
+    QVERIFY(!item(u"phaseChip_B"_s)->property("selected").toBool());
+    QCOMPARE(text(item(u"countLine"_s)), u"3 aktivitas ditemukan"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"NUMBARA Matematika"_s);
+    // First element in order is "Bilangan": its chapter and tiles are shown, Geometri's are not.
+    QCOMPARE(dashboard()->property("selectedElement").toString(), u"Bilangan"_s);
+    QCOMPARE(text(item(u"chapterHeader"_s)), u"Bab 1: Bilangan"_s);
+    QTRY_VERIFY(item(u"activityTile_MA1011"_s));
+    QVERIFY(item(u"activityTile_MA1012"_s));
+    QVERIFY(!item(u"activityTile_MA1031"_s));
+    QVERIFY(!item(u"homeProgress"_s));
+    // The home visit was recorded.
+    QCOMPARE(BrowserState::_history().size(), 1);
+    QCOMPARE(BrowserState::_history().first().key(), u"home"_s);
+}
+
+void TstDashboard::choosingPhaseBSelectsItsFirstElement()
+{
+    click(item(u"elementChip_Geometri"_s));
+    QCOMPARE(dashboard()->property("selectedElement").toString(), u"Geometri"_s);
+    click(item(u"phaseChip_B"_s));
+    QCOMPARE(dashboard()->property("selectedPhaseCode").toString(), u"B"_s);
+    QCOMPARE(dashboard()->property("selectedElement").toString(), u"Analisis Data"_s);
+    QVERIFY(item(u"elementChip_Analisis Data"_s)->property("selected").toBool());
+    QTRY_VERIFY(item(u"activityTile_MB4011"_s));
+    QCOMPARE(BrowserState::_history().last().key(), u"bab:B"_s);
+}
+
+void TstDashboard::typingKeepsFocusWhenTheDescriptionGoes()
+{
+    QVERIFY(item(u"phaseDescription"_s));
+    QQuickItem *field = item(u"search_text_field"_s);
+    typeSearch(u"pec"_s);
+    QVERIFY(!item(u"phaseDescription"_s));
+    QVERIFY(field->hasActiveFocus());
+    QCOMPARE(field->property("text").toString(), u"pec"_s);
+    QCOMPARE(field->property("cursorPosition").toInt(), 3);
+    // All phases are searched by default: the phase B activity is found.
+    QTRY_VERIFY(item(u"activityTile_MB3021"_s));
+    QCOMPARE(text(item(u"countLine"_s)), u"1 aktivitas ditemukan"_s);
+
+    // Clearing brings the description back, and the field still has focus.
+    click(item(u"searchClearButton"_s));
+    QVERIFY(item(u"phaseDescription"_s));
+    QCOMPARE(field->property("text").toString(), QString());
+    QVERIFY(field->hasActiveFocus());
+}
+
+void TstDashboard::favoritesFilterWithoutFavorites()
+{
+    click(item(u"favoritesFilterButton"_s));
+    QVERIFY(dashboard()->property("favoritesOnly").toBool());
+    QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Belum ada aktivitas favorit."_s);
+    click(item(u"favoritesFilterButton"_s));
+    typeSearch(u"zzz"_s);
+    QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Aktivitas tidak ditemukan"_s);
+}
+
+void TstDashboard::switchingViewsKeepsTheSearchText()
+{
+    typeSearch(u"bil"_s);
+    openDrawerEntry(u"menu_favorites"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Favorit Saya"_s);
+    QVERIFY(!item(u"search_text_field"_s));
+    openDrawerEntry(u"menu_home"_s);
+    QCOMPARE(dashboard()->property("searchQuery").toString(), u"bil"_s);
+    QCOMPARE(text(item(u"search_text_field"_s)), u"bil"_s);
+}
+
+void TstDashboard::drawerEntriesAndFloatingButton()
+{
+    QVERIFY(!item(u"floatingAddButton"_s));
+    openDrawerEntry(u"menu_collections"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Koleksi Saya"_s);
+    QVERIFY(item(u"floatingAddButton"_s));
+    openDrawerEntry(u"menu_external"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Konten Saya"_s);
+    QVERIFY(item(u"floatingAddButton"_s));
+    openDrawerEntry(u"menu_archive"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Arsip"_s);
+    QVERIFY(!item(u"floatingAddButton"_s));
+    openDrawerEntry(u"menu_settings"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Pengaturan"_s);
+    QVERIFY(!item(u"floatingAddButton"_s));
+    // No visit is recorded by switching views.
+    QCOMPARE(BrowserState::_history().size(), 1);
+}
+
+void TstDashboard::languageChangeRelabelsAndKeepsState()
+{
+    typeSearch(u"b"_s);
+    openDrawerEntry(u"menu_favorites"_s);
+    TranslationHelper::setUiLang(u"en"_s);
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"My Favorites"_s);
+    QCOMPARE(dashboard()->property("currentView").toInt(), 5);
+    click(item(u"appBarMenu"_s));
+    QTRY_COMPARE(text(item(u"drawerEntry_menu_home"_s)), u"Home"_s);
+    QCOMPARE(text(item(u"drawerEntry_menu_collections"_s)), u"My Collections"_s);
+    QTest::qWait(400);
+    click(item(u"drawerEntry_menu_home"_s));
+    QTest::qWait(400);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"NUMBARA Math"_s);
+    QCOMPARE(text(item(u"search_text_field"_s)), u"b"_s);
+    QVERIFY(text(item(u"countLine"_s)).endsWith(u" activities found"_s));
+    click(item(u"searchClearButton"_s));
+    QCOMPARE(text(item(u"countLine"_s)), u"3 activities found"_s);
+    // Catalogue texts follow the English table.
+    click(item(u"elementChip_Numbers"_s));
+    QTRY_COMPARE(text(item(u"chapterHeader"_s)), u"Chapter 1: Numbers"_s);
+    QTRY_COMPARE(text(findItem(item(u"activityTile_MA1011"_s), u"tileTitle"_s)), u"Counting Objects"_s);
+}
+
+void TstDashboard::longPressOpensTheDetailSheet_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("secondaryClick");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("empty sub-chapter, long press")
+        << u"MA1031"_s << false
+        << QStringList{u"Kelas 1"_s, u"Geometri"_s, u"3. Bab 3: Bangun Datar"_s, u"-"_s,
+                       u"Segitiga dan Lingkaran"_s};
+    QTest::newRow("secondary click") << u"MA1011"_s << true
+                                     << QStringList{u"Kelas 1"_s, u"Bilangan"_s, u"1. Bab 1: Bilangan"_s,
+                                                    u"Membilang"_s, u"Membilang Benda"_s};
+}
+
+void TstDashboard::longPressOpensTheDetailSheet()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, secondaryClick);
+    QFETCH(QStringList, values);
+    if (id == u"MA1031"_s)
+        click(item(u"elementChip_Geometri"_s));
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_"_s + id)));
+    if (secondaryClick)
+        click(tile, Qt::RightButton);
+    else
+        longPress(tile);
+
+    QQuickItem *sheet = nullptr;
+    QTRY_VERIFY((sheet = item(u"detailRow4"_s)));
+    QStringList shown;
+    for (int i = 0; i < 5; ++i)
+        shown.append(text(findItem(item(u"detailRow"_s + QString::number(i)), u"detailValue"_s)));
+    QCOMPARE(shown, values);
+    QCOMPARE(text(item(u"archiveButton"_s)), u"Arsipkan"_s);
+}
+
+void TstDashboard::archivingFromTheDetailSheet()
+{
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1012"_s)));
+    click(tile, Qt::RightButton);
+    QQuickItem *archive = nullptr;
+    QTRY_VERIFY((archive = item(u"archiveButton"_s)));
+    QTest::qWait(400);
+    click(archive);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas diarsipkan (disembunyikan)."_s);
+    QTRY_VERIFY(!item(u"activityTile_MA1012"_s));
+    QCOMPARE(text(item(u"countLine"_s)), u"2 aktivitas ditemukan"_s);
+    QCOMPARE(Preferences(_data->filePath(u"preferences.json"_s)).getStringList(u"archived_materi_ids"_s),
+             std::optional<QStringList>(QStringList{u"MA1012"_s}));
+}
+
+void TstDashboard::heartTogglesTheBookmark()
+{
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    click(findItem(tile, u"favoriteButton"_s));
+    QCOMPARE(BrowserState::loadBookmarks().size(), 1);
+    // The tap did not open the activity and the filter now finds it.
+    click(item(u"favoritesFilterButton"_s));
+    QTRY_VERIFY(item(u"activityTile_MA1011"_s));
+    QCOMPARE(text(item(u"countLine"_s)), u"1 aktivitas ditemukan"_s);
+    click(findItem(item(u"activityTile_MA1011"_s), u"favoriteButton"_s));
+    QCOMPARE(BrowserState::loadBookmarks().size(), 0);
+    QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Belum ada aktivitas favorit."_s);
+}
+
+void TstDashboard::columnCountFollowsTheWindow()
+{
+    _window->setWidth(700);
+    QTRY_COMPARE(dashboard()->property("columnCount").toInt(), 4);
+    _window->setWidth(1200);
+    QTRY_COMPARE(dashboard()->property("columnCount").toInt(), 6);
+    _window->setWidth(400);
+    QTRY_COMPARE(dashboard()->property("columnCount").toInt(), 2);
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(u"Material"_s);
+    TstDashboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dashboard.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+// Helpers for the UI tests: the real QML application offscreen, items found by objectName and driven
+// with real mouse and key events.
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace UiTest {
+
+// Items made by repeaters and views are visual children only, so walk the item tree (visible only
+// when asked, so that hidden twins of a name do not match).
+inline QQuickItem *findItem(QQuickItem *root, const QString &name, bool visibleOnly = true)
+{
+    if (!root || (visibleOnly && !root->isVisible()))
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name, visibleOnly))
+            return found;
+    }
+    return nullptr;
+}
+
+inline QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found.append(findAll(child, name));
+    return found;
+}
+
+inline QPoint centreOf(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+inline void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(item->window(), button, {}, centreOf(item));
+}
+
+inline void longPress(QQuickItem *item)
+{
+    QTest::mousePress(item->window(), Qt::LeftButton, {}, centreOf(item));
+    QTest::qWait(1000);
+    QTest::mouseRelease(item->window(), Qt::LeftButton, {}, centreOf(item));
+}
+
+// QTest::keyClicks serves widgets only; a window gets one key event per character.
+inline void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+inline QString text(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+} // namespace UiTest
