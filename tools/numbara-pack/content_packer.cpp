@@ -42,7 +42,7 @@ QByteArray decodeKey(const QByteArray &base64)
 {
     const QByteArray trimmed = base64.trimmed();
     const auto decoded = QByteArray::fromBase64Encoding(trimmed, QByteArray::AbortOnBase64DecodingErrors);
-    if (trimmed.isEmpty() || !decoded || decoded.decoded.size() != 32)
+    if (trimmed.size() != 44 || !decoded || decoded.decoded.size() != 32)
         fail(u"the content key must be base64 text of exactly 32 bytes (44 characters)"_s);
     return decoded.decoded;
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QPromise>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <memory>
+
+class AssetBundle;
+
+// Turns an activity's asset path into a file that a web view can load. The first request for a grade
+// folder (the "root": the first five segments of the path) in a run copies that whole folder out of the
+// assets into "prepared_content" below the application-support directory, decrypting the ".js.enc"
+// scripts on the way; later requests for the same root reuse that copy. Copying runs on a worker thread.
+class ActivityAssetPreparer {
+public:
+    ActivityAssetPreparer() = delete;
+
+    // The asset set to copy from; it must outlive every preparation.
+    static void setAssets(const AssetBundle *assets);
+
+    // The native path of the prepared copy of assetPath. The future fails with InvalidArgumentError
+    // ("activityAssetPath") for fewer than six segments or a path that could leave the prepared folder,
+    // and otherwise with the root's failure, kept for the run. Any thread; each call gets its own future.
+    static QFuture<QString> prepare(const QString &assetPath);
+
+    // Waits for running preparations, then forgets every root and the asset set.
+    static void _resetForTests();
+
+private:
+    struct Outcome {
+        QString directory;
+        std::exception_ptr failure;
+    };
+    // A request that arrived while its root was still being prepared.
+    struct Waiter {
+        std::shared_ptr<QPromise<QString>> promise;
+        QString assetPath;
+        QString relative;
+    };
+
+    static QFuture<QString> _prepareRoot(const QStringList &rootSegments);
+    static QString _copyRoot(const AssetBundle *assets, const QStringList &rootSegments);
+    static QStringList _loadAssetManifest(const AssetBundle &assets);
+    static QByteArray _loadAssetBytes(const AssetBundle &assets, const QString &key);
+    static void _settle(const QString &root, QPromise<QString> &promise, const Outcome &outcome);
+    static void _complete(QPromise<QString> &promise, const Outcome &outcome, const QString &assetPath,
+                          const QString &relative);
+
+    static inline QMutex _mutex;
+    static inline const AssetBundle *_assets = nullptr;
+    // Root text to the future of its target directory; entries, failed ones too, stay for the run.
+    static inline QHash<QString, QFuture<QString>> _preparedRoots;
+    static inline QHash<QString, QList<Waiter>> _waiting;
+};
