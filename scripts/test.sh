@@ -8,6 +8,7 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev
 
 export QT_QPA_PLATFORM=offscreen
+export QT_QUICK_BACKEND=software
 export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
 if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1

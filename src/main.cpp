@@ -1,4 +1,6 @@
 #include "app_services.h"
+#include "deep_links.h"
+#include "platform/app_paths.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -15,6 +17,15 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(u"Numbara"_s);
     QGuiApplication::setApplicationDisplayName(u"Numbara"_s);
     QQuickStyle::setStyle(u"Material"_s);
+
+    // One window serves every link: a second start hands its link to the running one and ends.
+    const std::optional<QUrl> startLink = DeepLinks::linkFromArguments(QCoreApplication::arguments());
+    const QString linkSocket = DeepLinks::socketName(AppPaths::supportDir());
+    DeepLinks deepLinks;
+    deepLinks.setInitialLink(startLink);
+    if (!deepLinks.listen(linkSocket) && startLink && DeepLinks::forward(linkSocket, *startLink))
+        return 0;
+    AppServices::setDeepLinks(&deepLinks);
 
     AppServices::initialize();
 

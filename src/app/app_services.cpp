@@ -7,6 +7,7 @@
 #include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
+#include "runtime/activity_asset_preparer.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -16,6 +17,7 @@ namespace {
 std::unique_ptr<Preferences> g_preferences;
 std::unique_ptr<AssetBundle> g_assets;
 UiStringTranslator *g_translator = nullptr;
+DeepLinks *g_deepLinks = nullptr;
 
 } // namespace
 
@@ -29,7 +31,9 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
     auto preferences = std::make_unique<Preferences>(preferencesFile);
     Preferences::setShared(preferences.get());
     g_preferences = std::move(preferences);
+    ActivityAssetPreparer::setAssets(nullptr);
     g_assets = std::make_unique<AssetBundle>(assetRoot);
+    ActivityAssetPreparer::setAssets(g_assets.get());
     TranslationHelper::init(g_preferences.get(), *g_assets);
     if (!g_translator) {
         g_translator = new UiStringTranslator(QCoreApplication::instance());
@@ -40,6 +44,16 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
 void AppServices::setupEngine(QQmlEngine &engine)
 {
     engine.addImageProvider(QStringLiteral("tile"), new TileImageProvider(assets()));
+}
+
+void AppServices::setDeepLinks(DeepLinks *deepLinks)
+{
+    g_deepLinks = deepLinks;
+}
+
+DeepLinks *AppServices::deepLinks()
+{
+    return g_deepLinks;
 }
 
 const AssetBundle &AppServices::assets()

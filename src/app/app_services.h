@@ -4,6 +4,7 @@
 #include <memory>
 
 class AssetBundle;
+class DeepLinks;
 class Preferences;
 class QQmlEngine;
 
@@ -20,6 +21,10 @@ public:
 
     // Gives the engine what the QML module needs beyond its types (the tile pictures).
     static void setupEngine(QQmlEngine &engine);
+
+    // The process's source of deep links (null where none was set, as in most tests).
+    static void setDeepLinks(DeepLinks *deepLinks);
+    static DeepLinks *deepLinks();
 
     static const AssetBundle &assets();
     static Preferences &preferences();

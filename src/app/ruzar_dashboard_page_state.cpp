@@ -3,6 +3,7 @@
 #include "app_services.h"
 #include "catalogue/activity_location.h"
 #include "catalogue/ruzar_repository.h"
+#include "deep_links.h"
 #include "home/tile_actions.h"
 #include "language/translation_helper.h"
 #include "library/archive_manager.h"
@@ -12,6 +13,7 @@
 #include "tile_image_provider.h"
 
 #include <QFutureWatcher>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,7 +46,10 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
     });
 }
 
-RuzarDashboardPageState::~RuzarDashboardPageState() = default;
+RuzarDashboardPageState::~RuzarDashboardPageState()
+{
+    disconnect(_linkSubscription);
+}
 
 void RuzarDashboardPageState::initState()
 {
@@ -58,8 +63,43 @@ void RuzarDashboardPageState::initState()
     _loadArchive();
     _loadCollections();
     _loadExternalContents();
+    _initDeepLinks();
     BrowserState::registerVisit(_currentEntry());
     rebuild();
+}
+
+void RuzarDashboardPageState::_initDeepLinks()
+{
+    _appLinks = AppServices::deepLinks();
+    if (!_appLinks)
+        return;
+    if (const std::optional<QUrl> initial = _appLinks->initialLink())
+        _handleDeepLink(*initial);
+    _linkSubscription =
+        connect(_appLinks, &DeepLinks::linkReceived, this, &RuzarDashboardPageState::_handleDeepLink);
+}
+
+void RuzarDashboardPageState::_handleDeepLink(const QUrl &uri)
+{
+    const QString id = DeepLinks::activityIdFromLink(uri);
+    if (id.isEmpty())
+        return;
+    if (allMateri().isEmpty() && _isLoading) {
+        // The catalogue is not there yet: try again shortly; the timer dies with the dashboard.
+        QTimer::singleShot(500, this, [this, uri] { _handleDeepLink(uri); });
+        return;
+    }
+    const QString wanted = id.toUpper();
+    for (const RuzarMateri &entry : allMateri()) {
+        if (entry.activityId.toUpper() == wanted) {
+            if (!entry.activityTitle.isEmpty()) {
+                _openAktivitas(entry);
+                return;
+            }
+            break;
+        }
+    }
+    emit snackBar(u"Aktivitas "_s + id + u" tidak ditemukan."_s);
 }
 
 BrowserEntry RuzarDashboardPageState::_currentEntry() const
@@ -320,5 +360,44 @@ void RuzarDashboardPageState::openActivity(int entry)
 {
     if (entry < 0 || entry >= allMateri().size())
         return;
-    emit activityOpenRequested(entry);
+    _openAktivitas(allMateri().at(entry));
+}
+
+void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry)
+{
+    const QString title =
+        ActivityLocation::_normalizeText(TranslationHelper::translateContent(entry.displayTitle()));
+    const QString assetPath = ActivityLocation::_buildActivityAssetPath(entry);
+    const QString url = ActivityLocation::_buildActivityUri(entry);
+    const RuzarPhase &phase = _activePhase();
+    BrowserState::registerVisit(
+        BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + title, url, assetPath, phase.code,
+                     phase.title, RuzarPhase::_getTranslatedKelas(phase),
+                     RuzarPhase::_getTranslatedDescription(phase), qint64(phase.color)));
+    emit activityPageRequested(title, url, assetPath, false, true);
+}
+
+void RuzarDashboardPageState::openFavorite(int index, bool replace)
+{
+    if (index < 0 || index >= _favorites.size())
+        return;
+    const BrowserEntry &entry = _favorites.at(index);
+    switch (entry.type) {
+    case BrowserPageType::activity: {
+        if (!entry.url || !entry.assetPath)
+            return;
+        QString title = entry.title;
+        const qsizetype prefix = title.indexOf(u"Aktivitas : "_s);
+        if (prefix >= 0)
+            title.remove(prefix, 12);
+        emit activityPageRequested(title, *entry.url, *entry.assetPath, replace, false);
+        return;
+    }
+    case BrowserPageType::bab:
+        emit dashboardRequested(entry.phaseCode.value_or(QString()));
+        return;
+    case BrowserPageType::home:
+        emit dashboardRequested(QString());
+        return;
+    }
 }

@@ -9,11 +9,15 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QSet>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+
+class DeepLinks;
 
 // The views of the dashboard, in declaration order.
 namespace DashboardView {
@@ -66,8 +70,11 @@ public:
 
     void classBegin() override {}
     void componentComplete() override { initState(); }
-    // Loads everything and records the home visit; called once, when the page is complete.
+    // Loads everything, starts link handling and records the home visit; called once, when the page
+    // is complete.
     void initState();
+    // Handles one link: opens the activity named by its "id" once the catalogue is there.
+    Q_INVOKABLE void handleDeepLink(const QUrl &uri) { _handleDeepLink(uri); }
 
     QString initialPhaseCode() const { return _initialPhaseCode.value_or(QString()); }
     void setInitialPhaseCode(const QString &code)
@@ -119,7 +126,12 @@ public:
     Q_INVOKABLE QVariantMap tile(int entry) const;
     Q_INVOKABLE QVariantMap detail(int entry) const;
     Q_INVOKABLE void toggleArchive(int entry);
+    // Opens the activity page of a catalogue entry (a tile tap, the detail sheet's start button).
     Q_INVOKABLE void openActivity(int entry);
+    // An activity page opened from here has closed: its favourite toggles show on the tiles.
+    Q_INVOKABLE void activityPageClosed() { _loadFavorites(); }
+    // Reopens the stored bookmark at index of the favourites (as loaded, oldest first).
+    Q_INVOKABLE void openFavorite(int index, bool replace = false);
 
     // The catalogue as last loaded, phases A, B, C.
     const QList<RuzarMateri> &allMateri() const { return _catalogue.entries(); }
@@ -140,8 +152,12 @@ signals:
     void catalogueLoaded();
     // A message for the page's snack bar.
     void snackBar(const QString &message);
-    // A tile was tapped or the detail sheet's start button used.
-    void activityOpenRequested(int entry);
+    // Push (or, with replace, swap in) the activity page; reloadFavoritesOnClose asks for
+    // activityPageClosed() when it leaves.
+    void activityPageRequested(const QString &title, const QString &url, const QString &assetPath,
+                               bool replace, bool reloadFavoritesOnClose);
+    // Remove every page and show a new dashboard (empty initialPhaseCode: phase A).
+    void dashboardRequested(const QString &initialPhaseCode);
 
 private:
     void _loadAllMateri();
@@ -149,6 +165,9 @@ private:
     void _loadArchive();
     void _loadCollections();
     void _loadExternalContents();
+    void _openAktivitas(const RuzarMateri &entry);
+    void _initDeepLinks();
+    void _handleDeepLink(const QUrl &uri);
     // Derives the home view's data from the state and refreshes what QML shows.
     void rebuild();
 
@@ -171,4 +190,6 @@ private:
     QList<ExternalContent> _externalContents;
 
     HomeRowsModel *_homeRows;
+    QPointer<DeepLinks> _appLinks;
+    QMetaObject::Connection _linkSubscription;
 };

@@ -2,6 +2,7 @@
 // and key events.
 
 #include "app_services.h"
+#include "deep_links.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
 #include "platform/preferences.h"
@@ -9,8 +10,10 @@
 
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
@@ -37,8 +40,13 @@ private slots:
     void archivingFromTheDetailSheet();
     void heartTogglesTheBookmark();
     void columnCountFollowsTheWindow();
+    void deepLinks_data();
+    void deepLinks();
+    void deepLinkBeforeTheCatalogueHasLoaded();
+    void deepLinkWhenTheCatalogueFailedToLoad();
 
 private:
+    void start(const QString &assetRoot);
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
     QObject *dashboard() { return item(u"dashboardPage"_s)->property("dashboard").value<QObject *>(); }
     void openDrawerEntry(const QString &key);
@@ -53,10 +61,17 @@ void TstDashboard::init()
 {
     _data = std::make_unique<QTemporaryDir>();
     QVERIFY(_data->isValid());
+    const QString test = QString::fromLatin1(QTest::currentTestFunction());
+    if (test.startsWith(u"deepLinkBefore"_s) || test.startsWith(u"deepLinkWhen"_s))
+        return; // these start the dashboard themselves
+    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
+}
+
+void TstDashboard::start(const QString &assetRoot)
+{
     TranslationHelper::resetForTests();
     BrowserState::_resetHistoryForTest();
-    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
-                            _data->filePath(u"preferences.json"_s));
+    AppServices::initialize(assetRoot, _data->filePath(u"preferences.json"_s));
 
     _engine = std::make_unique<QQmlApplicationEngine>();
     AppServices::setupEngine(*_engine);
@@ -71,6 +86,7 @@ void TstDashboard::init()
 
 void TstDashboard::cleanup()
 {
+    AppServices::setDeepLinks(nullptr);
     _engine.reset();
     _window = nullptr;
     Preferences::setShared(nullptr);
@@ -290,8 +306,69 @@ void TstDashboard::columnCountFollowsTheWindow()
     QTRY_COMPARE(dashboard()->property("columnCount").toInt(), 2);
 }
 
+void TstDashboard::deepLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("opened"); // the id whose page opens, or empty
+    QTest::addColumn<QString>("message");
+    QTest::newRow("other letter case") << u"numbara://open/activity?id=ma1012"_s << u"MA1012"_s << QString();
+    QTest::newRow("web link") << u"https://example.org/activity?id=MB3021"_s << u"MB3021"_s << QString();
+    QTest::newRow("in the middle of a path")
+        << u"https://example.org/x/activity/open?id=MA1011"_s << u"MA1011"_s << QString();
+    QTest::newRow("unknown id") << u"numbara://open/activity?id=MX9999"_s << QString()
+                                << u"Aktivitas MX9999 tidak ditemukan."_s;
+    QTest::newRow("no /activity") << u"numbara://open/lesson?id=MA1011"_s << QString() << QString();
+    QTest::newRow("missing id") << u"numbara://open/activity"_s << QString() << QString();
+    QTest::newRow("empty id") << u"numbara://open/activity?id="_s << QString() << QString();
+}
+
+void TstDashboard::deepLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, opened);
+    QFETCH(QString, message);
+    QSignalSpy pages(dashboard(), SIGNAL(activityPageRequested(QString, QString, QString, bool, bool)));
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "handleDeepLink", Q_ARG(QUrl, QUrl(link))));
+    if (opened.isEmpty()) {
+        QCOMPARE(pages.size(), 0);
+    } else {
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().at(1).toString().contains(u"/"_s + opened + u"/index.html"_s));
+        QTRY_VERIFY(item(u"aktivitasPage"_s));
+    }
+    if (message.isEmpty())
+        QVERIFY(!item(u"snackBarText"_s));
+    else
+        QTRY_COMPARE(text(item(u"snackBarText"_s)), message);
+}
+
+void TstDashboard::deepLinkBeforeTheCatalogueHasLoaded()
+{
+    // The link the program was started with is handled as the dashboard starts, before its
+    // catalogue has loaded; it opens once the catalogue is there.
+    DeepLinks links;
+    links.setInitialLink(QUrl(u"numbara://open/activity?id=MB3051"_s));
+    AppServices::setDeepLinks(&links);
+    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QVERIFY(BrowserState::_history().last().assetPath.value_or(QString()).contains(u"/MB3051/"_s));
+}
+
+void TstDashboard::deepLinkWhenTheCatalogueFailedToLoad()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    DeepLinks links;
+    links.setInitialLink(QUrl(u"numbara://open/activity?id=MA1011"_s));
+    AppServices::setDeepLinks(&links);
+    start(empty.path());
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas MA1011 tidak ditemukan."_s);
+    QVERIFY(!item(u"aktivitasPage"_s));
+}
+
 int main(int argc, char *argv[])
 {
+    QtWebEngineQuick::initialize();
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(u"Material"_s);
     TstDashboard test;

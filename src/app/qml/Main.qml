@@ -17,11 +17,22 @@ ApplicationWindow {
     Material.accent: "#0F766E"
     Material.primary: "#0F766E"
 
+    // Removes every page and shows a new dashboard (initialPhaseCode empty for phase A).
+    function openDashboard(initialPhaseCode) {
+        pages.replace(null, dashboardComponent, { initialPhaseCode: initialPhaseCode }, StackView.Immediate);
+    }
+
     StackView {
         id: pages
 
         objectName: "pages"
         anchors.fill: parent
         initialItem: RuzarDashboardPage {}
+    }
+
+    Component {
+        id: dashboardComponent
+
+        RuzarDashboardPage {}
     }
 }

@@ -37,7 +37,23 @@ Page {
         initialPhaseCode: page.initialPhaseCode
         windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width : page.width
         onSnackBar: message => snackBar.show(message)
+        onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
+            const stack = page.StackView.view;
+            const properties = { title: title, url: url, assetPath: assetPath };
+            const activityPage = replace ? stack.replace(activityPageComponent, properties)
+                                         : stack.push(activityPageComponent, properties);
+            if (reloadFavoritesOnClose && activityPage)
+                activityPage.closed.connect(dashboardState.activityPageClosed);
+        }
+        onDashboardRequested: initialPhaseCode => page.ApplicationWindow.window.openDashboard(initialPhaseCode)
     }
+
+    Component {
+        id: activityPageComponent
+
+        AktivitasPage {}
+    }
+
 
     header: ToolBar {
         Material.background: "white"

@@ -13,7 +13,7 @@ Rectangle {
     signal detailRequested(int entry)
     signal favoriteToggled(int entry)
 
-    objectName: "activityTile_" + tileData.badge
+    objectName: tileData.badge ? "activityTile_" + tileData.badge : ""
     radius: 12
     color: "white"
     border.color: "#E5E7EB"
@@ -49,7 +49,7 @@ Rectangle {
             bottom: caption.top
             margins: 1
         }
-        source: tile.tileData.picture
+        source: tile.tileData.picture || ""
         sourceSize.width: Math.max(1, Math.round(width * Screen.devicePixelRatio))
         sourceSize.height: Math.max(1, Math.round(height * Screen.devicePixelRatio))
         asynchronous: true
@@ -67,32 +67,26 @@ Rectangle {
         }
         spacing: 2
 
-        Label {
+        Text {
             width: parent.width
-            text: tile.tileData.phaseLine
-            color: tile.tileData.color
+            text: tile.tileData.phaseLine || ""
+            color: tile.tileData.color || "transparent"
             font.pixelSize: 13
             font.bold: true
             elide: Text.ElideRight
         }
 
-        Label {
+        Text {
             objectName: "tileTitle"
             width: parent.width
-            height: Math.ceil(fontMetrics.lineSpacing * 2)
-            text: tile.tileData.title
+            height: 42
+            text: tile.tileData.title || ""
             color: "#111827"
             font.pixelSize: 16
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
             verticalAlignment: Text.AlignTop
-
-            FontMetrics {
-                id: fontMetrics
-
-                font.pixelSize: 16
-            }
         }
     }
 
@@ -106,13 +100,13 @@ Rectangle {
         width: badgeLabel.implicitWidth + 12
         height: badgeLabel.implicitHeight + 6
         radius: 6
-        color: tile.tileData.color
+        color: tile.tileData.color || "transparent"
 
-        Label {
+        Text {
             id: badgeLabel
 
             anchors.centerIn: parent
-            text: tile.tileData.badge
+            text: tile.tileData.badge || ""
             color: "white"
             font.pixelSize: 12
             font.bold: true
@@ -146,6 +140,7 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.9)
 
             Icon {
+                objectName: "favoriteIcon"
                 anchors.centerIn: parent
                 width: 22
                 height: 22

@@ -1,0 +1,230 @@
+#include "activity_view.h"
+
+#include "platform/diagnostics.h"
+#include "platform/errors.h"
+#include "runtime/activity_asset_preparer.h"
+#include "translation_bridge.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+ActivityView::ActivityView(QObject *parent) : QObject(parent) {}
+
+ActivityView::~ActivityView()
+{
+    // A preparation still running finishes for the cache; its result is no longer wanted here.
+    if (_preparation)
+        _preparation->disconnect(this);
+}
+
+void ActivityView::setTitle(const QString &title)
+{
+    _title = title;
+    emit inputsChanged();
+}
+
+void ActivityView::setUrl(const QString &url)
+{
+    _url = url;
+    emit inputsChanged();
+}
+
+void ActivityView::setAssetPath(const QString &assetPath)
+{
+    _assetPath = assetPath;
+    emit inputsChanged();
+}
+
+QObject *ActivityView::bridge() const
+{
+    return _bridge;
+}
+
+BrowserEntry ActivityView::_currentEntry() const
+{
+    return BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + _title, _url, _assetPath);
+}
+
+void ActivityView::start()
+{
+    if (_started)
+        return;
+    _started = true;
+    BrowserState::registerVisit(_currentEntry());
+    _createController();
+}
+
+void ActivityView::fail(const QString &error)
+{
+    _status = Failed;
+    _errorText = error;
+    emit statusChanged();
+}
+
+void ActivityView::_createController()
+{
+    try {
+        _syncBookmarks();
+    } catch (const NumbaraError &error) {
+        fail(error.message());
+        return;
+    }
+    if (_assetPath.isEmpty()) {
+        // An external content: its address as given, no channel and no injection.
+        _loadUrl = QUrl(_url);
+        emit loadUrlChanged();
+        return;
+    }
+    _preparation = new QFutureWatcher<QString>(this);
+    connect(_preparation, &QFutureWatcherBase::finished, this, [this] {
+        const QFuture<QString> future = _preparation->future();
+        _preparation->deleteLater();
+        _preparation = nullptr;
+        try {
+            const QString path = future.result();
+            _bridge = new TranslationBridge(this);
+            _loadUrl = QUrl::fromLocalFile(path);
+            emit loadUrlChanged();
+        } catch (const std::exception &error) {
+            fail(::errorText(error));
+        }
+    });
+    _preparation->setFuture(ActivityAssetPreparer::prepare(_assetPath));
+}
+
+void ActivityView::loadFinished(bool succeeded, const QString &errorString)
+{
+    if (!_controllerReady) {
+        // The first load request has completed: the controller exists from now on.
+        _controllerReady = true;
+        if (_status == Loading)
+            _status = Ready;
+        emit statusChanged();
+        if (!succeeded && !errorString.isEmpty())
+            printDiagnostic(u"Error loading activity page: "_s, errorString);
+    }
+    _refreshBrowserState();
+    if (succeeded && _bridge)
+        _bridge->_injectTranslationIfNeeded();
+}
+
+void ActivityView::_syncBookmarks()
+{
+    _bookmarks = BrowserState::loadBookmarks();
+    const QString key = _currentEntry().key();
+    _isBookmarked = std::any_of(_bookmarks.cbegin(), _bookmarks.cend(),
+                                [&key](const BrowserEntry &entry) { return entry.key() == key; });
+}
+
+void ActivityView::_refreshBrowserState()
+{
+    if (!_controllerReady)
+        return;
+    try {
+        _syncBookmarks();
+    } catch (const NumbaraError &error) {
+        printDiagnostic(u"Error loading favorites: "_s, error.message());
+        return;
+    }
+    emit bookmarkChanged();
+}
+
+void ActivityView::_toggleBookmark()
+{
+    bool added = false;
+    try {
+        added = BrowserState::toggleBookmark(_currentEntry());
+        _syncBookmarks();
+    } catch (const NumbaraError &error) {
+        printDiagnostic(u"Error toggling favorite: "_s, error.message());
+        return;
+    }
+    _isBookmarked = added;
+    emit bookmarkChanged();
+    emit snackBar(added ? u"Ditambahkan ke Favorit."_s : u"Dihapus dari Favorit."_s, 1400);
+    _refreshBrowserState();
+}
+
+void ActivityView::_reload()
+{
+    if (!_controllerReady)
+        return;
+    emit reloadRequested();
+    _refreshBrowserState();
+}
+
+QString ActivityView::zoomScript(double zoomLevel)
+{
+    // The shortest decimal that reads back as the same number, with at least one digit after the point.
+    QString factor = QString::number(zoomLevel / 100, 'g', 17);
+    for (int precision = 1; precision <= 17; ++precision) {
+        const QString candidate = QString::number(zoomLevel / 100, 'g', precision);
+        if (candidate.toDouble() == zoomLevel / 100) {
+            factor = candidate;
+            break;
+        }
+    }
+    if (!factor.contains(u'.') && !factor.contains(u'e'))
+        factor += u".0"_s;
+    return u"document.body.style.zoom = \""_s + factor + u"\";"_s;
+}
+
+void ActivityView::setZoom(double level)
+{
+    _zoomLevel = level;
+    emit zoomChanged();
+}
+
+void ActivityView::_zoomIn()
+{
+    if (!_controllerReady)
+        return;
+    setZoom(qBound(50.0, _zoomLevel + 10, 200.0));
+    emit scriptRequested(zoomScript(_zoomLevel));
+}
+
+void ActivityView::_zoomOut()
+{
+    if (!_controllerReady)
+        return;
+    setZoom(qBound(50.0, _zoomLevel - 10, 200.0));
+    emit scriptRequested(zoomScript(_zoomLevel));
+}
+
+void ActivityView::_zoomReset()
+{
+    if (!_controllerReady)
+        return;
+    setZoom(100);
+    emit scriptRequested(u"document.body.style.zoom = \"1\";"_s);
+}
+
+QString ActivityView::shareText(const QString &title, const QString &url)
+{
+    return u"Ayo buka \""_s + title + u"\"! Buka di sini: "_s + url;
+}
+
+bool ActivityView::share()
+{
+    if (_url.isEmpty())
+        return false;
+    QGuiApplication::clipboard()->setText(shareText(_title, _url));
+    emit snackBar(u"Teks untuk dibagikan sudah disalin."_s, 2500);
+    return true;
+}
+
+std::optional<QString> ActivityView::_getActivityId(const std::optional<QString> &path)
+{
+    if (!path)
+        return std::nullopt;
+    QString normalised = *path;
+    normalised.replace(u'\\', u'/');
+    const QStringList segments = normalised.split(u'/');
+    for (const QString &segment : segments) {
+        if (segment.toUpper().startsWith(u'M') && segment.size() >= 5)
+            return segment;
+    }
+    return std::nullopt;
+}

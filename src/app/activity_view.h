@@ -1,0 +1,118 @@
+#pragma once
+
+#include "library/browser_state.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class TranslationBridge;
+
+// State of one activity page (its web view, toolbar and favourite flag). The page shows a catalogue
+// activity (assetPath set: its grade folder is prepared, then the prepared index.html is loaded) or an
+// external content (assetPath empty: url is loaded as it is). QML owns the web view; this object tells
+// it what to load and which scripts to run, and hears back about completed loads.
+class ActivityView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY inputsChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY inputsChanged)
+    Q_PROPERTY(QString assetPath READ assetPath WRITE setAssetPath NOTIFY inputsChanged)
+
+    // "loading" until the first load request has completed, then "ready"; "failed" with errorText.
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY statusChanged)
+    // What the web view should load; empty until known.
+    Q_PROPERTY(QUrl loadUrl READ loadUrl NOTIFY loadUrlChanged)
+    Q_PROPERTY(bool controllerReady READ controllerReady NOTIFY statusChanged)
+    Q_PROPERTY(bool isBookmarked READ isBookmarked NOTIFY bookmarkChanged)
+    Q_PROPERTY(bool canShare READ canShare NOTIFY inputsChanged)
+    // Zoom in percent, 50 to 200.
+    Q_PROPERTY(double zoomLevel READ zoomLevel NOTIFY zoomChanged)
+    // The translation bridge object of catalogue activities; null for external contents.
+    Q_PROPERTY(QObject *bridge READ bridge NOTIFY loadUrlChanged)
+
+public:
+    enum Status { Loading, Ready, Failed };
+    Q_ENUM(Status)
+
+    explicit ActivityView(QObject *parent = nullptr);
+    ~ActivityView() override;
+
+    QString title() const { return _title; }
+    void setTitle(const QString &title);
+    QString url() const { return _url; }
+    void setUrl(const QString &url);
+    QString assetPath() const { return _assetPath; }
+    void setAssetPath(const QString &assetPath);
+
+    Status status() const { return _status; }
+    QString errorText() const { return _errorText; }
+    QUrl loadUrl() const { return _loadUrl; }
+    bool controllerReady() const { return _controllerReady; }
+    bool isBookmarked() const { return _isBookmarked; }
+    bool canShare() const { return !_url.startsWith(QStringLiteral("file://")); }
+    double zoomLevel() const { return _zoomLevel; }
+    QObject *bridge() const;
+
+    // The page's own history entry: "Aktivitas : " + title, its url and asset path, no phase fields.
+    BrowserEntry _currentEntry() const;
+
+    // Records the visit and starts preparing and loading; called once the inputs are set.
+    Q_INVOKABLE void start();
+    // The web view reports a finished load (succeeded or failed).
+    Q_INVOKABLE void loadFinished(bool succeeded, const QString &errorString);
+
+    Q_INVOKABLE void _toggleBookmark();
+    Q_INVOKABLE void _reload();
+    Q_INVOKABLE void _zoomIn();
+    Q_INVOKABLE void _zoomOut();
+    Q_INVOKABLE void _zoomReset();
+    // Copies the share text to the clipboard (this desktop has no share sheet); false when url is empty.
+    Q_INVOKABLE bool share();
+
+    // "document.body.style.zoom = \"1.1\";" for a zoom level of 110.
+    static QString zoomScript(double zoomLevel);
+    // "Ayo buka \"<title>\"! Buka di sini: <url>".
+    static QString shareText(const QString &title, const QString &url);
+    // The first path segment that starts with "M" (any case) and has at least 5 characters.
+    static std::optional<QString> _getActivityId(const std::optional<QString> &path);
+
+signals:
+    void inputsChanged();
+    void statusChanged();
+    void loadUrlChanged();
+    void bookmarkChanged();
+    void zoomChanged();
+    // Ask the web view to run a script in the page.
+    void scriptRequested(const QString &script);
+    // Ask the web view to reload its page.
+    void reloadRequested();
+    // A message for the page's snack bar, shown for durationMs.
+    void snackBar(const QString &message, int durationMs);
+
+private:
+    void _createController();
+    void _syncBookmarks();
+    void _refreshBrowserState();
+    void _injectTranslationIfNeeded();
+    void fail(const QString &error);
+    void setZoom(double level);
+
+    QString _title;
+    QString _url;
+    QString _assetPath;
+    bool _started = false;
+
+    Status _status = Loading;
+    QString _errorText;
+    QUrl _loadUrl;
+    bool _controllerReady = false;
+    QList<BrowserEntry> _bookmarks;
+    bool _isBookmarked = false;
+    double _zoomLevel = 100;
+    QFutureWatcher<QString> *_preparation = nullptr;
+    TranslationBridge *_bridge = nullptr;
+};

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import QtWebEngine
+import QtWebChannel
+import Numbara
+
+// Toolbar (reload, favourite, zoom, share) above the embedded web view of one activity or content.
+Item {
+    id: root
+
+    required property string title
+    required property string url
+    required property string assetPath
+    property bool covered: false
+    readonly property ActivityView activity: activityView
+    readonly property WebEngineView webView: web
+
+    objectName: "mobileWebView"
+
+    ActivityView {
+        id: activityView
+
+        title: root.title
+        url: root.url
+        assetPath: root.assetPath
+        onScriptRequested: script => web.runJavaScript(script)
+        onReloadRequested: web.reload()
+        onSnackBar: (message, duration) => snackBar.show(message, duration)
+        onLoadUrlChanged: {
+            if (bridge)
+                channel.registerObject("HostTranslationChannel", bridge);
+        }
+        Component.onCompleted: start()
+    }
+
+    WebChannel {
+        id: channel
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            spacing: 2
+
+            component ToolbarButton: ToolButton {
+                property string tip
+
+                icon.color: "#374151"
+                icon.width: 26
+                icon.height: 26
+                ToolTip.visible: hovered
+                ToolTip.text: tip
+                ToolTip.delay: 400
+            }
+
+            ToolbarButton {
+                objectName: "reloadButton"
+                tip: "Reload"
+                enabled: activityView.controllerReady
+                icon.source: "qrc:/Numbara/icons/refresh.svg"
+                onClicked: activityView._reload()
+            }
+
+            ToolbarButton {
+                objectName: "favoriteToggle"
+                tip: "Favorit"
+                icon.source: activityView.isBookmarked ? "qrc:/Numbara/icons/favorite-fill.svg"
+                                                       : "qrc:/Numbara/icons/favorite.svg"
+                icon.color: activityView.isBookmarked ? "#EF4444" : "#374151"
+                onClicked: activityView._toggleBookmark()
+            }
+
+            ToolbarButton {
+                objectName: "zoomInButton"
+                tip: "Zoom In"
+                enabled: activityView.controllerReady
+                icon.source: "qrc:/Numbara/icons/zoom_in.svg"
+                onClicked: activityView._zoomIn()
+            }
+
+            ToolbarButton {
+                objectName: "zoomOutButton"
+                tip: "Zoom Out"
+                enabled: activityView.controllerReady
+                icon.source: "qrc:/Numbara/icons/zoom_out.svg"
+                onClicked: activityView._zoomOut()
+            }
+
+            ToolbarButton {
+                objectName: "zoomResetButton"
+                tip: "Reset Zoom"
+                enabled: activityView.controllerReady
+                icon.source: "qrc:/Numbara/icons/open_in_full.svg"
+                onClicked: activityView._zoomReset()
+            }
+
+            ToolbarButton {
+                objectName: "shareButton"
+                tip: "Bagikan"
+                visible: activityView.canShare
+                icon.source: "qrc:/Numbara/icons/share.svg"
+                onClicked: activityView.share()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BusyIndicator {
+                objectName: "activityProgress"
+                anchors.centerIn: parent
+                running: activityView.status === ActivityView.Loading
+                visible: running
+            }
+
+            Label {
+                objectName: "activityError"
+                anchors.fill: parent
+                anchors.margins: 16
+                visible: activityView.status === ActivityView.Failed
+                text: "Gagal menyiapkan konten aktivitas.\n" + activityView.errorText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                font.pixelSize: 17
+                color: "#374151"
+            }
+
+            WebEngineView {
+                id: web
+
+                objectName: "activityWebView"
+                anchors.fill: parent
+                url: activityView.loadUrl
+                webChannel: activityView.bridge ? channel : null
+                visible: activityView.status === ActivityView.Ready && !root.covered
+                settings.javascriptEnabled: true
+                // Qt 6.4 cannot hand the loading details to QML; the view's own state says enough.
+                onLoadingChanged: {
+                    if (!loading && url.toString() !== "")
+                        activityView.loadFinished(loadProgress === 100, "");
+                }
+            }
+        }
+    }
+
+    SnackBar {
+        id: snackBar
+    }
+}

@@ -1,0 +1,287 @@
+// The activity page in headless QtWebEngine: a catalogue activity whose script exists among the assets
+// only encrypted, the toolbar, the favourite toggle, external contents and failed preparations.
+
+#include "../../tools/numbara-pack/content_packer.h"
+#include "activity_view.h"
+#include "app_services.h"
+#include "language/translation_helper.h"
+#include "library/browser_state.h"
+#include "platform/build_settings.h"
+#include "platform/preferences.h"
+#include "runtime/activity_asset_preparer.h"
+#include "ui_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+using namespace UiTest;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(NUMBARA_FIXTURES_DIR "/activity/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The page's pure rules, without a window.
+class TstActivityRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zoomScript_data();
+    void zoomScript();
+    void activityId_data();
+    void activityId();
+    void shareText();
+};
+
+class TstActivityPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void tileOpensTheDecryptedActivity();
+    void zoomClampsAndResets();
+    void favoriteToggleAndItsMessages();
+    void externalPageGetsNoChannel();
+    void failedPreparationShowsTheError();
+
+private:
+    QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
+    QObject *dashboard() { return item(u"dashboardPage"_s)->property("dashboard").value<QObject *>(); }
+    QObject *activity() { return item(u"mobileWebView"_s)->property("activity").value<QObject *>(); }
+    QQuickItem *webView() { return findItem(_window->contentItem(), u"activityWebView"_s, false); }
+    void openFirstTile();
+    void runScript(const QString &script);
+
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+    QQuickWindow *_window = nullptr;
+};
+
+void TstActivityRules::zoomScript_data()
+{
+    QTest::addColumn<double>("level");
+    QTest::addColumn<QString>("script");
+    QTest::newRow("110") << 110.0 << u"document.body.style.zoom = \"1.1\";"_s;
+    QTest::newRow("200") << 200.0 << u"document.body.style.zoom = \"2.0\";"_s;
+    QTest::newRow("50") << 50.0 << u"document.body.style.zoom = \"0.5\";"_s;
+    QTest::newRow("70") << 70.0 << u"document.body.style.zoom = \"0.7\";"_s;
+    QTest::newRow("130") << 130.0 << u"document.body.style.zoom = \"1.3\";"_s;
+}
+
+void TstActivityRules::zoomScript()
+{
+    QFETCH(double, level);
+    QFETCH(QString, script);
+    QCOMPARE(ActivityView::zoomScript(level), script);
+}
+
+void TstActivityRules::activityId_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("asset path") << u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s
+                                << u"MA1011"_s;
+    QTest::newRow("lower case") << u"assets/ruzar/content/vodra_id/Kelas 1/1/ma1011/index.html"_s
+                                << u"ma1011"_s;
+    QTest::newRow("backslashes") << u"C:\\data\\Kelas 1\\1\\MB3021\\index.html"_s << u"MB3021"_s;
+    QTest::newRow("too short") << u"assets/M12/index.html"_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TstActivityRules::activityId()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, id);
+    QCOMPARE(ActivityView::_getActivityId(path).value_or(QString()), id);
+    QVERIFY(!ActivityView::_getActivityId(std::nullopt));
+}
+
+void TstActivityRules::shareText()
+{
+    QCOMPARE(ActivityView::shareText(u"Peta Kota"_s, u"https://example.org/peta"_s),
+             u"Ayo buka \"Peta Kota\"! Buka di sini: https://example.org/peta"_s);
+}
+
+void TstActivityPage::init()
+{
+    _dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(_dir->isValid());
+    const QString root = _dir->filePath(u"bundle"_s);
+    const QString grade = root + u"/assets/ruzar/content/vodra_id/Kelas 1"_s;
+    writeFile(root + u"/assets/ruzar/items.js"_s,
+              R"(var items = [{"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1011", "SubBab": "Membilang",
+                 "Judul": "Membilang Benda", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
+                 {"F Kelas": "Kelas 9", "F Bab": 1, "ID": "MA9011", "SubBab": "Kosong",
+                 "Judul": "Tanpa Folder", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"}];)");
+    writeFile(grade + u"/1/MA1011/index.html"_s, fixture(u"index.html"_s));
+    const QByteArray key = ContentPacker::decodeKey(BuildSettings::contentKeyBase64());
+    writeFile(grade + u"/shared/app.js.enc"_s, ContentPacker::encryptScript(fixture(u"app.js"_s), key));
+    writeFile(_dir->filePath(u"external.html"_s), fixture(u"external.html"_s));
+
+    qputenv("NUMBARA_DATA_DIR", _dir->filePath(u"data"_s).toUtf8());
+    TranslationHelper::resetForTests();
+    BrowserState::_resetHistoryForTest();
+    ActivityAssetPreparer::_resetForTests();
+    AppServices::initialize(root, _dir->filePath(u"data/preferences.json"_s));
+
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    AppServices::setupEngine(*_engine);
+    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
+    QCOMPARE(_engine->rootObjects().size(), 1);
+    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QTRY_VERIFY(item(u"dashboardPage"_s));
+    QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
+}
+
+void TstActivityPage::cleanup()
+{
+    _engine.reset();
+    _window = nullptr;
+    ActivityAssetPreparer::_resetForTests();
+    Preferences::setShared(nullptr);
+    _dir.reset();
+}
+
+void TstActivityPage::openFirstTile()
+{
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    click(tile);
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(webView() && webView()->property("title").toString().startsWith(u"decrypted"_s),
+                             20000);
+    QTRY_VERIFY(activity()->property("controllerReady").toBool());
+    // Buttons take clicks once the page has finished sliding in.
+    QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+}
+
+void TstActivityPage::runScript(const QString &script)
+{
+    QVERIFY(QMetaObject::invokeMethod(webView(), "runJavaScript", Q_ARG(QString, script)));
+}
+
+void TstActivityPage::tileOpensTheDecryptedActivity()
+{
+    openFirstTile();
+    QCOMPARE(webView()->property("title").toString(), u"decrypted 2 channel=yes"_s);
+    QCOMPARE(text(item(u"aktivitasTitle"_s)), u"Membilang Benda"_s);
+    QVERIFY(activity()->property("controllerReady").toBool());
+    // A catalogue activity opens under a file URI: no share button.
+    QVERIFY(!item(u"shareButton"_s));
+    // The opening and the page's own visit share one history entry.
+    const QList<BrowserEntry> &history = BrowserState::_history();
+    QCOMPARE(history.size(), 2);
+    QCOMPARE(history.last().key(), u"activity:"_s + activity()->property("url").toString());
+    QCOMPARE(history.last().phaseCode, std::optional<QString>(u"A"_s));
+    // The prepared copy holds the decrypted script, not the encrypted one.
+    const QString prepared = _dir->filePath(u"data/prepared_content/vodra_id/Kelas 1/shared/"_s);
+    QVERIFY(QFile::exists(prepared + u"app.js"_s));
+    QVERIFY(!QFile::exists(prepared + u"app.js.enc"_s));
+
+    click(item(u"aktivitasBack"_s));
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+}
+
+void TstActivityPage::zoomClampsAndResets()
+{
+    openFirstTile();
+    for (int i = 0; i < 11; ++i)
+        click(item(u"zoomInButton"_s));
+    QCOMPARE(activity()->property("zoomLevel").toDouble(), 200.0);
+    runScript(u"document.title = 'zoom ' + document.body.style.zoom;"_s);
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 2"_s);
+    for (int i = 0; i < 16; ++i)
+        click(item(u"zoomOutButton"_s));
+    QCOMPARE(activity()->property("zoomLevel").toDouble(), 50.0);
+    runScript(u"document.title = 'zoom ' + document.body.style.zoom;"_s);
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 0.5"_s);
+    click(item(u"zoomResetButton"_s));
+    QCOMPARE(activity()->property("zoomLevel").toDouble(), 100.0);
+    runScript(u"document.title = 'zoom ' + document.body.style.zoom;"_s);
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1"_s);
+}
+
+void TstActivityPage::favoriteToggleAndItsMessages()
+{
+    openFirstTile();
+    const QString key = u"activity:"_s + activity()->property("url").toString();
+    click(item(u"favoriteToggle"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Ditambahkan ke Favorit."_s);
+    QCOMPARE(BrowserState::loadBookmarks().size(), 1);
+    QCOMPARE(BrowserState::loadBookmarks().first().key(), key);
+    QVERIFY(activity()->property("isBookmarked").toBool());
+    click(item(u"favoriteToggle"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Dihapus dari Favorit."_s);
+    QVERIFY(BrowserState::loadBookmarks().isEmpty());
+
+    // Toggled on again and closed: the dashboard's tile shows the new state.
+    click(item(u"favoriteToggle"_s));
+    click(item(u"aktivitasBack"_s));
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+    QTRY_COMPARE(findItem(item(u"activityTile_MA1011"_s), u"favoriteIcon"_s)->property("symbol").toString(),
+                 u"favorite-fill"_s);
+}
+
+void TstActivityPage::externalPageGetsNoChannel()
+{
+    const QString url = QUrl::fromLocalFile(_dir->filePath(u"external.html"_s)).toString();
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "activityPageRequested", Q_ARG(QString, u"Peta"_s),
+                                      Q_ARG(QString, url), Q_ARG(QString, QString()), Q_ARG(bool, false),
+                                      Q_ARG(bool, false)));
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(webView() ? webView()->property("title").toString() : QString(),
+                              u"external channel=no"_s, 20000);
+    QVERIFY(!activity()->property("bridge").value<QObject *>());
+    QVERIFY(!item(u"shareButton"_s)); // a local file has no share button either
+}
+
+void TstActivityPage::failedPreparationShowsTheError()
+{
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA9011"_s)));
+    click(tile);
+    QTRY_VERIFY(item(u"activityError"_s));
+    QCOMPARE(text(item(u"activityError"_s)),
+             u"Gagal menyiapkan konten aktivitas.\nTidak ada asset untuk root aktivitas"_s);
+    QVERIFY(!item(u"reloadButton"_s)->isEnabled());
+    QVERIFY(!item(u"zoomInButton"_s)->isEnabled());
+    QVERIFY(item(u"favoriteToggle"_s)->isEnabled());
+    // The history still holds the page's entry.
+    QVERIFY(BrowserState::_history().last().assetPath.value_or(QString()).contains(u"MA9011"_s));
+}
+
+int main(int argc, char *argv[])
+{
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(u"Material"_s);
+    TstActivityRules rules;
+    TstActivityPage page;
+    return QTest::qExec(&rules, argc, argv) | QTest::qExec(&page, argc, argv);
+}
+
+#include "tst_activity_page.moc"
