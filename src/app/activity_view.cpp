@@ -5,10 +5,31 @@
 #include "runtime/activity_asset_preparer.h"
 #include "translation_bridge.h"
 
+#include "app_services.h"
+
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The grade folder that preparation copied: the prepared file's path without the part that the asset
+// path has below its five-segment root ("assets/ruzar/content/vodra_id/<grade>"). Empty when the path
+// has not that form, which leaves the page without a bridge.
+QString preparedRootOf(const QString &preparedFile, const QString &assetPath)
+{
+    const qsizetype below = assetPath.split(u'/', Qt::SkipEmptyParts).size() - 5;
+    QStringList parts = QDir::fromNativeSeparators(preparedFile).split(u'/');
+    if (below <= 0 || parts.size() < below + 3 || parts.at(parts.size() - below - 3) != u"prepared_content"_s)
+        return {};
+    parts.resize(parts.size() - below);
+    return QFileInfo(parts.join(u'/')).canonicalFilePath();
+}
+
+} // namespace
 
 ActivityView::ActivityView(QObject *parent) : QObject(parent) {}
 
@@ -40,6 +61,50 @@ void ActivityView::setAssetPath(const QString &assetPath)
 QObject *ActivityView::bridge() const
 {
     return _bridge;
+}
+
+void ActivityView::setPageUrl(const QUrl &url)
+{
+    if (url == _pageUrl)
+        return;
+    _pageUrl = url;
+    emit pageUrlChanged();
+}
+
+bool ActivityView::showsPreparedPage() const
+{
+    if (_preparedRoot.isEmpty() || !_pageUrl.isLocalFile())
+        return false;
+    // Resolved on disk, so neither "..", nor a link inside the folder, leads a page out unnoticed.
+    const QString page = QFileInfo(_pageUrl.toLocalFile()).canonicalFilePath();
+    return !page.isEmpty() && page.startsWith(_preparedRoot + u'/');
+}
+
+QString ActivityView::guardedScript(const QString &script)
+{
+    // Line breaks around the script keep a closing line comment of its own from swallowing the wrapper.
+    return u"(function () {\ntry {\n"_s + script +
+           u"\n} catch (error) {\nreturn String(error) || \"unknown error\";\n}\nreturn true;\n})();"_s;
+}
+
+void ActivityView::runScript(const QString &script, ScriptDone done)
+{
+    const int runId = ++_nextRunId;
+    _pendingScripts.insert(runId, std::move(done));
+    emit scriptRunRequested(runId, guardedScript(script));
+}
+
+void ActivityView::scriptFinished(int runId, const QVariant &result)
+{
+    const ScriptDone done = _pendingScripts.take(runId);
+    if (!done)
+        return;
+    if (result.typeId() == QMetaType::Bool && result.toBool())
+        done(std::nullopt);
+    else if (result.typeId() == QMetaType::QString)
+        done(result.toString());
+    else // a script that does not even parse, or a page that went away meanwhile, gives no result
+        done(u"The script did not run to its end"_s);
 }
 
 BrowserEntry ActivityView::_currentEntry() const
@@ -84,7 +149,8 @@ void ActivityView::_createController()
         _preparation = nullptr;
         try {
             const QString path = future.result();
-            _bridge = new TranslationBridge(this);
+            _preparedRoot = preparedRootOf(path, _assetPath);
+            _bridge = new TranslationBridge(this, AppServices::translationService());
             _loadUrl = QUrl::fromLocalFile(path);
             emit loadUrlChanged();
         } catch (const std::exception &error) {

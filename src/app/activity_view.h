@@ -3,9 +3,12 @@
 #include "library/browser_state.h"
 
 #include <QFutureWatcher>
+#include <QHash>
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
 
 class TranslationBridge;
 
@@ -33,6 +36,9 @@ class ActivityView : public QObject {
     Q_PROPERTY(double zoomLevel READ zoomLevel NOTIFY zoomChanged)
     // The translation bridge object of catalogue activities; null for external contents.
     Q_PROPERTY(QObject *bridge READ bridge NOTIFY loadUrlChanged)
+    // The address the web view shows now (set by the view on every change); it can differ from loadUrl
+    // once the page has navigated.
+    Q_PROPERTY(QUrl pageUrl READ pageUrl WRITE setPageUrl NOTIFY pageUrlChanged)
 
 public:
     enum Status { Loading, Ready, Failed };
@@ -56,6 +62,21 @@ public:
     bool canShare() const { return !_url.startsWith(QStringLiteral("file://")); }
     double zoomLevel() const { return _zoomLevel; }
     QObject *bridge() const;
+    QUrl pageUrl() const { return _pageUrl; }
+    void setPageUrl(const QUrl &url);
+
+    // Whether the shown page is a local file inside the activity's prepared grade folder (compared after
+    // resolving links); false for external contents and before preparation has finished.
+    bool showsPreparedPage() const;
+
+    // The script's completion: nullopt when it ran to its end, else the error text.
+    using ScriptDone = std::function<void(const std::optional<QString> &error)>;
+    // Runs script in the page and reports its completion or failure to done (later, never inside this call).
+    void runScript(const QString &script, ScriptDone done);
+    // The web view hands back the result of a script started by runScript.
+    Q_INVOKABLE void scriptFinished(int runId, const QVariant &result);
+    // The wrapper that runScript puts around script: true when it ran to its end, else the error text.
+    static QString guardedScript(const QString &script);
 
     // The page's own history entry: "Aktivitas : " + title, its url and asset path, no phase fields.
     BrowserEntry _currentEntry() const;
@@ -88,6 +109,9 @@ signals:
     void zoomChanged();
     // Ask the web view to run a script in the page.
     void scriptRequested(const QString &script);
+    // The same, handing the script's result back through scriptFinished(runId, result).
+    void scriptRunRequested(int runId, const QString &script);
+    void pageUrlChanged();
     // Ask the web view to reload its page.
     void reloadRequested();
     // A message for the page's snack bar, shown for durationMs.
@@ -115,4 +139,9 @@ private:
     double _zoomLevel = 100;
     QFutureWatcher<QString> *_preparation = nullptr;
     TranslationBridge *_bridge = nullptr;
+    QUrl _pageUrl;
+    // The canonical path of the prepared grade folder; empty for external contents.
+    QString _preparedRoot;
+    int _nextRunId = 0;
+    QHash<int, ScriptDone> _pendingScripts;
 };

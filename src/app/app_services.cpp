@@ -4,12 +4,16 @@
 #include "tile_image_provider.h"
 
 #include "language/translation_helper.h"
+#include "language/translation_request.h"
 #include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
+#include "platform/build_settings.h"
 #include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQmlEngine>
 
 namespace {
@@ -18,6 +22,9 @@ std::unique_ptr<Preferences> g_preferences;
 std::unique_ptr<AssetBundle> g_assets;
 UiStringTranslator *g_translator = nullptr;
 DeepLinks *g_deepLinks = nullptr;
+// Children of the application object, so they go with it; the guards notice that.
+QPointer<QNetworkAccessManager> g_network;
+QPointer<TranslationService> g_translationService;
 
 } // namespace
 
@@ -35,6 +42,15 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
     g_assets = std::make_unique<AssetBundle>(assetRoot);
     ActivityAssetPreparer::setAssets(g_assets.get());
     TranslationHelper::init(g_preferences.get(), *g_assets);
+    // One network manager and one service for the whole run; a later initialize (tests) re-reads the
+    // base address and installs the hooks again.
+    if (!g_translationService) {
+        g_network = new QNetworkAccessManager(QCoreApplication::instance());
+        g_translationService =
+            new TranslationService(g_network, BuildSettings::translateBaseUrl(), g_network);
+    }
+    g_translationService->setBaseUrl(BuildSettings::translateBaseUrl());
+    installTranslationHooks(*g_translationService);
     if (!g_translator) {
         g_translator = new UiStringTranslator(QCoreApplication::instance());
         QCoreApplication::installTranslator(g_translator);
@@ -54,6 +70,11 @@ void AppServices::setDeepLinks(DeepLinks *deepLinks)
 DeepLinks *AppServices::deepLinks()
 {
     return g_deepLinks;
+}
+
+TranslationService *AppServices::translationService()
+{
+    return g_translationService;
 }
 
 const AssetBundle &AppServices::assets()

@@ -7,6 +7,7 @@ class AssetBundle;
 class DeepLinks;
 class Preferences;
 class QQmlEngine;
+class TranslationService;
 
 // The composition root: the one preferences store and asset bundle of the process, opened before the
 // QML engine loads, and handed to the QML-facing objects that the engine creates.
@@ -25,6 +26,9 @@ public:
     // The process's source of deep links (null where none was set, as in most tests).
     static void setDeepLinks(DeepLinks *deepLinks);
     static DeepLinks *deepLinks();
+
+    // The process's machine-translation service (null before initialize); it also serves running activities.
+    static TranslationService *translationService();
 
     static const AssetBundle &assets();
     static Preferences &preferences();

@@ -1,5 +1,6 @@
 #include "lang.h"
 
+#include "language/target_languages.h"
 #include "language/translation_helper.h"
 
 #include <QQmlEngine>
@@ -34,9 +35,65 @@ QString Lang::uiLang() const
     return TranslationHelper::uiLang();
 }
 
+QString Lang::translateToLang() const
+{
+    return TranslationHelper::translateToLang();
+}
+
+bool Lang::translateUiEnabled() const
+{
+    return TranslationHelper::translateUiEnabled();
+}
+
+bool Lang::translateContentEnabled() const
+{
+    return TranslationHelper::translateContentEnabled();
+}
+
+QVariantList Lang::targetLanguages() const
+{
+    QVariantList list;
+    for (const TargetLanguage &language : ::targetLanguages())
+        list.append(QVariantMap{{u"code"_s, language.code}, {u"label"_s, language.label}});
+    return list;
+}
+
+int Lang::targetIndex() const
+{
+    const QString code = translateToLang();
+    const QList<TargetLanguage> &languages = ::targetLanguages();
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        if (languages.at(i).code == code)
+            return int(i);
+    }
+    return 0;
+}
+
 void Lang::setUiLang(const QString &code)
 {
     TranslationHelper::setUiLang(code);
+    emit settingsChanged();
+}
+
+void Lang::chooseTarget(const QString &code)
+{
+    if (code == u"none"_s)
+        TranslationHelper::saveSettings(u"none"_s, false, false);
+    else
+        TranslationHelper::saveSettings(code, translateUiEnabled(), translateContentEnabled());
+    emit settingsChanged();
+}
+
+void Lang::setTranslateUi(bool on)
+{
+    TranslationHelper::saveSettings(translateToLang(), on, translateContentEnabled());
+    emit settingsChanged();
+}
+
+void Lang::setTranslateContent(bool on)
+{
+    TranslationHelper::saveSettings(translateToLang(), translateUiEnabled(), on);
+    emit settingsChanged();
 }
 
 void Lang::scheduleRetranslate()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTranslator>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -26,17 +27,35 @@ class Lang : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString uiLang READ uiLang NOTIFY uiLangChanged)
+    // The stored settings, for the settings view.
+    Q_PROPERTY(QString translateToLang READ translateToLang NOTIFY settingsChanged)
+    Q_PROPERTY(bool translateUiEnabled READ translateUiEnabled NOTIFY settingsChanged)
+    Q_PROPERTY(bool translateContentEnabled READ translateContentEnabled NOTIFY settingsChanged)
+    // The 110 targets in order: code, label.
+    Q_PROPERTY(QVariantList targetLanguages READ targetLanguages CONSTANT)
+    // Index of translateToLang in targetLanguages (0, "None", for an unknown stored code).
+    Q_PROPERTY(int targetIndex READ targetIndex NOTIFY settingsChanged)
 
 public:
     explicit Lang(QQmlEngine *engine, QObject *parent = nullptr);
     static Lang *create(QQmlEngine *engine, QJSEngine *);
 
     QString uiLang() const;
+    QString translateToLang() const;
+    bool translateUiEnabled() const;
+    bool translateContentEnabled() const;
+    QVariantList targetLanguages() const;
+    int targetIndex() const;
 
     Q_INVOKABLE void setUiLang(const QString &code);
+    // Picks a target: "none" clears it and turns both translations off; another keeps the two flags.
+    Q_INVOKABLE void chooseTarget(const QString &code);
+    Q_INVOKABLE void setTranslateUi(bool on);
+    Q_INVOKABLE void setTranslateContent(bool on);
 
 signals:
     void uiLangChanged();
+    void settingsChanged();
 
 private:
     void scheduleRetranslate();

@@ -1,20 +1,168 @@
 #include "translation_bridge.h"
 
 #include "activity_view.h"
+#include "language/translation_helper.h"
+#include "language/translation_request.h"
+#include "platform/diagnostics.h"
 
-TranslationBridge::TranslationBridge(ActivityView *view) : QObject(view), _view(view) {}
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kLangPlaceholder = u"__NUMBARA_LANG__"_s;
+
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// Both texts are fixed for the run; read once.
+const QString &webChannelClient()
+{
+    static const QString text = readResource(u":/qtwebchannel/qwebchannel.js"_s);
+    return text;
+}
+
+const QString &pageScript()
+{
+    static const QString text = readResource(u":/Numbara/bridge/translation_bridge.js"_s);
+    return text;
+}
+
+// One batch: its translations so far and the number of texts still on their way.
+struct Batch {
+    QHash<QString, QString> translations;
+    qsizetype outstanding = 0;
+};
+
+} // namespace
+
+TranslationBridge::TranslationBridge(ActivityView *view, TranslationService *service)
+    : QObject(view), _view(view), _service(service)
+{
+}
 
 void TranslationBridge::postMessage(const QString &message)
 {
     _handleTranslationRequest(message);
 }
 
+QString TranslationBridge::javaScriptString(const QString &text)
+{
+    // JSON's string escaping is a valid JavaScript literal; the language comes from the preferences
+    // file, which anyone can edit, so it must never reach the script as code.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.sliced(1, array.size() - 2));
+}
+
+QString TranslationBridge::injectionScript(const QString &lang)
+{
+    QString script = pageScript();
+    script.replace(kLangPlaceholder, javaScriptString(lang));
+    return webChannelClient() + u'\n' + script;
+}
+
+QString TranslationBridge::replyScript(const QHash<QString, QString> &translations)
+{
+    QJsonObject map;
+    for (auto it = translations.cbegin(); it != translations.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return u"if (window.applyTranslations) window.applyTranslations("_s +
+           QString::fromUtf8(QJsonDocument(map).toJson(QJsonDocument::Compact)) + u");"_s;
+}
+
+bool TranslationBridge::_pageIsActivity() const
+{
+    // A page the activity navigated to outside its prepared folder could otherwise use the channel
+    // (and read the activity's texts): it gets no script, and its messages are ignored.
+    return _view && _view->showsPreparedPage();
+}
+
 void TranslationBridge::_injectTranslationIfNeeded()
 {
-    // The in-page translation script arrives with the online translation.
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return;
+    const QString lang = TranslationHelper::interactiveLang();
+    _view->runScript(injectionScript(lang), [](const std::optional<QString> &error) {
+        if (error)
+            printDiagnostic(u"Error injecting translation script: "_s, *error);
+    });
 }
 
 void TranslationBridge::_handleTranslationRequest(const QString &message)
 {
-    Q_UNUSED(message)
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        printDiagnostic(u"Error handling translation request: "_s, parseError.errorString());
+        return;
+    }
+    if (!document.isObject())
+        return;
+    const QString lang = TranslationHelper::interactiveLang();
+    const QJsonValue member = document.object().value(u"texts"_s);
+    QStringList texts;
+    if (!member.isUndefined()) {
+        if (!member.isArray()) {
+            printDiagnostic(u"Error handling translation request: "_s, u"\"texts\" is not an array"_s);
+            return;
+        }
+        const QJsonArray array = member.toArray();
+        for (const QJsonValue &value : array) {
+            if (!value.isString()) {
+                printDiagnostic(u"Error handling translation request: "_s,
+                                u"\"texts\" holds a value that is not a string"_s);
+                return;
+            }
+            texts.append(value.toString());
+        }
+    }
+
+    emit translationRequested(texts);
+
+    const QPointer<TranslationBridge> self(this);
+    auto batch = std::make_shared<Batch>();
+    const auto answer = [self, batch] {
+        // The page may have gone elsewhere while the texts were on their way.
+        if (!self || !self->_pageIsActivity())
+            return;
+        self->_view->runScript(replyScript(batch->translations), [](const std::optional<QString> &error) {
+            if (error)
+                printDiagnostic(u"Error handling translation request: "_s, *error);
+        });
+    };
+    if (texts.isEmpty()) {
+        answer();
+        return;
+    }
+    batch->outstanding = texts.size();
+    for (const QString &text : std::as_const(texts)) {
+        _translateTextOnline(text, lang, [batch, text, answer](const QString &translation) {
+            batch->translations.insert(text, translation); // for a repeated text the last answer stands
+            if (--batch->outstanding == 0)
+                answer();
+        });
+    }
+}
+
+void TranslationBridge::_translateTextOnline(const QString &text, const QString &lang,
+                                             std::function<void(const QString &)> done)
+{
+    if (!_service) {
+        done(text);
+        return;
+    }
+    _service->_translateTextOnline(text, lang, std::move(done));
 }

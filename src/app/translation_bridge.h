@@ -1,25 +1,50 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
 
 class ActivityView;
+class TranslationService;
 
-// The object a catalogue activity's page reaches as "HostTranslationChannel" over the web channel:
-// one method that takes a message text. Messages go to the activity view's translation handling.
+// The object a catalogue activity's page reaches as "HostTranslationChannel" over the web channel, and
+// the program side of the in-page translation: it injects the page script after each completed load
+// and answers the page's batches of texts with their machine translations.
 class TranslationBridge : public QObject {
     Q_OBJECT
 
 public:
-    explicit TranslationBridge(ActivityView *view);
+    // service may be null: every text then stays as it is.
+    TranslationBridge(ActivityView *view, TranslationService *service);
 
     // Called by the page with the text of one message.
     Q_INVOKABLE void postMessage(const QString &message);
 
-    // Runs after every completed load of the activity's page.
+    // Runs the page script for the activities' current language; after every completed load.
     void _injectTranslationIfNeeded();
+    // Translates the texts of one message {"texts": [...]} and hands the map back to the page.
     void _handleTranslationRequest(const QString &message);
 
+    // Qt's web-channel client followed by the page script with lang in place of its placeholder.
+    static QString injectionScript(const QString &lang);
+    // "if (window.applyTranslations) window.applyTranslations(<map as JSON>);"
+    static QString replyScript(const QHash<QString, QString> &translations);
+    // text as a double-quoted JavaScript string literal that no content can leave.
+    static QString javaScriptString(const QString &text);
+
+signals:
+    // A batch from the activity's page has been accepted and is being translated.
+    void translationRequested(const QStringList &texts);
+
 private:
+    void _translateTextOnline(const QString &text, const QString &lang,
+                              std::function<void(const QString &)> done);
+    // The channel belongs to the activity: only its own prepared pages get the script or an answer.
+    bool _pageIsActivity() const;
+
     QPointer<ActivityView> _view;
+    QPointer<TranslationService> _service;
 };

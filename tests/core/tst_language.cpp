@@ -88,6 +88,7 @@ private slots:
     void machineTranslatedUiString();
     void uiAnswerForUnusedLanguageIsDropped();
     void hookMayStoreWhileLookupRuns();
+    void answersTogetherRebuildOnce();
 
     void translateContent_data();
     void translateContent();
@@ -355,17 +356,18 @@ void TstLanguage::machineTranslatedUiString()
     QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
     QCOMPARE(m_uiRequests, (QList<QStringList>{{u"Beranda"_s, u"fr"_s, u"menu_home"_s}}));
 
-    // No record of requests in flight: a second lookup before the answer asks again.
+    // Every miss reaches the hook; whether a request is already on its way is the service's concern.
     QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
     QCOMPARE(m_uiRequests.size(), 2);
 
+    // Stored at once; the rebuild follows from the event loop.
     TranslationHelper::storeUiTranslation(u"fr"_s, u"menu_home"_s, u"Accueil"_s);
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.at(0).at(0).toString(), QString());
-    QCOMPARE(spy.at(1).at(0).toString(), u"fr"_s);
-
     QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Accueil"_s);
     QCOMPARE(m_uiRequests.size(), 2);
+    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toString(), QString());
+    QCOMPARE(spy.at(1).at(0).toString(), u"fr"_s);
 
     // A later answer replaces the earlier one.
     TranslationHelper::storeUiTranslation(u"fr"_s, u"menu_home"_s, u"Maison"_s);
@@ -377,7 +379,7 @@ void TstLanguage::uiAnswerForUnusedLanguageIsDropped()
     start();
     QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
     TranslationHelper::storeUiTranslation(u"de"_s, u"menu_home"_s, u"Startseite"_s);
-    QCOMPARE(spy.count(), 2);
+    QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(TranslationHelper::uiLangNotifier()->value(), u"id"_s);
 
     TranslationHelper::saveSettings(u"de"_s, true, false);
@@ -396,6 +398,29 @@ void TstLanguage::hookMayStoreWhileLookupRuns()
     });
     QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
     QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"\u30DB\u30FC\u30E0"_s);
+}
+
+void TstLanguage::answersTogetherRebuildOnce()
+{
+    storeSettings({{u"translate_ui"_s, true}, {u"translate_to_lang"_s, u"fr"_s}});
+    start();
+    TranslationHelper::translate(u"menu_home"_s);
+    TranslationHelper::translateContent(u"Pecahan"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+
+    TranslationHelper::storeUiTranslation(u"fr"_s, u"menu_home"_s, u"Accueil"_s);
+    TranslationHelper::storeContentTranslation(u"fr"_s, u"Pecahan"_s, u"Fractions"_s);
+    TranslationHelper::storeUiTranslation(u"fr"_s, u"menu_home"_s, u"Maison"_s);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Maison"_s);
+    QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Fractions"_s);
+
+    // A reset drops the pending rebuild along with the caches.
+    TranslationHelper::storeUiTranslation(u"fr"_s, u"menu_home"_s, u"Accueil"_s);
+    TranslationHelper::resetForTests();
+    const qsizetype afterReset = spy.count();
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), afterReset);
 }
 
 void TstLanguage::translateContent_data()
@@ -462,7 +487,7 @@ void TstLanguage::contentAnswerIsSharedByTrimmedText()
 
     QCOMPARE(TranslationHelper::translateContent(u" Pecahan "_s), u"Pecahan"_s);
     TranslationHelper::storeContentTranslation(u"fr"_s, u"Pecahan"_s, u"Fractions (fr)"_s);
-    QCOMPARE(spy.count(), 2);
+    QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(TranslationHelper::uiLangNotifier()->value(), u"fr"_s);
 
     QCOMPARE(TranslationHelper::translateContent(u"Pecahan\t"_s), u"Fractions (fr)"_s);
@@ -470,7 +495,7 @@ void TstLanguage::contentAnswerIsSharedByTrimmedText()
 
     // Answers for a language never looked up are dropped, but still republish.
     TranslationHelper::storeContentTranslation(u"de"_s, u"Pecahan"_s, u"Brüche"_s);
-    QCOMPARE(spy.count(), 4);
+    QTRY_COMPARE(spy.count(), 4);
     TranslationHelper::saveSettings(u"de"_s, true, false);
     QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Pecahan"_s);
 }

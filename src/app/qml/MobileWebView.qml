@@ -26,6 +26,7 @@ Item {
         url: root.url
         assetPath: root.assetPath
         onScriptRequested: script => web.runJavaScript(script)
+        onScriptRunRequested: (runId, script) => web.runJavaScript(script, result => activityView.scriptFinished(runId, result))
         onReloadRequested: web.reload()
         onSnackBar: (message, duration) => snackBar.show(message, duration)
         onLoadUrlChanged: {
@@ -147,10 +148,14 @@ Item {
                 webChannel: activityView.bridge ? channel : null
                 visible: activityView.status === ActivityView.Ready && !root.covered
                 settings.javascriptEnabled: true
+                // The bridge works only while the shown page lies inside the activity's own folder.
+                onUrlChanged: activityView.pageUrl = url
                 // Qt 6.4 cannot hand the loading details to QML; the view's own state says enough.
                 onLoadingChanged: {
-                    if (!loading && url.toString() !== "")
+                    if (!loading && url.toString() !== "") {
+                        activityView.pageUrl = url;
                         activityView.loadFinished(loadProgress === 100, "");
+                    }
                 }
             }
         }

@@ -6,11 +6,13 @@
 #include "platform/preferences.h"
 #include "ui_strings.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVariant>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +24,8 @@ const QString kTranslateToLangKey = u"translate_to_lang"_s;
 const QString kTranslateUiKey = u"translate_ui"_s;
 const QString kTranslateContentKey = u"translate_content"_s;
 const QString kTranslationTableAsset = u"assets/ruzar/translation_item.js"_s;
+// About one frame: answers of a batch arrive within it and cost one rebuild instead of one each.
+constexpr int kRepublishDelayMs = 16;
 
 QString indonesianOrKey(const QString &key)
 {
@@ -66,6 +70,8 @@ QHash<QString, QHash<QString, QString>> TranslationHelper::_dynamicContentCache;
 QHash<QString, QString> TranslationHelper::_dynamicTranslations;
 TranslationHelper::UiTranslationHook TranslationHelper::_uiTranslationHook;
 TranslationHelper::ContentTranslationHook TranslationHelper::_contentTranslationHook;
+bool TranslationHelper::_republishScheduled = false;
+quint64 TranslationHelper::_republishGeneration = 0;
 
 void UiLangNotifier::setValue(const QString &value)
 {
@@ -240,7 +246,7 @@ void TranslationHelper::storeUiTranslation(const QString &lang, const QString &k
     // Only a language that has been looked up has a map; an answer for any other is dropped.
     if (const auto language = _dynamicUiCache.find(lang); language != _dynamicUiCache.end())
         language->insert(key, translation);
-    republish();
+    scheduleRepublish();
 }
 
 void TranslationHelper::storeContentTranslation(const QString &lang, const QString &text,
@@ -248,7 +254,7 @@ void TranslationHelper::storeContentTranslation(const QString &lang, const QStri
 {
     if (const auto language = _dynamicContentCache.find(lang); language != _dynamicContentCache.end())
         language->insert(text, translation);
-    republish();
+    scheduleRepublish();
 }
 
 void TranslationHelper::setUiTranslationHook(UiTranslationHook hook)
@@ -274,6 +280,8 @@ void TranslationHelper::resetForTests()
     _dynamicTranslations.clear();
     _uiTranslationHook = nullptr;
     _contentTranslationHook = nullptr;
+    _republishScheduled = false;
+    ++_republishGeneration;
     uiLangNotifier()->setValue(u"id"_s);
 }
 
@@ -286,4 +294,23 @@ void TranslationHelper::republish()
 {
     uiLangNotifier()->setValue(QString());
     publish();
+}
+
+void TranslationHelper::scheduleRepublish()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        republish();
+        return;
+    }
+    if (_republishScheduled)
+        return;
+    _republishScheduled = true;
+    const quint64 generation = _republishGeneration;
+    QTimer::singleShot(kRepublishDelayMs, app, [generation] {
+        if (generation != _republishGeneration)
+            return;
+        _republishScheduled = false;
+        republish();
+    });
 }

@@ -62,7 +62,8 @@ public:
     // Reads "assets/ruzar/translation_item.js" into the English catalogue table; never fails.
     static void loadDynamicTranslations(const AssetBundle &assets);
 
-    // Store an arrived machine translation and make every view look its texts up again.
+    // Store an arrived machine translation at once; every view looks its texts up again once per
+    // frame-long window (at once without an application object), however many answers arrived in it.
     static void storeUiTranslation(const QString &lang, const QString &key, const QString &translation);
     static void storeContentTranslation(const QString &lang, const QString &text, const QString &translation);
 
@@ -80,6 +81,7 @@ private:
     static void publish();
     // Publishes the empty text and then the UI language, so listeners look every text up again.
     static void republish();
+    static void scheduleRepublish();
     template <typename T>
     static T setting(std::optional<T> (Preferences::*getter)(const QString &) const, const QString &key,
                      const T &fallback);
@@ -93,4 +95,7 @@ private:
     static QHash<QString, QString> _dynamicTranslations;
     static UiTranslationHook _uiTranslationHook;
     static ContentTranslationHook _contentTranslationHook;
+    static bool _republishScheduled;
+    // Bumped by resetForTests, so that a republish scheduled before it does not fire after it.
+    static quint64 _republishGeneration;
 };

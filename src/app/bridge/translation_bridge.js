@@ -1,0 +1,245 @@
+// Translates a running catalogue activity through the program. Run after every completed load of the
+// activity's page; the program puts the target language, as a JavaScript string literal, in place of
+// each language placeholder and runs Qt's web-channel client (QWebChannel) just before this text.
+(function () {
+    "use strict";
+
+    var AREA_IDS = ["divQ", "divI", "divS", "divE"];
+    var FORMULA_CLASSES = ["katex", "katex-display", "katex-html"];
+    var OBSERVE_OPTIONS = { childList: true, characterData: true, subtree: true };
+    var DEBOUNCE_MS = 150;
+    // Per-document state that a later injection into the same document must reach: the pending set,
+    // the debounce timer and the channel. Hidden from enumeration, and not writable by the page.
+    var STATE_KEY = "__numbaraTranslationState";
+
+    function setLabel(id, html) {
+        var element = document.getElementById(id);
+        if (element)
+            element.innerHTML = html;
+    }
+
+    function hasOwn(object, name) {
+        return Object.prototype.hasOwnProperty.call(object, name);
+    }
+
+    function leadingSpace(text) {
+        return text.match(/^\s*/)[0];
+    }
+
+    function trailingSpace(text) {
+        return text.match(/\s*$/)[0];
+    }
+
+    function insideFormula(node) {
+        for (var element = node.parentElement; element; element = element.parentElement) {
+            for (var i = 0; i < FORMULA_CLASSES.length; ++i) {
+                if (element.classList && element.classList.contains(FORMULA_CLASSES[i]))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Nodes that are never collected nor written: detached, script or style text, formulas, blanks.
+    function isSkipped(node) {
+        if (!node.parentNode)
+            return true;
+        var parent = node.parentElement;
+        if (parent) {
+            var tag = parent.tagName.toUpperCase();
+            if (tag === "SCRIPT" || tag === "STYLE")
+                return true;
+        }
+        if (insideFormula(node))
+            return true;
+        return node.nodeValue.trim() === "";
+    }
+
+    // Calls visit for every text node of the content areas, area by area, in document order.
+    function eachTextNode(visit) {
+        for (var i = 0; i < AREA_IDS.length; ++i) {
+            var area = document.getElementById(AREA_IDS[i]);
+            if (!area)
+                continue;
+            var walker = document.createTreeWalker(area, NodeFilter.SHOW_TEXT, null);
+            while (walker.nextNode())
+                visit(walker.currentNode);
+        }
+    }
+
+    function isContentChange(mutations) {
+        for (var i = 0; i < mutations.length; ++i) {
+            if (mutations[i].type === "childList" || mutations[i].type === "characterData")
+                return true;
+        }
+        return false;
+    }
+
+    // Runs write with the observer off, so that the bridge's own changes cause no scan. Changes of the
+    // page that were still queued would be dropped by disconnecting: they ask for their scan here.
+    function withoutObserver(write) {
+        var observer = window.translationObserver;
+        if (!observer) {
+            write();
+            return;
+        }
+        var missed = observer.takeRecords();
+        observer.disconnect();
+        try {
+            write();
+        } finally {
+            observer.observe(document.body, OBSERVE_OPTIONS);
+        }
+        if (isContentChange(missed))
+            requestScan();
+    }
+
+    // Writes the cached translations into the page; the observer is off meanwhile, so the bridge's own
+    // writes cause no scan.
+    function applyCache() {
+        var cache = window.translationCache;
+        withoutObserver(function () {
+            eachTextNode(function (node) {
+                if (isSkipped(node))
+                    return;
+                var text = node.nodeValue;
+                var trimmed = text.trim();
+                if (hasOwn(cache, trimmed))
+                    node.nodeValue = leadingSpace(text) + cache[trimmed] + trailingSpace(text);
+            });
+        });
+    }
+
+    // Sends the texts that are neither cached nor pending as one message; repeats stay in the batch.
+    function requestTranslations(texts) {
+        if (__NUMBARA_LANG__ === "id")
+            return;
+        if (texts.length === 0)
+            return;
+        var state = window[STATE_KEY];
+        var cache = window.translationCache;
+        var batch = texts.filter(function (text) {
+            return !hasOwn(cache, text) && !state.pendingTexts.has(text);
+        });
+        if (batch.length === 0) {
+            applyCache();
+            return;
+        }
+        batch.forEach(function (text) {
+            state.pendingTexts.add(text);
+        });
+        state.post(JSON.stringify({ texts: batch }));
+    }
+
+    function scanPage() {
+        if (__NUMBARA_LANG__ === "id") {
+            // Back to the source language: every collected node gets its first seen text again.
+            withoutObserver(function () {
+                eachTextNode(function (node) {
+                    if (typeof node.originalValue === "string")
+                        node.nodeValue = node.originalValue;
+                });
+            });
+            return;
+        }
+        var texts = [];
+        eachTextNode(function (node) {
+            if (isSkipped(node))
+                return;
+            var trimmed = node.nodeValue.trim();
+            if (!isNaN(trimmed))
+                return;
+            if (typeof node.originalValue !== "string")
+                node.originalValue = node.nodeValue;
+            texts.push(trimmed);
+        });
+        requestTranslations(texts);
+    }
+
+    function requestScan() {
+        var state = window[STATE_KEY];
+        if (!state)
+            return;
+        clearTimeout(state.scanTimeout);
+        state.scanTimeout = setTimeout(function () {
+            state.scanTimeout = null;
+            state.scan();
+        }, DEBOUNCE_MS);
+    }
+
+    // The channel to the program is reached asynchronously; messages posted before it is ready wait.
+    function createState() {
+        var host = null;
+        var queue = [];
+        var state = {
+            pendingTexts: new Set(),
+            scanTimeout: null,
+            scan: scanPage,
+            post: function (message) {
+                if (host)
+                    host.postMessage(message);
+                else
+                    queue.push(message);
+            },
+        };
+        if (typeof qt !== "undefined" && qt.webChannelTransport && typeof QWebChannel === "function") {
+            new QWebChannel(qt.webChannelTransport, function (channel) {
+                host = channel.objects.HostTranslationChannel || null;
+                if (host) {
+                    queue.splice(0).forEach(function (message) {
+                        host.postMessage(message);
+                    });
+                }
+            });
+        }
+        Object.defineProperty(window, STATE_KEY, { value: state });
+        return state;
+    }
+
+    // Labels come first, on every injection: the activity switches its own texts on window.bahasa.
+    window.bahasa = __NUMBARA_LANG__ === "en" ? "en" : "id";
+    if (window.arrpre && hasOwn(window.arrpre, window.bahasa)) {
+        var labels = window.arrpre[window.bahasa];
+        withoutObserver(function () {
+            setLabel("chooseans", labels[0]);
+            setLabel("check", labels[1]);
+            setLabel("jawaban", labels[6]);
+        });
+    }
+
+    // A further injection into the same document only switches the language.
+    if (window.translationInitialized === true) {
+        if (window.activeTargetLang !== __NUMBARA_LANG__) {
+            window.activeTargetLang = __NUMBARA_LANG__;
+            window.translationCache = Object.create(null);
+            var state = window[STATE_KEY] || createState();
+            // Later scans caused by changes in the page follow the new language too.
+            state.scan = scanPage;
+            scanPage();
+        }
+        return;
+    }
+
+    window.translationInitialized = true;
+    window.activeTargetLang = __NUMBARA_LANG__;
+    // Without a prototype, so that any page text (even "__proto__") is a plain member name.
+    window.translationCache = Object.create(null);
+    createState();
+
+    window.applyTranslations = function (translations) {
+        var cache = window.translationCache;
+        var pending = window[STATE_KEY].pendingTexts;
+        Object.keys(translations).forEach(function (name) {
+            cache[name] = translations[name];
+            pending.delete(name);
+        });
+        applyCache();
+    };
+
+    scanPage();
+    window.translationObserver = new MutationObserver(function (mutations) {
+        if (isContentChange(mutations))
+            requestScan();
+    });
+    window.translationObserver.observe(document.body, OBSERVE_OPTIONS);
+})();

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Numbara
+
+// Language and translation settings: the UI language, the machine-translation target and whether the
+// UI and the running activities follow it. Every change is stored at once; the view keeps no state.
+Flickable {
+    id: view
+
+    // The active phase colour is the view's accent.
+    property color accent: "#16A34A"
+    readonly property bool english: Lang.uiLang === "en"
+
+    objectName: "settingsView"
+    contentHeight: column.implicitHeight + 48
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    ColumnLayout {
+        id: column
+
+        x: 16
+        y: 24
+        width: Math.min(view.width - 32, 760)
+        spacing: 16
+
+        Label {
+            objectName: "settingsHeading"
+            text: qsTr("lang_and_translation")
+            font.pixelSize: 22
+            font.bold: true
+            color: "#111827"
+        }
+
+        Pane {
+            Layout.fillWidth: true
+            padding: 20
+            Material.elevation: 0
+            Material.accent: view.accent
+            background: Rectangle {
+                radius: 16
+                color: "white"
+                border.color: "#E5E7EB"
+            }
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 14
+
+                Label {
+                    text: qsTr("app_lang")
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: "#374151"
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    Chip {
+                        objectName: "uiLangChip_id"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "Bahasa Indonesia"
+                        chipColor: view.accent
+                        selected: Lang.uiLang === "id"
+                        onClicked: if (!selected) Lang.setUiLang("id")
+                    }
+
+                    Chip {
+                        objectName: "uiLangChip_en"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: "English"
+                        chipColor: view.accent
+                        selected: Lang.uiLang === "en"
+                        onClicked: if (!selected) Lang.setUiLang("en")
+                    }
+                }
+
+                Label {
+                    Layout.topMargin: 8
+                    text: view.english ? "Translate to" : "Terjemahkan ke"
+                    font.pixelSize: 15
+                    color: "#4B5563"
+                }
+
+                ComboBox {
+                    id: target
+
+                    objectName: "targetLanguageBox"
+                    Layout.fillWidth: true
+                    model: Lang.targetLanguages
+                    textRole: "label"
+                    valueRole: "code"
+                    currentIndex: Lang.targetIndex
+                    font.pixelSize: 16
+                    onActivated: index => Lang.chooseTarget(Lang.targetLanguages[index].code)
+                }
+
+                CheckBox {
+                    objectName: "translateUiBox"
+                    text: view.english ? "Translate UI" : "Terjemahkan UI"
+                    font.pixelSize: 16
+                    checked: Lang.translateUiEnabled
+                    enabled: Lang.translateToLang !== "none"
+                    onToggled: Lang.setTranslateUi(checked)
+                }
+
+                CheckBox {
+                    objectName: "translateContentBox"
+                    text: view.english ? "Translate content language" : "Terjemahkan bahasa konten"
+                    font.pixelSize: 16
+                    checked: Lang.translateContentEnabled
+                    enabled: Lang.translateToLang !== "none"
+                    onToggled: Lang.setTranslateContent(checked)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,305 @@
+#include "translation_request.h"
+
+#include "platform/diagnostics.h"
+#include "platform/errors.h"
+#include "target_languages.h"
+#include "translation_helper.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool isUnreservedInComponent(char16_t c)
+{
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+        return true;
+    switch (c) {
+    case u'-':
+    case u'_':
+    case u'.':
+    case u'!':
+    case u'~':
+    case u'*':
+    case u'\'':
+    case u'(':
+    case u')':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void appendEscapedByte(QString &out, uchar byte)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    out += u'%';
+    out += QLatin1Char(hex[byte >> 4]);
+    out += QLatin1Char(hex[byte & 0xF]);
+}
+
+} // namespace
+
+QString encodeURIComponent(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() * 3);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (unit < 0x80 && isUnreservedInComponent(unit)) {
+            out += QChar(unit);
+            continue;
+        }
+        char32_t codePoint = unit;
+        if (QChar::isHighSurrogate(unit)) {
+            if (i + 1 >= text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
+                throw FormatError(u"URI malformed: lone surrogate at index %1"_s.arg(i));
+            codePoint = QChar::surrogateToUcs4(unit, text.at(i + 1).unicode());
+            ++i;
+        } else if (QChar::isLowSurrogate(unit)) {
+            throw FormatError(u"URI malformed: lone surrogate at index %1"_s.arg(i));
+        }
+
+        if (codePoint < 0x80) {
+            appendEscapedByte(out, uchar(codePoint));
+        } else if (codePoint < 0x800) {
+            appendEscapedByte(out, uchar(0xC0 | (codePoint >> 6)));
+            appendEscapedByte(out, uchar(0x80 | (codePoint & 0x3F)));
+        } else if (codePoint < 0x10000) {
+            appendEscapedByte(out, uchar(0xE0 | (codePoint >> 12)));
+            appendEscapedByte(out, uchar(0x80 | ((codePoint >> 6) & 0x3F)));
+            appendEscapedByte(out, uchar(0x80 | (codePoint & 0x3F)));
+        } else {
+            appendEscapedByte(out, uchar(0xF0 | (codePoint >> 18)));
+            appendEscapedByte(out, uchar(0x80 | ((codePoint >> 12) & 0x3F)));
+            appendEscapedByte(out, uchar(0x80 | ((codePoint >> 6) & 0x3F)));
+            appendEscapedByte(out, uchar(0x80 | (codePoint & 0x3F)));
+        }
+    }
+    return out;
+}
+
+QUrl translationUrl(const QString &baseUrl, const QString &lang, const QString &text)
+{
+    // The code goes into the query unescaped, so only the list's own codes may be used.
+    if (!isTargetLanguageCode(lang))
+        throw InvalidArgumentError(u"lang"_s, lang, u"Not a translation target language: "_s + lang);
+
+    const QByteArray address = baseUrl.toUtf8() + "translate_a/single?client=gtx&sl=id&tl="_ba +
+                               lang.toUtf8() + "&dt=t&q="_ba + encodeURIComponent(text).toLatin1();
+    // Strict parsing keeps the escapes exactly as written; a tolerant QUrl would re-encode the query.
+    const QUrl url = QUrl::fromEncoded(address, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"https"_s && url.scheme() != u"http"_s) || url.host().isEmpty())
+        throw NetworkError(u"Invalid translation service address: "_s + baseUrl);
+    return url;
+}
+
+std::optional<QString> parseTranslation(const QByteArray &body)
+{
+    // Stateless: a sequence cut off at the end is an error too, not state kept for a next chunk.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(body);
+    if (decoder.hasError())
+        throw FormatError(u"Malformed UTF-8 in the translation answer"_s);
+
+    // Wrapped in an array so that a scalar body parses too: it is JSON of another shape, not an error.
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson("["_ba + text.toUtf8() + "]"_ba, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        throw JsonError(parseError.errorString());
+    if (doc.array().size() != 1)
+        throw JsonError(u"The translation answer is not one JSON value"_s);
+
+    const QJsonValue root = doc.array().at(0);
+    if (!root.isArray())
+        return std::nullopt;
+    const QJsonArray outer = root.toArray();
+    if (outer.isEmpty() || !outer.at(0).isArray())
+        return std::nullopt;
+
+    // Once the body has the answer's shape, a segment that breaks it is a fault of the answer, not
+    // another shape: an entry that is not a non-empty array is an error like a non-string element 0.
+    const QJsonArray segments = outer.at(0).toArray();
+    QString translation;
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        const QJsonValue entry = segments.at(i);
+        if (!entry.isArray() || entry.toArray().isEmpty())
+            throw TypeError(u"Translation segment %1 is not a non-empty array"_s.arg(i));
+        const QJsonValue piece = entry.toArray().at(0);
+        if (!piece.isString())
+            throw TypeError(u"Translation segment %1 does not start with a string"_s.arg(i));
+        translation += piece.toString();
+    }
+    return translation;
+}
+
+bool isNumericText(const QString &trimmed)
+{
+    // Decimal numerals only: words such as "Infinity" or "NaN" are still sent for translation.
+    static const QRegularExpression number(
+        uR"(^[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][+-]?[0-9]+)?\z)"_s);
+    return number.match(trimmed).hasMatch();
+}
+
+TranslationService::TranslationService(QNetworkAccessManager *network, QString baseUrl, QObject *parent)
+    : QObject(parent), _network(network), _baseUrl(std::move(baseUrl))
+{
+}
+
+TranslationService::~TranslationService()
+{
+    for (const QPointer<QNetworkReply> &reply : std::as_const(_replies)) {
+        if (!reply)
+            continue;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void TranslationService::setBaseUrl(const QString &baseUrl)
+{
+    _baseUrl = baseUrl;
+}
+
+void TranslationService::translate(const QString &text, const QString &lang, Done done)
+{
+    // Only listed codes are sent: the code comes from stored settings and is inserted into the query.
+    if (lang == u"none"_s || !isTargetLanguageCode(lang)) {
+        later(std::move(done), {Result::Kind::NoTranslation, {}});
+        return;
+    }
+
+    // Rebuilds look every missing text up again while its answer is on the way; one request serves
+    // all of them, and every waiter gets the one answer.
+    const RequestKey key{lang, text};
+    if (const auto waiting = _inFlight.find(key); waiting != _inFlight.end()) {
+        waiting->append(std::move(done));
+        return;
+    }
+
+    QUrl url;
+    try {
+        url = translationUrl(_baseUrl, lang, text);
+    } catch (const NumbaraError &error) {
+        later(std::move(done), {Result::Kind::Error, error.message()});
+        return;
+    }
+
+    QNetworkReply *reply = _network->get(QNetworkRequest(url));
+    _inFlight.insert(key, {std::move(done)});
+    _replies.insert(key, reply);
+    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { finish(key, reply); });
+}
+
+void TranslationService::finish(const RequestKey &key, QNetworkReply *reply)
+{
+    Result result;
+    try {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            throw NetworkError(reply->errorString());
+        if (status.toInt() == 200) {
+            if (reply->error() != QNetworkReply::NoError)
+                throw NetworkError(reply->errorString());
+            if (std::optional<QString> translation = parseTranslation(reply->readAll()))
+                result = {Result::Kind::Translation, std::move(*translation)};
+        }
+    } catch (const NumbaraError &error) {
+        result = {Result::Kind::Error, error.message()};
+    }
+    reply->deleteLater();
+
+    // Taken out first, so that a waiter that asks again for the same text starts a new request.
+    _replies.remove(key);
+    const QList<Done> waiters = _inFlight.take(key);
+    for (const Done &done : waiters)
+        done(result);
+}
+
+void TranslationService::later(Done done, Result result)
+{
+    QMetaObject::invokeMethod(
+        this, [done = std::move(done), result = std::move(result)] { done(result); }, Qt::QueuedConnection);
+}
+
+void TranslationService::_translateUiTextAsync(const QString &text, const QString &lang, const QString &key)
+{
+    translate(text, lang, [lang, key](const Result &result) {
+        switch (result.kind) {
+        case Result::Kind::Translation:
+            TranslationHelper::storeUiTranslation(lang, key, result.text);
+            break;
+        case Result::Kind::NoTranslation:
+            break;
+        case Result::Kind::Error:
+            printDiagnostic(u"Async UI translation error: "_s, result.text);
+            break;
+        }
+    });
+}
+
+void TranslationService::_translateContentTextAsync(const QString &text, const QString &lang)
+{
+    translate(text, lang, [lang, text](const Result &result) {
+        switch (result.kind) {
+        case Result::Kind::Translation:
+            TranslationHelper::storeContentTranslation(lang, text, result.text);
+            break;
+        case Result::Kind::NoTranslation:
+            break;
+        case Result::Kind::Error:
+            printDiagnostic(u"Async Content translation error: "_s, result.text);
+            break;
+        }
+    });
+}
+
+void TranslationService::_translateTextOnline(const QString &text, const QString &lang,
+                                              std::function<void(const QString &)> done)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || isNumericText(trimmed)) {
+        later([done = std::move(done), text](const Result &) { done(text); }, {});
+        return;
+    }
+    // The page's own text goes out untrimmed; the trimmed form only decides whether to ask at all.
+    translate(text, lang, [done = std::move(done), text](const Result &result) {
+        switch (result.kind) {
+        case Result::Kind::Translation:
+            done(result.text);
+            break;
+        case Result::Kind::NoTranslation:
+            done(text);
+            break;
+        case Result::Kind::Error:
+            printDiagnostic(u"Online translation error: "_s, result.text);
+            done(text);
+            break;
+        }
+    });
+}
+
+void installTranslationHooks(TranslationService &service)
+{
+    const QPointer<TranslationService> target(&service);
+    TranslationHelper::setUiTranslationHook(
+        [target](const QString &text, const QString &lang, const QString &key) {
+            if (target)
+                target->_translateUiTextAsync(text, lang, key);
+        });
+    TranslationHelper::setContentTranslationHook([target](const QString &text, const QString &lang) {
+        if (target)
+            target->_translateContentTextAsync(text, lang);
+    });
+}

@@ -1,0 +1,163 @@
+// The settings view offscreen: language chips, the translation target and the two switches, each
+// change stored at once and read back through a fresh load of the preferences file.
+
+#include "app_services.h"
+#include "language/translation_helper.h"
+#include "library/browser_state.h"
+#include "platform/preferences.h"
+#include "ui_test_support.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+using namespace UiTest;
+
+class TstSettingsView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStart();
+    void choosingEnglish();
+    void pickingFrenchThenTranslatingTheUi();
+    void pickingNoneResetsBothSwitches();
+
+private:
+    QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
+    Preferences stored() { return Preferences(_data->filePath(u"preferences.json"_s)); }
+    void pickTarget(int steps);
+
+    std::unique_ptr<QTemporaryDir> _data;
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+    QQuickWindow *_window = nullptr;
+};
+
+void TstSettingsView::init()
+{
+    _data = std::make_unique<QTemporaryDir>();
+    QVERIFY(_data->isValid());
+    // No translation request may leave this machine: point the service at a closed local port.
+    qputenv("NUMBARA_TRANSLATE_BASE_URL", "http://127.0.0.1:9/");
+    TranslationHelper::resetForTests();
+    BrowserState::_resetHistoryForTest();
+    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
+                            _data->filePath(u"preferences.json"_s));
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    AppServices::setupEngine(*_engine);
+    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
+    QCOMPARE(_engine->rootObjects().size(), 1);
+    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QTRY_VERIFY(item(u"dashboardPage"_s));
+
+    click(item(u"appBarMenu"_s));
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = item(u"drawerEntry_menu_settings"_s)));
+    QTest::qWait(400);
+    click(entry);
+    QTRY_VERIFY(item(u"settingsView"_s));
+    QTest::qWait(400);
+}
+
+void TstSettingsView::cleanup()
+{
+    _engine.reset();
+    _window = nullptr;
+    Preferences::setShared(nullptr);
+    _data.reset();
+}
+
+void TstSettingsView::pickTarget(int steps)
+{
+    // The drop-down moves through its items with the arrow keys, as a keyboard user would.
+    QQuickItem *box = item(u"targetLanguageBox"_s);
+    box->forceActiveFocus();
+    QTRY_VERIFY(box->hasActiveFocus());
+    const Qt::Key key = steps > 0 ? Qt::Key_Down : Qt::Key_Up;
+    for (int i = 0; i < qAbs(steps); ++i)
+        QTest::keyClick(_window, key);
+}
+
+void TstSettingsView::firstStart()
+{
+    QCOMPARE(text(item(u"settingsHeading"_s)), u"Bahasa & Terjemahan"_s);
+    QVERIFY(item(u"uiLangChip_id"_s)->property("selected").toBool());
+    QVERIFY(!item(u"uiLangChip_en"_s)->property("selected").toBool());
+    QCOMPARE(item(u"targetLanguageBox"_s)->property("displayText").toString(), u"None"_s);
+    QCOMPARE(item(u"targetLanguageBox"_s)->property("count").toInt(), 110);
+    for (const QString &name : {u"translateUiBox"_s, u"translateContentBox"_s}) {
+        QVERIFY(!item(name)->property("checked").toBool());
+        QVERIFY(!item(name)->isEnabled());
+    }
+    QCOMPARE(text(item(u"translateUiBox"_s)), u"Terjemahkan UI"_s);
+    QCOMPARE(text(item(u"translateContentBox"_s)), u"Terjemahkan bahasa konten"_s);
+}
+
+void TstSettingsView::choosingEnglish()
+{
+    click(item(u"uiLangChip_en"_s));
+    QCOMPARE(stored().getString(u"ui_lang"_s), std::optional<QString>(u"en"_s));
+    QTRY_COMPARE(text(item(u"settingsHeading"_s)), u"Language & Translation"_s);
+    QCOMPARE(text(item(u"translateUiBox"_s)), u"Translate UI"_s);
+    QCOMPARE(text(item(u"translateContentBox"_s)), u"Translate content language"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Settings"_s);
+    QVERIFY(item(u"uiLangChip_en"_s)->property("selected").toBool());
+}
+
+void TstSettingsView::pickingFrenchThenTranslatingTheUi()
+{
+    pickTarget(28); // "French (Français)" is the 29th entry
+    QTRY_COMPARE(item(u"targetLanguageBox"_s)->property("displayText").toString(), u"French (Français)"_s);
+    QCOMPARE(stored().getString(u"translate_to_lang"_s), std::optional<QString>(u"fr"_s));
+    // A target alone changes nothing visible, but enables the two switches.
+    QCOMPARE(TranslationHelper::uiLang(), u"id"_s);
+    QVERIFY(item(u"translateUiBox"_s)->isEnabled());
+    QVERIFY(item(u"translateContentBox"_s)->isEnabled());
+    QVERIFY(item(u"uiLangChip_id"_s)->property("selected").toBool());
+
+    click(item(u"translateUiBox"_s));
+    QCOMPARE(stored().getBool(u"translate_ui"_s), std::optional<bool>(true));
+    QCOMPARE(TranslationHelper::uiLang(), u"fr"_s);
+    QTRY_VERIFY(!item(u"uiLangChip_id"_s)->property("selected").toBool());
+    QVERIFY(!item(u"uiLangChip_en"_s)->property("selected").toBool());
+    QVERIFY(item(u"translateUiBox"_s)->property("checked").toBool());
+    QCOMPARE(text(item(u"translateUiBox"_s)), u"Terjemahkan UI"_s);
+}
+
+void TstSettingsView::pickingNoneResetsBothSwitches()
+{
+    pickTarget(28);
+    click(item(u"translateUiBox"_s));
+    click(item(u"translateContentBox"_s));
+    QCOMPARE(stored().getBool(u"translate_content"_s), std::optional<bool>(true));
+    pickTarget(-28);
+    QTRY_COMPARE(item(u"targetLanguageBox"_s)->property("displayText").toString(), u"None"_s);
+    const Preferences fresh = stored();
+    QCOMPARE(fresh.getString(u"translate_to_lang"_s), std::optional<QString>(u"none"_s));
+    QCOMPARE(fresh.getBool(u"translate_ui"_s), std::optional<bool>(false));
+    QCOMPARE(fresh.getBool(u"translate_content"_s), std::optional<bool>(false));
+    for (const QString &name : {u"translateUiBox"_s, u"translateContentBox"_s}) {
+        QTRY_VERIFY(!item(name)->property("checked").toBool());
+        QVERIFY(!item(name)->isEnabled());
+    }
+    QTRY_VERIFY(item(u"uiLangChip_id"_s)->property("selected").toBool());
+}
+
+int main(int argc, char *argv[])
+{
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(u"Material"_s);
+    TstSettingsView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings_view.moc"

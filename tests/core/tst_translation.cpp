@@ -1,0 +1,782 @@
+#include "language/translation_helper.h"
+#include "language/translation_request.h"
+#include "platform/asset_bundle.h"
+#include "platform/build_settings.h"
+#include "platform/errors.h"
+#include "platform/preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define numbara_dup _dup
+#define numbara_dup2 _dup2
+#define numbara_close _close
+#define numbara_fileno _fileno
+#else
+#include <unistd.h>
+#define numbara_dup dup
+#define numbara_dup2 dup2
+#define numbara_close close
+#define numbara_fileno fileno
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+using Kind = TranslationService::Result::Kind;
+
+namespace {
+
+// Runs fn with standard output redirected into a file and returns what was written there.
+QString captureStdout(const QString &filePath, const std::function<void()> &fn)
+{
+    std::fflush(stdout);
+    const int saved = numbara_dup(numbara_fileno(stdout));
+    std::FILE *file = std::fopen(QFile::encodeName(filePath).constData(), "wb");
+    if (saved < 0 || !file)
+        return u"<capture failed>"_s;
+    numbara_dup2(numbara_fileno(file), numbara_fileno(stdout));
+    fn();
+    std::fflush(stdout);
+    numbara_dup2(saved, numbara_fileno(stdout));
+    numbara_close(saved);
+    std::fclose(file);
+
+    QFile captured(filePath);
+    if (!captured.open(QIODevice::ReadOnly))
+        return u"<capture failed>"_s;
+    return QString::fromUtf8(captured.readAll());
+}
+
+QString withUnits(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (char16_t unit : units)
+        text += QChar(unit);
+    return text;
+}
+
+} // namespace
+
+// A stand-in for the translation service on 127.0.0.1. It translates q into "<tl>:" + q (two segments),
+// and answers a text listed in `answers` in the way given there. While `hold` is set, answers wait for
+// release().
+class FakeTranslationServer : public QObject {
+    Q_OBJECT
+public:
+    enum class Answer { Translate, Status500, OtherShape, InvalidUtf8, InvalidJson, SegmentNotString };
+    struct Request {
+        QByteArray method;
+        QByteArray target; // path and query, as sent
+        QByteArray body;
+        QString lang;
+        QString text;
+    };
+
+    bool start()
+    {
+        connect(&_server, &QTcpServer::newConnection, this, &FakeTranslationServer::accept);
+        return _server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString baseUrl() const { return u"http://127.0.0.1:%1/"_s.arg(_server.serverPort()); }
+
+    void release()
+    {
+        hold = false;
+        const auto held = std::exchange(_held, {});
+        for (const auto &[socket, request] : held) {
+            if (socket)
+                respond(socket, request);
+        }
+    }
+
+    QList<Request> requests;
+    QHash<QString, Answer> answers;
+    bool hold = false;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = _server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = _buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+
+        Request request;
+        const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+        request.method = requestLine.value(0);
+        request.target = requestLine.value(1);
+        request.body = buffer.mid(headerEnd + 4);
+        _buffers.remove(socket);
+
+        const QByteArray query = request.target.mid(request.target.indexOf('?') + 1);
+        for (const QByteArray &pair : query.split('&')) {
+            const qsizetype eq = pair.indexOf('=');
+            const QByteArray name = pair.left(eq);
+            const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(eq + 1)));
+            if (name == "tl")
+                request.lang = value;
+            else if (name == "q")
+                request.text = value;
+        }
+        requests.append(request);
+
+        if (hold)
+            _held.append({QPointer<QTcpSocket>(socket), request});
+        else
+            respond(socket, request);
+    }
+
+    void respond(QTcpSocket *socket, const Request &request)
+    {
+        const QJsonArray translated{
+            QJsonArray{QJsonArray{request.lang + u':', request.text}, QJsonArray{request.text, request.text}},
+            QJsonValue::Null, u"id"_s};
+        QByteArray status = "200 OK";
+        QByteArray body = QJsonDocument(translated).toJson(QJsonDocument::Compact);
+        switch (answers.value(request.text, Answer::Translate)) {
+        case Answer::Translate:
+            break;
+        case Answer::Status500:
+            // A well-formed translation: only the status may make it unused.
+            status = "500 Internal Server Error";
+            break;
+        case Answer::OtherShape:
+            body = R"({"sentences": [{"trans": "x"}]})";
+            break;
+        case Answer::InvalidUtf8:
+            body = "[[[\"caf\xC3\"]]]";
+            break;
+        case Answer::InvalidJson:
+            body = "[[[\"unfinished\"";
+            break;
+        case Answer::SegmentNotString:
+            body = "[[[\"ok\"], [7]]]";
+            break;
+        }
+        socket->write("HTTP/1.1 " + status +
+                      "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer _server;
+    QHash<QTcpSocket *, QByteArray> _buffers;
+    QList<std::pair<QPointer<QTcpSocket>, Request>> _held;
+};
+
+Q_DECLARE_METATYPE(FakeTranslationServer::Answer)
+
+class TstTranslation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void encodeComponent_data();
+    void encodeComponent();
+    void encodeRefusesLoneSurrogate_data();
+    void encodeRefusesLoneSurrogate();
+    void requestAddress();
+    void requestAddressRefused_data();
+    void requestAddressRefused();
+    void parseAnswer_data();
+    void parseAnswer();
+
+    void serviceAnswer_data();
+    void serviceAnswer();
+    void unreachableServiceIsAnError();
+    void codeOutsideListSendsNothing_data();
+    void codeOutsideListSendsNothing();
+    void textTravelsEncoded();
+    void sameTextInFlightIsSentOnce();
+
+    void uiStringArrivesAndRebuilds();
+    void missingKeyIsSentAsItself();
+    void contentTextsShareTrimmedEntry();
+    void lookupsInFlightSendOneRequest();
+    void answersArrivingTogetherAreStoredAndRebuild();
+    void failedStatusStoresNothingAndAsksAgain();
+    void errorsArePrinted_data();
+    void errorsArePrinted();
+
+    void onlineTranslation_data();
+    void onlineTranslation();
+
+private:
+    void startHelper(const QString &lang);
+    std::optional<TranslationService::Result> translateAndWait(const QString &text, const QString &lang);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Preferences> m_prefs;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::unique_ptr<FakeTranslationServer> m_server;
+    std::unique_ptr<TranslationService> m_service;
+};
+
+void TstTranslation::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_prefs = std::make_unique<Preferences>(m_dir->filePath(u"preferences.json"_s));
+    Preferences::setShared(m_prefs.get());
+    TranslationHelper::resetForTests();
+
+    m_server = std::make_unique<FakeTranslationServer>();
+    QVERIFY(m_server->start());
+    qputenv("NUMBARA_TRANSLATE_BASE_URL", m_server->baseUrl().toUtf8());
+    m_network = std::make_unique<QNetworkAccessManager>();
+    // A proxy from the environment must not carry the test's requests elsewhere.
+    m_network->setProxy(QNetworkProxy::NoProxy);
+    m_service = std::make_unique<TranslationService>(m_network.get(), BuildSettings::translateBaseUrl());
+    QCOMPARE(m_service->baseUrl(), m_server->baseUrl());
+    installTranslationHooks(*m_service);
+}
+
+void TstTranslation::cleanup()
+{
+    TranslationHelper::resetForTests();
+    m_service.reset();
+    m_network.reset();
+    m_server.reset();
+    qunsetenv("NUMBARA_TRANSLATE_BASE_URL");
+    Preferences::setShared(nullptr);
+    m_prefs.reset();
+    m_dir.reset();
+}
+
+void TstTranslation::startHelper(const QString &lang)
+{
+    QVERIFY(m_prefs->setString(u"translate_to_lang"_s, lang));
+    QVERIFY(m_prefs->setBool(u"translate_ui"_s, true));
+    const QString table = m_dir->filePath(u"assets/ruzar/translation_item.js"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(table).absolutePath()));
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("const translationItems = [];\n") > 0);
+    file.close();
+    TranslationHelper::init(m_prefs.get(), AssetBundle(m_dir->path()));
+    QCOMPARE(TranslationHelper::uiLangNotifier()->value(), lang);
+}
+
+std::optional<TranslationService::Result> TstTranslation::translateAndWait(const QString &text,
+                                                                           const QString &lang)
+{
+    std::optional<TranslationService::Result> result;
+    m_service->translate(text, lang, [&result](const TranslationService::Result &r) { result = r; });
+    // A time-out leaves result empty, which the caller checks.
+    if (!QTest::qWaitFor([&result] { return result.has_value(); }))
+        return std::nullopt;
+    return result;
+}
+
+void TstTranslation::encodeComponent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoded");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("space") << u"a b"_s << u"a%20b"_s;
+    QTest::newRow("plus") << u"1+1"_s << u"1%2B1"_s;
+    QTest::newRow("ampersand") << u"a&b"_s << u"a%26b"_s;
+    QTest::newRow("equals") << u"a=b"_s << u"a%3Db"_s;
+    QTest::newRow("slash") << u"a/b"_s << u"a%2Fb"_s;
+    QTest::newRow("question mark") << u"a?"_s << u"a%3F"_s;
+    QTest::newRow("hash") << u"#1"_s << u"%231"_s;
+    QTest::newRow("percent") << u"50%"_s << u"50%25"_s;
+    QTest::newRow("line break") << u"a\nb"_s << u"a%0Ab"_s;
+    QTest::newRow("e acute two bytes") << u"é"_s << u"%C3%A9"_s;
+    QTest::newRow("han three bytes") << u"中"_s << u"%E4%B8%AD"_s;
+    QTest::newRow("emoji four bytes") << u"\U0001F600"_s << u"%F0%9F%98%80"_s;
+    QTest::newRow("unreserved marks kept") << u"-_.!~*'()"_s << u"-_.!~*'()"_s;
+    QTest::newRow("letters and digits kept") << u"AZaz09"_s << u"AZaz09"_s;
+    QTest::newRow("other ASCII marks")
+        << uR"("$,:;<>@[\]^`{|})"_s << u"%22%24%2C%3A%3B%3C%3E%40%5B%5C%5D%5E%60%7B%7C%7D"_s;
+}
+
+void TstTranslation::encodeComponent()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, encoded);
+    QCOMPARE(encodeURIComponent(text), encoded);
+}
+
+void TstTranslation::encodeRefusesLoneSurrogate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("high surrogate at end") << u"a"_s + withUnits({0xD83D});
+    QTest::newRow("high surrogate before letter") << withUnits({0xD83D, u'x'});
+    QTest::newRow("low surrogate alone") << withUnits({0xDE00}) + u"b"_s;
+    QTest::newRow("pair in wrong order") << withUnits({0xDE00, 0xD83D});
+}
+
+void TstTranslation::encodeRefusesLoneSurrogate()
+{
+    QFETCH(QString, text);
+    QVERIFY_THROWS_EXCEPTION(FormatError, encodeURIComponent(text));
+}
+
+void TstTranslation::requestAddress()
+{
+    const QUrl url = translationUrl(u"https://translate.example/"_s, u"zh-CN"_s, u"a b&c=d"_s);
+    QCOMPARE(
+        url.toEncoded(),
+        "https://translate.example/translate_a/single?client=gtx&sl=id&tl=zh-CN&dt=t&q=a%20b%26c%3Dd"_ba);
+    QCOMPARE(url.host(), u"translate.example"_s);
+}
+
+void TstTranslation::requestAddressRefused_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("code with query") << u"https://t.example/"_s << u"en&q=evil"_s
+                                     << u"InvalidArgumentError"_s;
+    QTest::newRow("unknown code") << u"https://t.example/"_s << u"xx"_s << u"InvalidArgumentError"_s;
+    QTest::newRow("file scheme") << u"file:///etc/"_s << u"fr"_s << u"NetworkError"_s;
+    QTest::newRow("no host") << u"https:///"_s << u"fr"_s << u"NetworkError"_s;
+}
+
+void TstTranslation::requestAddressRefused()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, lang);
+    QFETCH(QString, error);
+    if (error == u"InvalidArgumentError"_s)
+        QVERIFY_THROWS_EXCEPTION(InvalidArgumentError, translationUrl(base, lang, u"Halo"_s));
+    else
+        QVERIFY_THROWS_EXCEPTION(NetworkError, translationUrl(base, lang, u"Halo"_s));
+}
+
+void TstTranslation::parseAnswer_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("segments joined") << R"([[["A"],["B"]]])"_ba << true << u"AB"_s << QString();
+    QTest::newRow("extra members ignored")
+        << R"([[["Bon", "Sel", null], ["jour", "amat"]], null, "id", 1.0])"_ba << true << u"Bonjour"_s
+        << QString();
+    QTest::newRow("no segments gives empty text") << "[[]]"_ba << true << QString() << QString();
+    QTest::newRow("escaped text decoded")
+        << R"([[["\u00e9\n\"x\""]]])"_ba << true << u"é\n\"x\""_s << QString();
+    QTest::newRow("utf-8 text") << "[[[\"\xE4\xB8\xAD\"]]]"_ba << true << u"中"_s << QString();
+    QTest::newRow("empty array is another shape") << "[]"_ba << false << QString() << QString();
+    QTest::newRow("first element not array") << R"(["A", [["B"]]])"_ba << false << QString() << QString();
+    QTest::newRow("object is another shape") << R"({"a": 1})"_ba << false << QString() << QString();
+    QTest::newRow("number is another shape") << "5"_ba << false << QString() << QString();
+    QTest::newRow("string is another shape") << R"("AB")"_ba << false << QString() << QString();
+    QTest::newRow("null is another shape") << "null"_ba << false << QString() << QString();
+    QTest::newRow("segment text a number") << "[[[7]]]"_ba << false << QString() << u"TypeError"_s;
+    QTest::newRow("segment text null") << R"([[["A"], [null]]])"_ba << false << QString() << u"TypeError"_s;
+    QTest::newRow("segment not an array") << R"([["A"]])"_ba << false << QString() << u"TypeError"_s;
+    QTest::newRow("segment empty array") << "[[[]]]"_ba << false << QString() << u"TypeError"_s;
+    QTest::newRow("invalid JSON") << "[[[\"A\"]"_ba << false << QString() << u"JsonError"_s;
+    QTest::newRow("empty body") << QByteArray() << false << QString() << u"JsonError"_s;
+    QTest::newRow("two values") << "1, 2"_ba << false << QString() << u"JsonError"_s;
+    QTest::newRow("trailing garbage") << R"([[["A"]]] x)"_ba << false << QString() << u"JsonError"_s;
+    QTest::newRow("stray byte") << "[[[\"\xFF\"]]]"_ba << false << QString() << u"FormatError"_s;
+    QTest::newRow("truncated sequence") << "[[[\"\xE4\xB8"_ba << false << QString() << u"FormatError"_s;
+    QTest::newRow("overlong encoding") << "[[[\"\xC0\xAF\"]]]"_ba << false << QString() << u"FormatError"_s;
+    QTest::newRow("encoded surrogate")
+        << "[[[\"\xED\xA0\x80\"]]]"_ba << false << QString() << u"FormatError"_s;
+}
+
+void TstTranslation::parseAnswer()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, translated);
+    QFETCH(QString, translation);
+    QFETCH(QString, error);
+
+    QString thrown;
+    std::optional<QString> result;
+    try {
+        result = parseTranslation(body);
+    } catch (const FormatError &) {
+        thrown = u"FormatError"_s;
+    } catch (const JsonError &) {
+        thrown = u"JsonError"_s;
+    } catch (const TypeError &) {
+        thrown = u"TypeError"_s;
+    }
+    QCOMPARE(thrown, error);
+    QCOMPARE(result.has_value(), translated);
+    if (result)
+        QCOMPARE(*result, translation);
+}
+
+void TstTranslation::serviceAnswer_data()
+{
+    QTest::addColumn<FakeTranslationServer::Answer>("answer");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("text");
+
+    using Answer = FakeTranslationServer::Answer;
+    QTest::newRow("translation") << Answer::Translate << Kind::Translation << u"fr:Halo dunia"_s;
+    QTest::newRow("status 500") << Answer::Status500 << Kind::NoTranslation << QString();
+    QTest::newRow("other shape") << Answer::OtherShape << Kind::NoTranslation << QString();
+    QTest::newRow("invalid UTF-8") << Answer::InvalidUtf8 << Kind::Error << QString();
+    QTest::newRow("invalid JSON") << Answer::InvalidJson << Kind::Error << QString();
+    QTest::newRow("segment not a string") << Answer::SegmentNotString << Kind::Error << QString();
+}
+
+void TstTranslation::serviceAnswer()
+{
+    QFETCH(FakeTranslationServer::Answer, answer);
+    QFETCH(Kind, kind);
+    QFETCH(QString, text);
+
+    m_server->answers.insert(u"Halo dunia"_s, answer);
+    const auto result = translateAndWait(u"Halo dunia"_s, u"fr"_s);
+    QVERIFY(result);
+    QCOMPARE(result->kind, kind);
+    if (kind == Kind::Error)
+        QVERIFY(!result->text.isEmpty());
+    else
+        QCOMPARE(result->text, text);
+
+    QCOMPARE(m_server->requests.size(), 1);
+    const FakeTranslationServer::Request &request = m_server->requests.first();
+    QCOMPARE(request.method, "GET"_ba);
+    QCOMPARE(request.target, "/translate_a/single?client=gtx&sl=id&tl=fr&dt=t&q=Halo%20dunia"_ba);
+    QVERIFY(request.body.isEmpty());
+    QCOMPARE(m_service->requestsInFlight(), 0);
+}
+
+void TstTranslation::unreachableServiceIsAnError()
+{
+    // A port that was just free: nothing listens there any more.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    m_service->setBaseUrl(u"http://127.0.0.1:%1/"_s.arg(port));
+
+    const auto result = translateAndWait(u"Halo"_s, u"fr"_s);
+    QVERIFY(result);
+    QCOMPARE(result->kind, Kind::Error);
+    QVERIFY(!result->text.isEmpty());
+}
+
+void TstTranslation::codeOutsideListSendsNothing_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("unknown code") << u"xx"_s;
+    QTest::newRow("code with query") << u"en&q=evil"_s;
+    QTest::newRow("none") << u"none"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("upper case") << u"FR"_s;
+    QTest::newRow("trailing space") << u"fr "_s;
+}
+
+void TstTranslation::codeOutsideListSendsNothing()
+{
+    QFETCH(QString, lang);
+    bool ranInside = true;
+    std::optional<TranslationService::Result> result;
+    m_service->translate(u"Halo"_s, lang, [&result](const TranslationService::Result &r) { result = r; });
+    ranInside = result.has_value();
+    QVERIFY2(!ranInside, "the answer must come from the event loop");
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(result->kind, Kind::NoTranslation);
+    QCOMPARE(m_service->requestsInFlight(), 0);
+
+    // A listed code afterwards is the only request the service ever sees.
+    QVERIFY(translateAndWait(u"Halo"_s, u"fr"_s));
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->requests.first().lang, u"fr"_s);
+}
+
+void TstTranslation::textTravelsEncoded()
+{
+    const QString text = u"a b+c&d=e/f?g#h é中\U0001F600 -_.!~*'()"_s;
+    const auto result = translateAndWait(text, u"zh-CN"_s);
+    QVERIFY(result);
+    QCOMPARE(result->kind, Kind::Translation);
+    QCOMPARE(result->text, u"zh-CN:"_s + text);
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->requests.first().target,
+             "/translate_a/single?client=gtx&sl=id&tl=zh-CN&dt=t&q="
+             "a%20b%2Bc%26d%3De%2Ff%3Fg%23h%20%C3%A9%E4%B8%AD%F0%9F%98%80%20-_.!~*'()"_ba);
+}
+
+void TstTranslation::sameTextInFlightIsSentOnce()
+{
+    m_server->hold = true;
+    QList<TranslationService::Result> first;
+    QList<TranslationService::Result> others;
+    const auto collect = [](QList<TranslationService::Result> &into) {
+        return [&into](const TranslationService::Result &r) { into.append(r); };
+    };
+    m_service->translate(u"Halo"_s, u"fr"_s, collect(first));
+    m_service->translate(u"Halo"_s, u"fr"_s, collect(first));
+    m_service->translate(u"Halo"_s, u"de"_s, collect(others));
+    m_service->translate(u"Halo "_s, u"fr"_s, collect(others));
+    QCOMPARE(m_service->requestsInFlight(), 3);
+    QTRY_COMPARE(m_server->requests.size(), 3);
+
+    m_server->release();
+    QTRY_COMPARE(first.size() + others.size(), 4);
+    QCOMPARE(first.at(0).text, u"fr:Halo"_s);
+    QCOMPARE(first.at(1).text, u"fr:Halo"_s);
+    QCOMPARE(m_server->requests.size(), 3);
+    QCOMPARE(m_service->requestsInFlight(), 0);
+
+    // Once answered, the same text is asked for again.
+    QVERIFY(translateAndWait(u"Halo"_s, u"fr"_s));
+    QCOMPARE(m_server->requests.size(), 4);
+}
+
+void TstTranslation::uiStringArrivesAndRebuilds()
+{
+    startHelper(u"fr"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+
+    QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toString(), QString());
+    QCOMPARE(spy.at(1).at(0).toString(), u"fr"_s);
+    QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"fr:Beranda"_s);
+
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->requests.first().text, u"Beranda"_s);
+    QCOMPARE(m_server->requests.first().lang, u"fr"_s);
+}
+
+void TstTranslation::missingKeyIsSentAsItself()
+{
+    startHelper(u"fr"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+
+    QCOMPARE(TranslationHelper::translate(u"unlisted_label"_s), u"unlisted_label"_s);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(TranslationHelper::translate(u"unlisted_label"_s), u"fr:unlisted_label"_s);
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->requests.first().text, u"unlisted_label"_s);
+}
+
+void TstTranslation::contentTextsShareTrimmedEntry()
+{
+    startHelper(u"fr"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+
+    QCOMPARE(TranslationHelper::translateContent(u"  Pecahan "_s), u"Pecahan"_s);
+    QCOMPARE(TranslationHelper::translateContent(u"\tPecahan"_s), u"Pecahan"_s);
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(TranslationHelper::translateContent(u"Pecahan\n"_s), u"fr:Pecahan"_s);
+    QCOMPARE(TranslationHelper::translateContent(u" Pecahan  "_s), u"fr:Pecahan"_s);
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->requests.first().text, u"Pecahan"_s);
+}
+
+void TstTranslation::lookupsInFlightSendOneRequest()
+{
+    startHelper(u"fr"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+    m_server->hold = true;
+
+    // Rebuilds look the same label up again and again while its answer is on the way.
+    for (int i = 0; i < 60; ++i)
+        QCOMPARE(TranslationHelper::translate(u"menu_archive"_s), u"Arsip"_s);
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_service->requestsInFlight(), 1);
+
+    m_server->release();
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(TranslationHelper::translate(u"menu_archive"_s), u"fr:Arsip"_s);
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void TstTranslation::answersArrivingTogetherAreStoredAndRebuild()
+{
+    startHelper(u"de"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+    m_server->hold = true;
+
+    TranslationHelper::translate(u"menu_home"_s);
+    TranslationHelper::translate(u"menu_archive"_s);
+    TranslationHelper::translateContent(u"Pecahan"_s);
+    QTRY_COMPARE(m_server->requests.size(), 3);
+
+    m_server->release();
+    QTRY_COMPARE(m_service->requestsInFlight(), 0);
+    QTRY_VERIFY(spy.count() >= 2);
+    QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"de:Beranda"_s);
+    QCOMPARE(TranslationHelper::translate(u"menu_archive"_s), u"de:Arsip"_s);
+    QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"de:Pecahan"_s);
+    // Answers of one frame make one rebuild (two assignments); how many frames the three answers
+    // take depends on the machine's load, so this only bounds it. tst_language checks the
+    // coalescing itself without timing.
+    QTest::qWait(100);
+    QVERIFY(spy.count() <= 6);
+    QCOMPARE(spy.count() % 2, 0);
+}
+
+void TstTranslation::failedStatusStoresNothingAndAsksAgain()
+{
+    startHelper(u"fr"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+    m_server->answers.insert(u"Beranda"_s, FakeTranslationServer::Answer::Status500);
+    m_server->answers.insert(u"Pecahan"_s, FakeTranslationServer::Answer::OtherShape);
+
+    bool settled = false;
+    const QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [this, &settled] {
+        TranslationHelper::translate(u"menu_home"_s);
+        TranslationHelper::translateContent(u"Pecahan"_s);
+        settled = QTest::qWaitFor(
+            [this] { return m_server->requests.size() == 2 && m_service->requestsInFlight() == 0; });
+    });
+    QVERIFY(settled);
+    QCOMPARE(output, QString());
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 0);
+
+    QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
+    QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Pecahan"_s);
+    QTRY_COMPARE(m_server->requests.size(), 4);
+}
+
+void TstTranslation::errorsArePrinted_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<FakeTranslationServer::Answer>("answer");
+    QTest::addColumn<QString>("prefix");
+
+    using Answer = FakeTranslationServer::Answer;
+    QTest::newRow("ui string, invalid UTF-8")
+        << u"ui"_s << Answer::InvalidUtf8 << u"Async UI translation error: "_s;
+    QTest::newRow("ui string, segment not a string")
+        << u"ui"_s << Answer::SegmentNotString << u"Async UI translation error: "_s;
+    QTest::newRow("content text, invalid JSON")
+        << u"content"_s << Answer::InvalidJson << u"Async Content translation error: "_s;
+}
+
+void TstTranslation::errorsArePrinted()
+{
+    QFETCH(QString, via);
+    QFETCH(FakeTranslationServer::Answer, answer);
+    QFETCH(QString, prefix);
+
+    startHelper(u"fr"_s);
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+    m_server->answers.insert(u"Beranda"_s, answer);
+    bool settled = false;
+    const QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [this, via, &settled] {
+        if (via == u"ui"_s)
+            TranslationHelper::translate(u"menu_home"_s);
+        else
+            TranslationHelper::translateContent(u"Beranda"_s);
+        settled = QTest::qWaitFor([this] { return m_service->requestsInFlight() == 0; });
+    });
+    QVERIFY(settled);
+    QVERIFY2(output.startsWith(prefix), qPrintable(output));
+    QVERIFY(output.size() > prefix.size() + 1);
+    QCOMPARE(output.count(u'\n'), 1);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TstTranslation::onlineTranslation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<FakeTranslationServer::Answer>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QString>("printed");
+
+    using Answer = FakeTranslationServer::Answer;
+    const QString none;
+    QTest::newRow("untrimmed text sent")
+        << u"  Halo \n"_s << u"fr"_s << Answer::Translate << u"fr:  Halo \n"_s << true << none;
+    QTest::newRow("white space only")
+        << u" \t\n"_s << u"fr"_s << Answer::Translate << u" \t\n"_s << false << none;
+    QTest::newRow("empty") << QString() << u"fr"_s << Answer::Translate << QString() << false << none;
+    QTest::newRow("integer") << u" 42 "_s << u"fr"_s << Answer::Translate << u" 42 "_s << false << none;
+    QTest::newRow("signed fraction") << u"-3.25"_s << u"fr"_s << Answer::Translate << u"-3.25"_s << false
+                                     << none;
+    QTest::newRow("leading point") << u"+.5"_s << u"fr"_s << Answer::Translate << u"+.5"_s << false << none;
+    QTest::newRow("trailing point") << u"7."_s << u"fr"_s << Answer::Translate << u"7."_s << false << none;
+    QTest::newRow("exponent") << u"1.5e-3"_s << u"fr"_s << Answer::Translate << u"1.5e-3"_s << false << none;
+    QTest::newRow("number with unit")
+        << u"12 cm"_s << u"fr"_s << Answer::Translate << u"fr:12 cm"_s << true << none;
+    QTest::newRow("lone point") << u"."_s << u"fr"_s << Answer::Translate << u"fr:."_s << true << none;
+    QTest::newRow("comma decimal") << u"3,5"_s << u"fr"_s << Answer::Translate << u"fr:3,5"_s << true << none;
+    QTest::newRow("status 500") << u"Halo"_s << u"fr"_s << Answer::Status500 << u"Halo"_s << true << none;
+    QTest::newRow("other shape") << u"Halo"_s << u"fr"_s << Answer::OtherShape << u"Halo"_s << true << none;
+    QTest::newRow("invalid UTF-8") << u"Halo"_s << u"fr"_s << Answer::InvalidUtf8 << u"Halo"_s << true
+                                   << u"Online translation error: "_s;
+    QTest::newRow("code outside list")
+        << u"Halo"_s << u"xx"_s << Answer::Translate << u"Halo"_s << false << none;
+    QTest::newRow("lone surrogate") << u"Halo "_s + withUnits({0xD83D}) << u"fr"_s << Answer::Translate
+                                    << u"Halo "_s + withUnits({0xD83D}) << false
+                                    << u"Online translation error: "_s;
+}
+
+void TstTranslation::onlineTranslation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lang);
+    QFETCH(FakeTranslationServer::Answer, answer);
+    QFETCH(QString, expected);
+    QFETCH(bool, sent);
+    QFETCH(QString, printed);
+
+    m_server->answers.insert(text, answer);
+    std::optional<QString> result;
+    const QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
+        m_service->_translateTextOnline(text, lang, [&result](const QString &r) { result = r; });
+        std::ignore = QTest::qWaitFor([&result] { return result.has_value(); });
+    });
+    QVERIFY(result);
+    QCOMPARE(*result, expected);
+    QCOMPARE(m_server->requests.size(), sent ? 1 : 0);
+    if (sent)
+        QCOMPARE(m_server->requests.first().text, text);
+    if (printed.isEmpty())
+        QCOMPARE(output, QString());
+    else
+        QVERIFY2(output.startsWith(printed) && output.size() > printed.size() + 1, qPrintable(output));
+
+    // Nothing is kept: the same text is asked for again.
+    if (sent && printed.isEmpty()) {
+        result.reset();
+        m_service->_translateTextOnline(text, lang, [&result](const QString &r) { result = r; });
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(m_server->requests.size(), 2);
+    }
+}
+
+QTEST_GUILESS_MAIN(TstTranslation)
+#include "tst_translation.moc"
