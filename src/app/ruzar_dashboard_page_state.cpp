@@ -1,5 +1,6 @@
 #include "ruzar_dashboard_page_state.h"
 
+#include "activity_view.h"
 #include "app_services.h"
 #include "catalogue/activity_location.h"
 #include "catalogue/ruzar_repository.h"
@@ -7,11 +8,13 @@
 #include "home/tile_actions.h"
 #include "language/translation_helper.h"
 #include "library/archive_manager.h"
+#include "library_rules.h"
 #include "platform/asset_bundle.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "tile_image_provider.h"
 
+#include <QDir>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -43,7 +46,20 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
         _catalogue.invalidateTranslations();
         rebuild();
         _homeRows->refreshTiles();
+        emit favoriteCardsChanged();
+        emit libraryTilesChanged();
     });
+    // The library's tiles show favourite marks and are picked by collection and archive membership.
+    connect(this, &RuzarDashboardPageState::favoritesChanged, this, [this] {
+        emit favoriteCardsChanged();
+        emit libraryTilesChanged();
+    });
+    connect(this, &RuzarDashboardPageState::collectionsChanged, this,
+            &RuzarDashboardPageState::libraryTilesChanged);
+    connect(this, &RuzarDashboardPageState::archiveChanged, this,
+            &RuzarDashboardPageState::libraryTilesChanged);
+    connect(this, &RuzarDashboardPageState::catalogueLoaded, this,
+            &RuzarDashboardPageState::libraryTilesChanged);
 }
 
 RuzarDashboardPageState::~RuzarDashboardPageState()
@@ -400,4 +416,234 @@ void RuzarDashboardPageState::openFavorite(int index, bool replace)
         emit dashboardRequested(QString());
         return;
     }
+}
+
+QVariantList RuzarDashboardPageState::collections() const
+{
+    QVariantList list;
+    for (const UserCollection &collection : _collections)
+        list.append(QVariantMap{{u"id"_s, collection.id},
+                                {u"name"_s, collection.name},
+                                {u"count"_s, int(collection.materiIds.size())}});
+    return list;
+}
+
+QVariantList RuzarDashboardPageState::tilesWhere(const std::function<bool(const QString &)> &wanted) const
+{
+    QVariantList list;
+    const QList<RuzarMateri> &entries = allMateri();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (wanted(entries.at(i).activityId))
+            list.append(tile(int(i)));
+    }
+    return list;
+}
+
+QVariantList RuzarDashboardPageState::collectionTiles() const
+{
+    if (!_selectedCollection)
+        return {};
+    const QSet<QString> ids(_selectedCollection->materiIds.cbegin(), _selectedCollection->materiIds.cend());
+    return tilesWhere([&ids](const QString &id) { return ids.contains(id); });
+}
+
+QVariantList RuzarDashboardPageState::archiveTiles() const
+{
+    return tilesWhere([this](const QString &id) { return _archivedSet.contains(id); });
+}
+
+QVariantList RuzarDashboardPageState::favoriteCards() const
+{
+    QVariantList list;
+    for (qsizetype i = _favorites.size() - 1; i >= 0; --i) {
+        const BrowserEntry &entry = _favorites.at(i);
+        QVariantMap card{{u"index"_s, int(i)},
+                         {u"key"_s, entry.key()},
+                         {u"title"_s, LibraryRules::favoriteTitle(entry.title)}};
+        if (const std::optional<QString> activityId = ActivityView::_getActivityId(entry.assetPath)) {
+            const quint32 colour = entry.phaseColorValue ? quint32(*entry.phaseColorValue) : 0xFF0F766Eu;
+            card.insert(u"isActivity"_s, true);
+            card.insert(u"phaseLine"_s, LibraryRules::favoritePhaseLine(entry));
+            card.insert(u"color"_s, QColor::fromRgba(colour));
+            card.insert(u"picture"_s, u"image://tile/"_s + TileImageProvider::imageId(*activityId, colour,
+                                                                                      u"calculate"_s, 12));
+        } else {
+            const ContentKind kind = LibraryRules::favoriteContentKind(entry.url.value_or(QString()));
+            card.insert(u"isActivity"_s, false);
+            card.insert(u"phaseLine"_s,
+                        TranslationHelper::translate(kind.badge == u"LINK"_s ? u"web_url_type"_s
+                                                                             : u"local_file_type"_s));
+            card.insert(u"color"_s, QColor::fromRgba(kind.startColor));
+            card.insert(u"badge"_s, kind.badge);
+            card.insert(u"icon"_s, kind.icon);
+            card.insert(u"startColor"_s, QColor::fromRgba(kind.startColor));
+            card.insert(u"endColor"_s, QColor::fromRgba(kind.endColor));
+        }
+        list.append(card);
+    }
+    return list;
+}
+
+QVariantList RuzarDashboardPageState::externalTiles() const
+{
+    QVariantList list;
+    for (const ExternalContent &content : _externalContents) {
+        const ContentKind kind = LibraryRules::externalContentKind(content.type, content.path);
+        list.append(QVariantMap{{u"id"_s, content.id},
+                                {u"title"_s, content.title},
+                                {u"type"_s, content.type},
+                                {u"path"_s, content.path},
+                                {u"badge"_s, kind.badge},
+                                {u"icon"_s, kind.icon},
+                                {u"startColor"_s, QColor::fromRgba(kind.startColor)},
+                                {u"endColor"_s, QColor::fromRgba(kind.endColor)}});
+    }
+    return list;
+}
+
+void RuzarDashboardPageState::removeFavorite(const QString &key)
+{
+    if (tryLoad("Error removing favorite: ", [&key] { BrowserState::removeBookmark(key); }))
+        _loadFavorites();
+}
+
+void RuzarDashboardPageState::selectCollection(const QString &id)
+{
+    for (const UserCollection &collection : std::as_const(_collections)) {
+        if (collection.id == id) {
+            _selectedCollection = collection;
+            emit collectionsChanged();
+            return;
+        }
+    }
+}
+
+bool RuzarDashboardPageState::createCollection(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    if (!tryLoad("Error creating collection: ", [&trimmed] { CollectionManager::createCollection(trimmed); }))
+        return false;
+    _loadCollections();
+    return true;
+}
+
+bool RuzarDashboardPageState::renameCollection(const QString &id, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    if (!tryLoad("Error renaming collection: ", [&] { CollectionManager::renameCollection(id, trimmed); }))
+        return false;
+    _loadCollections();
+    return true;
+}
+
+bool RuzarDashboardPageState::deleteCollection(const QString &id)
+{
+    if (!tryLoad("Error deleting collection: ", [&id] { CollectionManager::deleteCollection(id); }))
+        return false;
+    _loadCollections();
+    return true;
+}
+
+QVariantList RuzarDashboardPageState::collectionChecks(int entry) const
+{
+    if (entry < 0 || entry >= allMateri().size())
+        return {};
+    const QString activityId = allMateri().at(entry).activityId;
+    QVariantList rows;
+    for (const UserCollection &collection : _collections)
+        rows.append(QVariantMap{{u"id"_s, collection.id},
+                                {u"name"_s, collection.name},
+                                {u"checked"_s, collection.materiIds.contains(activityId)}});
+    return rows;
+}
+
+bool RuzarDashboardPageState::toggleInCollection(const QString &collectionId, int entry)
+{
+    if (entry < 0 || entry >= allMateri().size())
+        return false;
+    const QString activityId = allMateri().at(entry).activityId;
+    if (!tryLoad("Error changing collection: ",
+                 [&] { CollectionManager::toggleItemInCollection(collectionId, activityId); }))
+        return false;
+    _loadCollections();
+    return true;
+}
+
+bool RuzarDashboardPageState::addExternalContent(const QString &title, const QString &type,
+                                                 const QString &path)
+{
+    const QString trimmedTitle = title.trimmed();
+    const QString trimmedPath = path.trimmed();
+    if (trimmedTitle.isEmpty() || trimmedPath.isEmpty()) {
+        emit snackBar(TranslationHelper::uiLang() == u"id"_s ? u"Harap lengkapi semua kolom."_s
+                                                             : u"Please fill in all fields."_s);
+        return false;
+    }
+    if (!tryLoad("Error adding external content: ",
+                 [&] { ExternalContentManager::createContent(trimmedTitle, type, trimmedPath); }))
+        return false;
+    _loadExternalContents();
+    return true;
+}
+
+bool RuzarDashboardPageState::updateExternalContent(const QString &id, const QString &title,
+                                                    const QString &path)
+{
+    const QString trimmedTitle = title.trimmed();
+    const QString trimmedPath = path.trimmed();
+    if (trimmedTitle.isEmpty() || trimmedPath.isEmpty()) {
+        emit snackBar(TranslationHelper::uiLang() == u"id"_s ? u"Nama dan Alamat tidak boleh kosong."_s
+                                                             : u"Name and Address cannot be empty."_s);
+        return false;
+    }
+    if (!tryLoad("Error updating external content: ",
+                 [&] { ExternalContentManager::updateContent(id, trimmedTitle, trimmedPath); }))
+        return false;
+    _loadExternalContents();
+    return true;
+}
+
+bool RuzarDashboardPageState::deleteExternalContent(const QString &id)
+{
+    if (!tryLoad("Error deleting external content: ", [&id] { ExternalContentManager::deleteContent(id); }))
+        return false;
+    _loadExternalContents();
+    return true;
+}
+
+void RuzarDashboardPageState::openExternalContent(const QString &id)
+{
+    for (const ExternalContent &content : std::as_const(_externalContents)) {
+        if (content.id != id)
+            continue;
+        const QString url =
+            content.type == u"url"_s ? content.path : LibraryRules::fileUriFromPath(content.path);
+        emit activityPageRequested(content.title, url, QString(), false, false);
+        return;
+    }
+}
+
+QVariantMap RuzarDashboardPageState::pickedFile(const QUrl &file) const
+{
+    // The path is kept in the system's own form, as a native picker hands it over.
+    const QString path = QDir::toNativeSeparators(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    return {{u"path"_s, path}, {u"title"_s, LibraryRules::titleFromPath(path)}};
+}
+
+QString RuzarDashboardPageState::supportedFormatsText(const QString &uiLang) const
+{
+    return LibraryRules::supportedFormatsText(uiLang);
+}
+
+QStringList RuzarDashboardPageState::fileNameFilters(const QString &uiLang) const
+{
+    QStringList patterns;
+    for (const QString &extension : LibraryRules::supportedExtensions())
+        patterns.append(u"*."_s + extension);
+    const QString label = uiLang == u"id"_s ? u"File didukung"_s : u"Supported files"_s;
+    return {label + u" ("_s + patterns.join(u' ') + u')'};
 }

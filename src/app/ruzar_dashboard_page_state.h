@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 class DeepLinks;
@@ -44,6 +45,17 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(DashboardView::View currentView READ currentView NOTIFY currentViewChanged)
     Q_PROPERTY(bool hasSelectedCollection READ hasSelectedCollection NOTIFY collectionsChanged)
     Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName NOTIFY collectionsChanged)
+    Q_PROPERTY(QString selectedCollectionId READ selectedCollectionId NOTIFY collectionsChanged)
+
+    // The user library as the views show it. Collections: id, name, count. Favourite cards, newest
+    // first: index (stored), key, isActivity, title, phaseLine, color, picture, badge, icon,
+    // startColor, endColor. Tiles: tile maps of the catalogue entries in catalogue order. External
+    // tiles: id, title, type, path, badge, icon, startColor, endColor.
+    Q_PROPERTY(QVariantList collections READ collections NOTIFY collectionsChanged)
+    Q_PROPERTY(QVariantList collectionTiles READ collectionTiles NOTIFY libraryTilesChanged)
+    Q_PROPERTY(QVariantList archiveTiles READ archiveTiles NOTIFY libraryTilesChanged)
+    Q_PROPERTY(QVariantList favoriteCards READ favoriteCards NOTIFY favoriteCardsChanged)
+    Q_PROPERTY(QVariantList externalTiles READ externalTiles NOTIFY externalContentsChanged)
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY homeChanged)
     Q_PROPERTY(QString selectedPhaseCode READ selectedPhaseCode NOTIFY homeChanged)
@@ -92,6 +104,13 @@ public:
         return _selectedCollection ? _selectedCollection->name : QString();
     }
 
+    QString selectedCollectionId() const { return _selectedCollection ? _selectedCollection->id : QString(); }
+    QVariantList collections() const;
+    QVariantList collectionTiles() const;
+    QVariantList archiveTiles() const;
+    QVariantList favoriteCards() const;
+    QVariantList externalTiles() const;
+
     bool isLoading() const { return _isLoading; }
     QString selectedPhaseCode() const { return _query.selectedPhaseCode; }
     QString selectedElement() const { return _query.selectedElement.value_or(QString()); }
@@ -133,6 +152,31 @@ public:
     // Reopens the stored bookmark at index of the favourites (as loaded, oldest first).
     Q_INVOKABLE void openFavorite(int index, bool replace = false);
 
+    // Favourites view: removes every bookmark with this key and reloads.
+    Q_INVOKABLE void removeFavorite(const QString &key);
+
+    // Collections view. The operations return false when they stored nothing (a blank name, or
+    // unreadable stored data), so that their dialog stays open.
+    Q_INVOKABLE void selectCollection(const QString &id);
+    Q_INVOKABLE bool createCollection(const QString &name);
+    Q_INVOKABLE bool renameCollection(const QString &id, const QString &name);
+    Q_INVOKABLE bool deleteCollection(const QString &id);
+    // The add-to-collection sheet's rows for one catalogue entry: id, name, checked (stored membership).
+    Q_INVOKABLE QVariantList collectionChecks(int entry) const;
+    Q_INVOKABLE bool toggleInCollection(const QString &collectionId, int entry);
+
+    // External contents. Add and update trim both values; an empty one shows the dialog's snack bar.
+    Q_INVOKABLE bool addExternalContent(const QString &title, const QString &type, const QString &path);
+    Q_INVOKABLE bool updateExternalContent(const QString &id, const QString &title, const QString &path);
+    Q_INVOKABLE bool deleteExternalContent(const QString &id);
+    // Opens the content in the activity page: a "url" as typed, a "file" by the file URI of its path.
+    Q_INVOKABLE void openExternalContent(const QString &id);
+    // A file the picker returned: its local path and the title it suggests.
+    Q_INVOKABLE QVariantMap pickedFile(const QUrl &file) const;
+    Q_INVOKABLE QString supportedFormatsText(const QString &uiLang) const;
+    // The picker's one filter over the supported extensions.
+    Q_INVOKABLE QStringList fileNameFilters(const QString &uiLang) const;
+
     // The catalogue as last loaded, phases A, B, C.
     const QList<RuzarMateri> &allMateri() const { return _catalogue.entries(); }
     const QSet<QString> &favoriteKeys() const { return _favoriteKeys; }
@@ -149,6 +193,8 @@ signals:
     void favoritesChanged();
     void archiveChanged();
     void externalContentsChanged();
+    void favoriteCardsChanged();
+    void libraryTilesChanged();
     void catalogueLoaded();
     // A message for the page's snack bar.
     void snackBar(const QString &message);
@@ -170,6 +216,7 @@ private:
     void _handleDeepLink(const QUrl &uri);
     // Derives the home view's data from the state and refreshes what QML shows.
     void rebuild();
+    QVariantList tilesWhere(const std::function<bool(const QString &)> &wanted) const;
 
     std::optional<QString> _initialPhaseCode;
     double _windowWidth = 1280;

@@ -21,12 +21,27 @@ Page {
         detailSheet.showDetail(dashboardState.detail(entry));
     }
 
-    // The dialogs of the collections and external contents arrive with their views.
-    function showCreateCollectionDialog() {
+    // Create dialog; onCreated runs after a successful creation.
+    function showCreateCollectionDialog(onCreated) {
+        collectionNameDialog.openCreate(onCreated);
     }
-    function showAddExternalContentDialog() {
+    function showRenameCollectionDialog(id, name) {
+        collectionNameDialog.openRename(id, name);
+    }
+    function showConfirmDeleteDialog(id, name) {
+        deleteCollectionDialog.ask(id, name);
     }
     function showAddToCollectionSheet(entry) {
+        addToCollectionSheet.showFor(entry);
+    }
+    function showAddExternalContentDialog() {
+        externalContentDialog.openAdd();
+    }
+    function showEditExternalContentDialog(content) {
+        externalContentDialog.openEdit(content);
+    }
+    function showConfirmDeleteExternalContentDialog(content) {
+        deleteContentDialog.ask(content.id, content.title);
     }
 
     objectName: "dashboardPage"
@@ -102,6 +117,8 @@ Page {
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
                 icon.source: "qrc:/Numbara/icons/edit.svg"
                 icon.color: page.accent
+                onClicked: page.showRenameCollectionDialog(dashboardState.selectedCollectionId,
+                                                           dashboardState.selectedCollectionName)
             }
 
             ToolButton {
@@ -109,6 +126,8 @@ Page {
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
                 icon.source: "qrc:/Numbara/icons/delete.svg"
                 icon.color: "#DC2626"
+                onClicked: page.showConfirmDeleteDialog(dashboardState.selectedCollectionId,
+                                                        dashboardState.selectedCollectionName)
             }
         }
 
@@ -146,7 +165,7 @@ Page {
                     Label {
                         text: "NUMBARA " + qsTr("math")
                         color: "white"
-                        font.pixelSize: 26
+                        font.pixelSize: 24
                         font.bold: true
                     }
 
@@ -215,22 +234,46 @@ Page {
 
         Loader {
             active: StackLayout.isCurrentItem || item !== null
+            sourceComponent: CollectionsView {
+                dashboard: dashboardState
+                onOpenRequested: entry => dashboardState.openActivity(entry)
+                onDetailRequested: entry => page.showActivityDetail(entry)
+                onRenameRequested: (id, name) => page.showRenameCollectionDialog(id, name)
+                onDeleteRequested: (id, name) => page.showConfirmDeleteDialog(id, name)
+            }
         }
 
         Loader {
             active: StackLayout.isCurrentItem || item !== null
+            sourceComponent: ArchiveView {
+                dashboard: dashboardState
+                onOpenRequested: entry => dashboardState.openActivity(entry)
+                onDetailRequested: entry => page.showActivityDetail(entry)
+            }
         }
 
         Loader {
             active: StackLayout.isCurrentItem || item !== null
+            sourceComponent: ExternalContentView {
+                dashboard: dashboardState
+                onEditRequested: content => page.showEditExternalContentDialog(content)
+                onDeleteRequested: content => page.showConfirmDeleteExternalContentDialog(content)
+            }
         }
 
         Loader {
             active: StackLayout.isCurrentItem || item !== null
+            sourceComponent: SettingsView {
+                accent: dashboardState.activePhaseColor
+            }
         }
 
         Loader {
             active: StackLayout.isCurrentItem || item !== null
+            sourceComponent: FavoritesView {
+                dashboard: dashboardState
+                onOpenRequested: index => dashboardState.openFavorite(index)
+            }
         }
     }
 
@@ -259,6 +302,46 @@ Page {
         onStartRequested: entry => dashboardState.openActivity(entry)
         onArchiveRequested: entry => dashboardState.toggleArchive(entry)
         onCollectionRequested: entry => page.showAddToCollectionSheet(entry)
+    }
+
+    AddToCollectionSheet {
+        id: addToCollectionSheet
+
+        dashboard: dashboardState
+        onCreateRequested: page.showCreateCollectionDialog(addToCollectionSheet.rebuild)
+    }
+
+    CollectionNameDialog {
+        id: collectionNameDialog
+
+        dashboard: dashboardState
+    }
+
+    ConfirmDialog {
+        id: deleteCollectionDialog
+
+        objectName: "deleteCollectionDialog"
+        title: qsTr("delete_collection_title")
+        message: Lang.uiLang === "id"
+                 ? "Apakah Anda yakin ingin menghapus koleksi \"" + subjectName + "\"? Aktivitas di dalamnya tidak akan terhapus."
+                 : "Are you sure you want to delete collection \"" + subjectName + "\"? The activities inside will not be deleted."
+        onConfirmed: finish(dashboardState.deleteCollection(subjectId))
+    }
+
+    ExternalContentDialog {
+        id: externalContentDialog
+
+        dashboard: dashboardState
+    }
+
+    ConfirmDialog {
+        id: deleteContentDialog
+
+        objectName: "deleteContentDialog"
+        title: Lang.uiLang === "id" ? "Hapus Konten" : "Delete Content"
+        message: Lang.uiLang === "id" ? "Apakah Anda yakin ingin menghapus \"" + subjectName + "\"?"
+                                      : "Are you sure you want to delete \"" + subjectName + "\"?"
+        onConfirmed: finish(dashboardState.deleteExternalContent(subjectId))
     }
 
     SnackBar {

@@ -79,7 +79,8 @@ Rectangle {
         Text {
             objectName: "tileTitle"
             width: parent.width
-            height: 42
+            // Two lines of 16 px text whatever the font: every tile keeps the same picture height.
+            height: 46
             text: tile.tileData.title || ""
             color: "#111827"
             font.pixelSize: 16

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import Numbara
+
+// A header line and a grid of activity tiles, laid out as on the home view; cells are created only
+// while visible.
+GridView {
+    id: grid
+
+    required property RuzarDashboardPageState dashboard
+    // The tile maps to show.
+    required property var tiles
+    property string headerText
+    readonly property int margin: 16
+    readonly property int spacingBetweenTiles: 10
+
+    signal openRequested(int entry)
+    signal detailRequested(int entry)
+
+    anchors.fill: parent
+    anchors.leftMargin: margin
+    anchors.rightMargin: margin - spacingBetweenTiles
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: tiles
+    cellWidth: width / dashboard.columnCount
+    cellHeight: (cellWidth - spacingBetweenTiles) / 0.9 + spacingBetweenTiles
+    ScrollBar.vertical: ScrollBar {}
+
+    header: Item {
+        width: grid.width
+        height: 56
+
+        Label {
+            objectName: "gridHeader"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: grid.headerText
+            font.pixelSize: 17
+            font.bold: true
+            color: "#374151"
+        }
+    }
+
+    delegate: Item {
+        required property var modelData
+
+        width: grid.cellWidth
+        height: grid.cellHeight
+
+        ActivityTile {
+            width: parent.width - grid.spacingBetweenTiles
+            height: parent.height - grid.spacingBetweenTiles
+            tileData: parent.modelData
+            onOpenRequested: entry => grid.openRequested(entry)
+            onDetailRequested: entry => grid.detailRequested(entry)
+            onFavoriteToggled: entry => grid.dashboard.toggleFavorite(entry)
+        }
+    }
+
+    footer: Item {
+        width: grid.width
+        height: 24
+    }
+}

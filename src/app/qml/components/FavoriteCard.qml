@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls
+import Numbara
+
+// One favourite: an activity with its picture, or a content with its kind's gradient, icon and badge;
+// a phase or kind line and the title below. The heart in the corner removes the bookmark.
+Rectangle {
+    id: card
+
+    // One card map of the dashboard's favoriteCards.
+    required property var cardData
+
+    signal openRequested(int index)
+    signal removeRequested(string key)
+
+    objectName: "favoriteCard"
+    radius: 12
+    color: "white"
+    border.color: "#E5E7EB"
+    border.width: 1
+
+    MouseArea {
+        objectName: "favoriteCardBody"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.openRequested(card.cardData.index)
+    }
+
+    Image {
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+            bottom: caption.top
+            bottomMargin: 8
+            margins: 1
+        }
+        visible: card.cardData.isActivity
+        source: card.cardData.isActivity ? card.cardData.picture : ""
+        sourceSize.width: Math.max(1, Math.round(width * Screen.devicePixelRatio))
+        sourceSize.height: Math.max(1, Math.round(height * Screen.devicePixelRatio))
+        asynchronous: true
+    }
+
+    GradientBox {
+        anchors {
+            top: parent.top
+            left: parent.left
+            right: parent.right
+            bottom: caption.top
+            bottomMargin: 8
+            margins: 1
+        }
+        visible: !card.cardData.isActivity
+        radius: 11
+        roundTopOnly: true
+        startColor: card.cardData.startColor || "#64748B"
+        endColor: card.cardData.endColor || "#475569"
+
+        Icon {
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.height) * 0.4
+            height: width
+            symbol: card.cardData.icon || ""
+            color: "white"
+        }
+
+        Rectangle {
+            anchors {
+                top: parent.top
+                right: parent.right
+                topMargin: 8
+                rightMargin: 52
+            }
+            width: badgeLabel.implicitWidth + 12
+            height: badgeLabel.implicitHeight + 6
+            radius: 6
+            color: Qt.rgba(1, 1, 1, 0.25)
+
+            Text {
+                id: badgeLabel
+
+                objectName: "favoriteBadge"
+                anchors.centerIn: parent
+                text: card.cardData.badge || ""
+                color: "white"
+                font.pixelSize: 11
+                font.bold: true
+            }
+        }
+    }
+
+    Column {
+        id: caption
+
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            margins: 10
+        }
+        spacing: 2
+
+        Text {
+            objectName: "favoritePhaseLine"
+            width: parent.width
+            text: card.cardData.phaseLine || ""
+            color: card.cardData.color || "#0F766E"
+            font.pixelSize: 13
+            font.bold: true
+            elide: Text.ElideRight
+        }
+
+        Text {
+            objectName: "favoriteTitle"
+            width: parent.width
+            height: 42
+            text: card.cardData.title || ""
+            color: "#111827"
+            font.pixelSize: 16
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignTop
+        }
+    }
+
+    Item {
+        objectName: "favoriteRemoveButton"
+        anchors {
+            top: parent.top
+            right: parent.right
+            margins: 2
+        }
+        width: 48
+        height: 48
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 34
+            height: 34
+            radius: 17
+            color: "white"
+            border.color: "#E5E7EB"
+
+            Icon {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                symbol: "favorite-fill"
+                color: "#EF4444"
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: card.removeRequested(card.cardData.key)
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Numbara
+
+// Asks before deleting something. The owner handles confirmed() and reports back with finish(ok);
+// a second press while that runs, or after success, does nothing.
+Dialog {
+    id: dialog
+
+    property string message
+    // What is to be deleted, for the owner's handler and texts.
+    property string subjectId
+    property string subjectName
+    property bool busy: false
+
+    signal confirmed()
+
+    function ask(id, name) {
+        subjectId = id;
+        subjectName = name;
+        busy = false;
+        open();
+    }
+
+    function finish(ok) {
+        if (ok)
+            close();
+        else
+            busy = false;
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.max(Math.min(parent ? parent.width - 48 : 460, 460), 240)
+    modal: true
+
+    // Without a width of its own, the wrapped message would size the popup from its unwrapped width.
+    contentWidth: width - leftPadding - rightPadding
+
+    Label {
+        objectName: "confirmMessage"
+        width: dialog.contentWidth
+        text: dialog.message
+        font.pixelSize: 16
+        color: "#374151"
+        wrapMode: Text.WordWrap
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "confirmCancel"
+            text: qsTr("cancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+
+        Button {
+            objectName: "confirmDelete"
+            text: qsTr("delete")
+            highlighted: true
+            Material.accent: "#DC2626"
+            Material.foreground: "white"
+            onClicked: {
+                if (dialog.busy)
+                    return;
+                dialog.busy = true;
+                dialog.confirmed();
+            }
+        }
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Numbara
+
+// The user's collections as a list of cards, or the activities of the open collection in catalogue
+// order. Dialogs belong to the page; this view asks for them.
+Item {
+    id: view
+
+    required property RuzarDashboardPageState dashboard
+
+    signal openRequested(int entry)
+    signal detailRequested(int entry)
+    signal renameRequested(string id, string name)
+    signal deleteRequested(string id, string name)
+
+    objectName: "collectionsView"
+
+    EmptyState {
+        objectName: "collectionsEmpty"
+        visible: !view.dashboard.hasSelectedCollection && view.dashboard.collections.length === 0
+        symbol: "folder"
+        title: "Belum ada Koleksi"
+        hint: "Buat kategori khusus Anda sendiri untuk mengelompokkan aktivitas matematika."
+    }
+
+    ListView {
+        id: list
+
+        objectName: "collectionsList"
+        anchors.fill: parent
+        anchors.margins: 16
+        visible: !view.dashboard.hasSelectedCollection && view.dashboard.collections.length > 0
+        clip: true
+        spacing: 10
+        boundsBehavior: Flickable.StopAtBounds
+        model: view.dashboard.collections
+        ScrollBar.vertical: ScrollBar {}
+        footer: Item {
+            width: list.width
+            height: 96
+        }
+
+        delegate: Rectangle {
+            id: collectionCard
+
+            required property var modelData
+
+            objectName: "collectionCard"
+            width: list.width
+            height: 76
+            radius: 12
+            color: "white"
+            border.color: "#E5E7EB"
+
+            MouseArea {
+                objectName: "collectionCardBody"
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: view.dashboard.selectCollection(collectionCard.modelData.id)
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 4
+                spacing: 14
+
+                Rectangle {
+                    Layout.preferredWidth: 48
+                    Layout.preferredHeight: 48
+                    radius: 24
+                    color: Qt.rgba(0.059, 0.463, 0.431, 0.12)
+
+                    Icon {
+                        anchors.centerIn: parent
+                        symbol: "folder"
+                        color: "#0F766E"
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Label {
+                        objectName: "collectionName"
+                        Layout.fillWidth: true
+                        text: collectionCard.modelData.name
+                        font.pixelSize: 17
+                        font.bold: true
+                        color: "#111827"
+                        elide: Text.ElideRight
+                    }
+
+                    Label {
+                        objectName: "collectionCount"
+                        text: collectionCard.modelData.count + " Aktivitas"
+                        font.pixelSize: 14
+                        color: "#6B7280"
+                    }
+                }
+
+                ToolButton {
+                    objectName: "collectionMenuButton"
+                    icon.source: "qrc:/Numbara/icons/more_vert.svg"
+                    icon.color: "#4B5563"
+                    onClicked: menu.open()
+
+                    Menu {
+                        id: menu
+
+                        objectName: "collectionMenu"
+                        y: parent.height
+
+                        MenuItem {
+                            objectName: "collectionMenuRename"
+                            text: "Ubah Nama"
+                            onTriggered: view.renameRequested(collectionCard.modelData.id, collectionCard.modelData.name)
+                        }
+
+                        MenuItem {
+                            objectName: "collectionMenuDelete"
+                            text: "Hapus"
+                            Material.foreground: "#DC2626"
+                            onTriggered: view.deleteRequested(collectionCard.modelData.id, collectionCard.modelData.name)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    EmptyState {
+        objectName: "collectionEmpty"
+        visible: view.dashboard.hasSelectedCollection && view.dashboard.collectionTiles.length === 0
+        symbol: "folder_open"
+        title: "Koleksi Kosong"
+        hint: "Tambahkan aktivitas ke koleksi \"" + view.dashboard.selectedCollectionName
+              + "\" melalui tombol \"Koleksi\" pada detail aktivitas di Beranda."
+    }
+
+    ActivityGrid {
+        objectName: "collectionGrid"
+        visible: view.dashboard.hasSelectedCollection && view.dashboard.collectionTiles.length > 0
+        dashboard: view.dashboard
+        tiles: view.dashboard.collectionTiles
+        headerText: view.dashboard.collectionTiles.length + " Aktivitas dalam Koleksi"
+        onOpenRequested: entry => view.openRequested(entry)
+        onDetailRequested: entry => view.detailRequested(entry)
+    }
+}

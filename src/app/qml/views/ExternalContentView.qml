@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Numbara
+
+// The user's own contents: web addresses and local files as tiles in the look of their kind. A tap
+// opens the content in the activity page; the menu edits or deletes it.
+Item {
+    id: view
+
+    required property RuzarDashboardPageState dashboard
+    readonly property int margin: 16
+    readonly property int spacingBetweenTiles: 12
+
+    signal editRequested(var content)
+    signal deleteRequested(var content)
+
+    objectName: "externalView"
+
+    EmptyState {
+        objectName: "externalEmpty"
+        visible: view.dashboard.externalTiles.length === 0
+        symbol: "add_to_home_screen"
+        title: qsTr("no_external_content")
+        hint: qsTr("add_external_desc")
+    }
+
+    GridView {
+        id: grid
+
+        objectName: "externalGrid"
+        anchors.fill: parent
+        anchors.leftMargin: view.margin
+        anchors.rightMargin: view.margin - view.spacingBetweenTiles
+        visible: view.dashboard.externalTiles.length > 0
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: view.dashboard.externalTiles
+        cellWidth: width / view.dashboard.columnCount
+        // A little wider than tall.
+        cellHeight: (cellWidth - view.spacingBetweenTiles) / 1.1 + view.spacingBetweenTiles
+        ScrollBar.vertical: ScrollBar {}
+
+        header: Item {
+            width: grid.width
+            height: 56
+
+            Label {
+                objectName: "externalCountLine"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: view.dashboard.externalTiles.length + " " + qsTr("external_content_count")
+                font.pixelSize: 17
+                font.bold: true
+                color: "#374151"
+            }
+        }
+
+        footer: Item {
+            width: grid.width
+            height: 104
+        }
+
+        delegate: Item {
+            id: cell
+
+            required property var modelData
+
+            width: grid.cellWidth
+            height: grid.cellHeight
+
+            Rectangle {
+                id: tile
+
+                objectName: "externalTile"
+                width: parent.width - view.spacingBetweenTiles
+                height: parent.height - view.spacingBetweenTiles
+                radius: 12
+                color: "white"
+                border.color: "#E5E7EB"
+
+                MouseArea {
+                    objectName: "externalTileBody"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: view.dashboard.openExternalContent(cell.modelData.id)
+                }
+
+                GradientBox {
+                    id: picture
+
+                    x: 1
+                    y: 1
+                    width: parent.width - 2
+                    height: (parent.height - 2) * 0.6
+                    radius: 11
+                    roundTopOnly: true
+                    startColor: cell.modelData.startColor
+                    endColor: cell.modelData.endColor
+
+                    Icon {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height) * 0.42
+                        height: width
+                        symbol: cell.modelData.icon
+                        color: "white"
+                    }
+
+                    Rectangle {
+                        anchors {
+                            top: parent.top
+                            right: parent.right
+                            margins: 8
+                        }
+                        width: Math.min(badgeLabel.implicitWidth + 12, parent.width - 16)
+                        height: badgeLabel.implicitHeight + 6
+                        radius: 6
+                        color: Qt.rgba(1, 1, 1, 0.25)
+
+                        Text {
+                            id: badgeLabel
+
+                            objectName: "externalBadge"
+                            anchors.centerIn: parent
+                            width: Math.min(implicitWidth, parent.width - 12)
+                            text: cell.modelData.badge
+                            color: "white"
+                            font.pixelSize: 11
+                            font.bold: true
+                            elide: Text.ElideMiddle
+                        }
+                    }
+                }
+
+                RowLayout {
+                    anchors {
+                        top: picture.bottom
+                        left: parent.left
+                        right: parent.right
+                        bottom: parent.bottom
+                        leftMargin: 12
+                        rightMargin: 2
+                    }
+                    spacing: 4
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        Label {
+                            objectName: "externalTitle"
+                            Layout.fillWidth: true
+                            text: cell.modelData.title
+                            font.pixelSize: 16
+                            font.bold: true
+                            color: "#111827"
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+
+                        Label {
+                            objectName: "externalType"
+                            Layout.fillWidth: true
+                            text: cell.modelData.type === "url" ? qsTr("web_url_type") : qsTr("local_file_type")
+                            font.pixelSize: 13
+                            color: "#6B7280"
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    ToolButton {
+                        objectName: "externalMenuButton"
+                        icon.source: "qrc:/Numbara/icons/more_vert.svg"
+                        icon.color: "#4B5563"
+                        onClicked: menu.open()
+
+                        Menu {
+                            id: menu
+
+                            objectName: "externalMenu"
+                            y: parent.height
+
+                            MenuItem {
+                                objectName: "externalMenuEdit"
+                                text: Lang.uiLang === "id" ? "Ubah" : "Edit"
+                                onTriggered: view.editRequested(cell.modelData)
+                            }
+
+                            MenuItem {
+                                objectName: "externalMenuDelete"
+                                text: qsTr("delete")
+                                Material.foreground: "#DC2626"
+                                onTriggered: view.deleteRequested(cell.modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,611 @@
+// The user-library views as the user meets them: favourites, collections with their dialogs and the
+// add-to-collection sheet, the archive and the external contents, on the real QML offscreen.
+
+#include "app_services.h"
+#include "language/translation_helper.h"
+#include "library/browser_state.h"
+#include "library/collection_manager.h"
+#include "library/external_content_manager.h"
+#include "platform/preferences.h"
+#include "ui_test_support.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
+
+using namespace Qt::Literals::StringLiterals;
+using namespace UiTest;
+
+namespace {
+
+QString activityBookmark(const QString &id, const QString &title, const QString &phase)
+{
+    BrowserEntry entry(BrowserPageType::activity, u"Aktivitas : "_s + title,
+                       u"file:///app/assets/ruzar/content/vodra_id/Kelas 1/1/"_s + id + u"/index.html"_s,
+                       u"assets/ruzar/content/vodra_id/Kelas 1/1/"_s + id + u"/index.html"_s);
+    if (!phase.isEmpty()) {
+        entry.phaseCode = phase;
+        entry.phaseColorValue = 0xFF16A34A;
+    }
+    return entry.toJsonText();
+}
+
+QString contentBookmark(const QString &title, const QString &url)
+{
+    return BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + title, url, QString()).toJsonText();
+}
+
+QString collection(const QString &id, const QString &name, const QStringList &ids)
+{
+    return UserCollection{id, name, ids}.toJsonText();
+}
+
+QString content(const QString &id, const QString &title, const QString &type, const QString &path)
+{
+    return ExternalContent{id, title, type, path}.toJsonText();
+}
+
+// The records under key as a fresh load of the preferences file reads them.
+template <typename Record> QList<Record> readStoredRecords(const QTemporaryDir &dir, const QString &key)
+{
+    QList<Record> records;
+    const QStringList stored =
+        Preferences(dir.filePath(u"preferences.json"_s)).getStringList(key).value_or(QStringList());
+    for (const QString &text : stored)
+        records.append(Record::fromJson(QJsonDocument::fromJson(text.toUtf8()).object()));
+    return records;
+}
+
+QStringList texts(const QList<QQuickItem *> &items, const QString &child)
+{
+    QStringList list;
+    for (QQuickItem *found : items)
+        list.append(text(findItem(found, child)));
+    return list;
+}
+
+} // namespace
+
+class TstLibraryViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void favoritesEmptyState();
+    void favoritesNewestFirstWithTheirLook();
+    void removingAFavoriteWhoseKeyOccursTwice();
+    void collectionsEmptyStates();
+    void collectionContentsInCatalogueOrder();
+    void blankCollectionNameKeepsTheDialogOpen();
+    void renamingTheOpenCollectionChangesTheTitle();
+    void deletingTheOpenCollectionReturnsToTheList();
+    void creatingACollectionFromTheSheetLeavesTheActivityOut();
+    void archiveViewListsArchivedActivities();
+    void addDialogEmptyFields_data();
+    void addDialogEmptyFields();
+    void addDialogSavesTrimmedValues();
+    void switchingFromFileToUrlEmptiesTheAddress();
+    void pickedFileFillsOnlyAnEmptyTitle_data();
+    void pickedFileFillsOnlyAnEmptyTitle();
+    void editDialogEmptyFields();
+    void deletingAContent();
+    void openingAContent_data();
+    void openingAContent();
+
+private:
+    void seed(const QString &key, const QStringList &texts);
+    void start();
+    QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
+    QQuickItem *page() { return item(u"dashboardPage"_s); }
+    QObject *dashboard() { return page()->property("dashboard").value<QObject *>(); }
+    QObject *popup(const QString &name) { return page()->findChild<QObject *>(name); }
+    void openDrawerEntry(const QString &key);
+    void clickWhenShown(const QString &name);
+    void typeInto(const QString &field, const QString &text);
+    void openAddDialog();
+    template <typename Record> QList<Record> storedRecords(const QString &key)
+    {
+        return readStoredRecords<Record>(*_data, key);
+    }
+    Preferences storedPreferences() { return Preferences(_data->filePath(u"preferences.json"_s)); }
+
+    std::unique_ptr<QTemporaryDir> _data;
+    std::unique_ptr<QQmlApplicationEngine> _engine;
+    QQuickWindow *_window = nullptr;
+};
+
+void TstLibraryViews::init()
+{
+    _data = std::make_unique<QTemporaryDir>();
+    QVERIFY(_data->isValid());
+}
+
+// Writes a list to the preferences file before the program starts.
+void TstLibraryViews::seed(const QString &key, const QStringList &texts)
+{
+    Preferences prefs(_data->filePath(u"preferences.json"_s));
+    prefs.setStringList(key, texts);
+}
+
+void TstLibraryViews::start()
+{
+    TranslationHelper::resetForTests();
+    BrowserState::_resetHistoryForTest();
+    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
+                            _data->filePath(u"preferences.json"_s));
+
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    AppServices::setupEngine(*_engine);
+    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
+    QCOMPARE(_engine->rootObjects().size(), 1);
+    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
+    QVERIFY(_window);
+    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    QTRY_VERIFY(page());
+    QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
+}
+
+void TstLibraryViews::cleanup()
+{
+    _engine.reset();
+    _window = nullptr;
+    Preferences::setShared(nullptr);
+    _data.reset();
+}
+
+void TstLibraryViews::openDrawerEntry(const QString &key)
+{
+    click(item(u"appBarMenu"_s));
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = item(u"drawerEntry_"_s + key)));
+    QTest::qWait(400); // the drawer slides in
+    click(entry);
+    QTest::qWait(400);
+}
+
+// Popups fade and slide in: wait until the control is shown and settled, then click it.
+void TstLibraryViews::clickWhenShown(const QString &name)
+{
+    QQuickItem *control = nullptr;
+    QTRY_VERIFY((control = item(name)));
+    QTest::qWait(350);
+    click(control);
+}
+
+void TstLibraryViews::typeInto(const QString &field, const QString &text)
+{
+    clickWhenShown(field);
+    QTRY_VERIFY(item(field)->hasActiveFocus());
+    typeText(_window, text);
+}
+
+void TstLibraryViews::openAddDialog()
+{
+    openDrawerEntry(u"menu_external"_s);
+    click(item(u"floatingAddButton"_s));
+    QTRY_VERIFY(item(u"contentTitleField"_s));
+    QTest::qWait(350);
+}
+
+void TstLibraryViews::favoritesEmptyState()
+{
+    start();
+    openDrawerEntry(u"menu_favorites"_s);
+    QVERIFY(item(u"favoritesEmpty"_s));
+    QVERIFY(!item(u"favoritesCountLine"_s));
+    QVERIFY(!item(u"favoriteCard"_s));
+}
+
+void TstLibraryViews::favoritesNewestFirstWithTheirLook()
+{
+    seed(u"activity_bookmarks_v2"_s, {activityBookmark(u"MA1011"_s, u"Membilang Benda"_s, u"A"_s),
+                                      contentBookmark(u"Lembar Soal"_s, u"file:///C:/Materi/Soal.PDF"_s),
+                                      contentBookmark(u"Situs Belajar"_s, u"https://example.org/belajar"_s),
+                                      activityBookmark(u"MA1012"_s, u"Lebih Banyak"_s, QString())});
+    start();
+    openDrawerEntry(u"menu_favorites"_s);
+    QTRY_COMPARE(text(item(u"favoritesCountLine"_s)), u"4 Item Favorit Saya"_s);
+    QList<QQuickItem *> cards;
+    QTRY_COMPARE((cards = findAll(_window->contentItem(), u"favoriteCard"_s)).size(), 4);
+    QCOMPARE(texts(cards, u"favoriteTitle"_s),
+             (QStringList{u"Lebih Banyak"_s, u"Situs Belajar"_s, u"Lembar Soal"_s, u"Membilang Benda"_s}));
+    QCOMPARE(
+        texts(cards, u"favoritePhaseLine"_s),
+        (QStringList{u"Materi • "_s, u"Tautan Web / URL"_s, u"File Lokal"_s, u"Fase A • Kelas 1 dan 2"_s}));
+    QCOMPARE(text(findItem(cards.at(1), u"favoriteBadge"_s)), u"LINK"_s);
+    QCOMPARE(text(findItem(cards.at(2), u"favoriteBadge"_s)), u"PDF"_s);
+
+    // A tap reopens the stored entry: the content's URL with an empty asset path.
+    QSignalSpy opened(dashboard(), SIGNAL(activityPageRequested(QString, QString, QString, bool, bool)));
+    click(findItem(cards.at(1), u"favoriteCardBody"_s));
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().at(0).toString(), u"Situs Belajar"_s);
+    QCOMPARE(opened.first().at(1).toString(), u"https://example.org/belajar"_s);
+    QCOMPARE(opened.first().at(2).toString(), QString());
+}
+
+void TstLibraryViews::removingAFavoriteWhoseKeyOccursTwice()
+{
+    seed(u"activity_bookmarks_v2"_s, {activityBookmark(u"MA1011"_s, u"Membilang Benda"_s, u"A"_s),
+                                      contentBookmark(u"Situs Belajar"_s, u"https://example.org/belajar"_s),
+                                      activityBookmark(u"MA1011"_s, u"Membilang Benda"_s, u"A"_s)});
+    start();
+    openDrawerEntry(u"menu_favorites"_s);
+    QList<QQuickItem *> cards;
+    QTRY_COMPARE((cards = findAll(_window->contentItem(), u"favoriteCard"_s)).size(), 3);
+    click(findItem(cards.first(), u"favoriteRemoveButton"_s));
+    QTRY_COMPARE((cards = findAll(_window->contentItem(), u"favoriteCard"_s)).size(), 1);
+    QCOMPARE(text(findItem(cards.first(), u"favoriteTitle"_s)), u"Situs Belajar"_s);
+    QCOMPARE(text(item(u"favoritesCountLine"_s)), u"1 Item Favorit Saya"_s);
+    const std::optional<QStringList> stored = storedPreferences().getStringList(u"activity_bookmarks_v2"_s);
+    QVERIFY(stored);
+    QCOMPARE(stored->size(), 1);
+    QVERIFY(stored->first().contains(u"Situs Belajar"_s));
+}
+
+void TstLibraryViews::collectionsEmptyStates()
+{
+    seed(u"user_collections"_s, {collection(u"1"_s, u"Hilang"_s, {u"MX0001"_s, u"MX0002"_s})});
+    start();
+    openDrawerEntry(u"menu_collections"_s);
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = item(u"collectionCard"_s)));
+    // Ids the catalogue lacks still count on the card.
+    QCOMPARE(text(findItem(card, u"collectionCount"_s)), u"2 Aktivitas"_s);
+    click(findItem(card, u"collectionCardBody"_s));
+    QTRY_VERIFY(item(u"collectionEmpty"_s));
+    QCOMPARE(text(findItem(item(u"collectionEmpty"_s), u"emptyStateTitle"_s)), u"Koleksi Kosong"_s);
+    QCOMPARE(
+        text(findItem(item(u"collectionEmpty"_s), u"emptyStateHint"_s)),
+        u"Tambahkan aktivitas ke koleksi \"Hilang\" melalui tombol \"Koleksi\" pada detail aktivitas di Beranda."_s);
+    QVERIFY(!item(u"floatingAddButton"_s));
+
+    // The back arrow returns to the list; deleting the last collection shows the list's empty state.
+    QTest::qWait(500); // two quick clicks would make a double click, which buttons do not take as a click
+    click(item(u"appBarBack"_s));
+    QTRY_VERIFY(!dashboard()->property("hasSelectedCollection").toBool());
+    QTRY_VERIFY(item(u"collectionsList"_s));
+    QTRY_VERIFY(item(u"collectionCard"_s));
+    click(item(u"collectionMenuButton"_s));
+    clickWhenShown(u"collectionMenuDelete"_s);
+    QTRY_COMPARE(
+        text(item(u"confirmMessage"_s)),
+        u"Apakah Anda yakin ingin menghapus koleksi \"Hilang\"? Aktivitas di dalamnya tidak akan terhapus."_s);
+    clickWhenShown(u"confirmDelete"_s);
+    QTRY_VERIFY(item(u"collectionsEmpty"_s));
+    QCOMPARE(text(findItem(item(u"collectionsEmpty"_s), u"emptyStateTitle"_s)), u"Belum ada Koleksi"_s);
+}
+
+void TstLibraryViews::collectionContentsInCatalogueOrder()
+{
+    seed(u"user_collections"_s,
+         {collection(u"1"_s, u"Campuran"_s, {u"MB3021"_s, u"MX0001"_s, u"MA1012"_s, u"MA1011"_s})});
+    start();
+    openDrawerEntry(u"menu_collections"_s);
+    QTRY_VERIFY(item(u"collectionCard"_s));
+    click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
+    QTRY_COMPARE(text(item(u"gridHeader"_s)), u"3 Aktivitas dalam Koleksi"_s);
+    QStringList badges;
+    QTRY_VERIFY(item(u"activityTile_MB3021"_s));
+    const QList<QQuickItem *> tiles = findAll(item(u"collectionGrid"_s), u"tileBody"_s);
+    for (QQuickItem *tile : tiles)
+        badges.append(tile->parentItem()->objectName());
+    QCOMPARE(badges,
+             (QStringList{u"activityTile_MA1011"_s, u"activityTile_MA1012"_s, u"activityTile_MB3021"_s}));
+}
+
+void TstLibraryViews::blankCollectionNameKeepsTheDialogOpen()
+{
+    start();
+    openDrawerEntry(u"menu_collections"_s);
+    click(item(u"floatingAddButton"_s));
+    typeInto(u"collectionNameField"_s, u"   "_s);
+    click(item(u"collectionNameConfirm"_s));
+    QTest::qWait(400);
+    QVERIFY(item(u"collectionNameField"_s));
+    QVERIFY(!storedPreferences().getStringList(u"user_collections"_s));
+
+    typeInto(u"collectionNameField"_s, u" Bangun Datar "_s);
+    click(item(u"collectionNameConfirm"_s));
+    QTRY_VERIFY(!item(u"collectionNameField"_s));
+    QTRY_COMPARE(text(item(u"collectionName"_s)), u"Bangun Datar"_s);
+    const QList<UserCollection> stored = storedRecords<UserCollection>(u"user_collections"_s);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().name, u"Bangun Datar"_s);
+}
+
+void TstLibraryViews::renamingTheOpenCollectionChangesTheTitle()
+{
+    seed(u"user_collections"_s, {collection(u"1"_s, u"Bilangan"_s, {u"MA1011"_s})});
+    start();
+    openDrawerEntry(u"menu_collections"_s);
+    QTRY_VERIFY(item(u"collectionCard"_s));
+    click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"Bilangan"_s);
+    QTest::qWait(500); // no double click
+    click(item(u"appBarEdit"_s));
+    QTRY_COMPARE(text(item(u"collectionNameField"_s)), u"Bilangan"_s);
+    QTest::qWait(350);
+    QTRY_VERIFY(item(u"collectionNameField"_s)->hasActiveFocus());
+    QTest::keyClick(_window, Qt::Key_A, Qt::ControlModifier);
+    typeText(_window, u"  Bilangan Cacah "_s);
+    click(item(u"collectionNameConfirm"_s));
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"Bilangan Cacah"_s);
+    QTRY_VERIFY(!item(u"collectionNameField"_s));
+    QVERIFY(item(u"activityTile_MA1011"_s));
+    QVERIFY(
+        storedPreferences().getStringList(u"user_collections"_s)->first().contains(u"\"Bilangan Cacah\""_s));
+}
+
+void TstLibraryViews::deletingTheOpenCollectionReturnsToTheList()
+{
+    seed(u"user_collections"_s,
+         {collection(u"1"_s, u"Bilangan"_s, {u"MA1011"_s}), collection(u"2"_s, u"Geometri"_s, {})});
+    start();
+    openDrawerEntry(u"menu_collections"_s);
+    QTRY_COMPARE(findAll(_window->contentItem(), u"collectionCard"_s).size(), 2);
+    click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
+    QTRY_VERIFY(dashboard()->property("hasSelectedCollection").toBool());
+    QTest::qWait(500); // no double click
+    click(item(u"appBarDelete"_s));
+    clickWhenShown(u"confirmDelete"_s);
+    QTRY_VERIFY(!dashboard()->property("hasSelectedCollection").toBool());
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Koleksi Saya"_s);
+    QTRY_COMPARE(findAll(_window->contentItem(), u"collectionCard"_s).size(), 1);
+    QCOMPARE(text(item(u"collectionName"_s)), u"Geometri"_s);
+    QVERIFY(item(u"floatingAddButton"_s));
+}
+
+void TstLibraryViews::creatingACollectionFromTheSheetLeavesTheActivityOut()
+{
+    start();
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    click(tile, Qt::RightButton);
+    clickWhenShown(u"collectionButton"_s);
+    QTRY_VERIFY(item(u"sheetNoCollections"_s));
+    clickWhenShown(u"sheetCreateCollection"_s);
+    typeInto(u"collectionNameField"_s, u"Kelas Pagi"_s);
+    click(item(u"collectionNameConfirm"_s));
+    QTRY_VERIFY(!item(u"collectionNameField"_s));
+
+    // The sheet stays open and lists the new collection unticked; the store agrees.
+    QQuickItem *check = nullptr;
+    QTRY_VERIFY((check = item(u"collectionCheck_Kelas Pagi"_s)));
+    QVERIFY(!check->property("checked").toBool());
+    QVERIFY(!item(u"sheetNoCollections"_s));
+    QList<UserCollection> stored = storedRecords<UserCollection>(u"user_collections"_s);
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored.first().materiIds.isEmpty());
+
+    // Ticking stores the membership.
+    QTest::qWait(300);
+    click(check);
+    QTRY_VERIFY(item(u"collectionCheck_Kelas Pagi"_s)->property("checked").toBool());
+    stored = storedRecords<UserCollection>(u"user_collections"_s);
+    QCOMPARE(stored.first().materiIds, QStringList{u"MA1011"_s});
+}
+
+void TstLibraryViews::archiveViewListsArchivedActivities()
+{
+    seed(u"archived_materi_ids"_s, {u"MB3021"_s, u"MX0001"_s, u"MA1012"_s});
+    start();
+    openDrawerEntry(u"menu_archive"_s);
+    QTRY_COMPARE(text(item(u"gridHeader"_s)), u"2 Aktivitas Diarsipkan"_s);
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1012"_s)));
+    click(tile, Qt::RightButton);
+    QTRY_COMPARE(text(item(u"archiveButton"_s)), u"Pulihkan"_s);
+    clickWhenShown(u"archiveButton"_s);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas dipulihkan ke Beranda."_s);
+    QTRY_COMPARE(text(item(u"gridHeader"_s)), u"1 Aktivitas Diarsipkan"_s);
+
+    QTest::qWait(500); // the snack bar and the sheet settle
+    QQuickItem *last = nullptr;
+    QTRY_VERIFY((last = item(u"activityTile_MB3021"_s)) && last->window());
+    click(last, Qt::RightButton);
+    clickWhenShown(u"archiveButton"_s);
+    QTRY_VERIFY(item(u"archiveEmpty"_s));
+}
+
+void TstLibraryViews::addDialogEmptyFields_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no title") << u"id"_s << QString() << u"https://example.org"_s
+                              << u"Harap lengkapi semua kolom."_s;
+    QTest::newRow("title of only spaces")
+        << u"id"_s << u"   "_s << u"https://example.org"_s << u"Harap lengkapi semua kolom."_s;
+    QTest::newRow("address of only spaces")
+        << u"en"_s << u"Belajar"_s << u"  "_s << u"Please fill in all fields."_s;
+}
+
+void TstLibraryViews::addDialogEmptyFields()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, title);
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    Preferences(_data->filePath(u"preferences.json"_s)).setString(u"ui_lang"_s, lang);
+    start();
+    openAddDialog();
+    if (!title.isEmpty())
+        typeInto(u"contentTitleField"_s, title);
+    if (!address.isEmpty())
+        typeInto(u"contentAddressField"_s, address);
+    click(item(u"externalSave"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), message);
+    QVERIFY(item(u"contentTitleField"_s));
+    QCOMPARE(text(item(u"contentTitleField"_s)), title);
+    QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
+}
+
+void TstLibraryViews::addDialogSavesTrimmedValues()
+{
+    start();
+    openAddDialog();
+    QVERIFY(item(u"contentTitleField"_s)->hasActiveFocus());
+    QVERIFY(item(u"typeUrlRadio"_s)->property("checked").toBool());
+    typeText(_window, u" Kalkulator "_s);
+    typeInto(u"contentAddressField"_s, u" example.org/kalkulator "_s);
+    click(item(u"externalSave"_s));
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    const QList<ExternalContent> stored = storedRecords<ExternalContent>(u"external_contents"_s);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().title, u"Kalkulator"_s);
+    QCOMPARE(stored.first().type, u"url"_s);
+    QCOMPARE(stored.first().path, u"example.org/kalkulator"_s);
+    QTRY_COMPARE(text(item(u"externalCountLine"_s)), u"1 Konten Eksternal"_s);
+    QCOMPARE(text(item(u"externalBadge"_s)), u"LINK"_s);
+    QCOMPARE(text(item(u"externalType"_s)), u"Tautan Web / URL"_s);
+}
+
+void TstLibraryViews::switchingFromFileToUrlEmptiesTheAddress()
+{
+    start();
+    openAddDialog();
+    typeText(_window, u"Lembar"_s);
+    click(item(u"typeFileRadio"_s));
+    QTRY_VERIFY(item(u"chooseFileButton"_s));
+    QVERIFY(item(u"contentAddressField"_s)->property("readOnly").toBool());
+    QObject *dialog = popup(u"externalContentDialog"_s);
+    QVERIFY(dialog);
+    const QString file = _data->filePath(u"Pecahan.kelas3.pdf"_s);
+    QVERIFY(QMetaObject::invokeMethod(dialog, "applyPickedFile", Q_ARG(QVariant, QUrl::fromLocalFile(file))));
+    QCOMPARE(text(item(u"contentAddressField"_s)), file);
+    QCOMPARE(text(item(u"contentTitleField"_s)), u"Lembar"_s);
+
+    click(item(u"typeUrlRadio"_s));
+    QTRY_VERIFY(!item(u"chooseFileButton"_s));
+    QCOMPARE(text(item(u"contentAddressField"_s)), QString());
+    QCOMPARE(text(item(u"contentTitleField"_s)), u"Lembar"_s);
+    QVERIFY(!item(u"contentAddressField"_s)->property("readOnly").toBool());
+}
+
+void TstLibraryViews::pickedFileFillsOnlyAnEmptyTitle_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message"); // after save, or empty when it was stored
+    QTest::newRow("empty title") << QString() << u"Pecahan"_s << QString();
+    QTest::newRow("title of only spaces") << u"  "_s << u"  "_s << u"Harap lengkapi semua kolom."_s;
+}
+
+void TstLibraryViews::pickedFileFillsOnlyAnEmptyTitle()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    start();
+    openAddDialog();
+    typeText(_window, typed);
+    click(item(u"typeFileRadio"_s));
+    QTRY_VERIFY(item(u"chooseFileButton"_s));
+    const QString file = _data->filePath(u"Pecahan.kelas3.pdf"_s);
+    QVERIFY(QMetaObject::invokeMethod(popup(u"externalContentDialog"_s), "applyPickedFile",
+                                      Q_ARG(QVariant, QUrl::fromLocalFile(file))));
+    QCOMPARE(text(item(u"contentTitleField"_s)), title);
+    click(item(u"externalSave"_s));
+    if (!message.isEmpty()) {
+        QTRY_COMPARE(text(item(u"snackBarText"_s)), message);
+        QVERIFY(item(u"contentTitleField"_s));
+        return;
+    }
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    const QList<ExternalContent> stored = storedRecords<ExternalContent>(u"external_contents"_s);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().type, u"file"_s);
+    QCOMPARE(stored.first().path, file);
+    QTRY_COMPARE(text(item(u"externalBadge"_s)), u"PDF"_s);
+    QCOMPARE(text(item(u"externalType"_s)), u"File Lokal"_s);
+}
+
+void TstLibraryViews::editDialogEmptyFields()
+{
+    seed(u"external_contents"_s, {content(u"5"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)});
+    start();
+    openDrawerEntry(u"menu_external"_s);
+    QTRY_VERIFY(item(u"externalMenuButton"_s));
+    click(item(u"externalMenuButton"_s));
+    clickWhenShown(u"externalMenuEdit"_s);
+    QTRY_COMPARE(text(item(u"contentTitleField"_s)), u"Situs"_s);
+    QCOMPARE(text(item(u"contentAddressField"_s)), u"https://example.org"_s);
+    QVERIFY(!item(u"typeUrlRadio"_s));
+    QTest::qWait(350);
+    QTRY_VERIFY(item(u"contentTitleField"_s)->hasActiveFocus());
+    QTest::keyClick(_window, Qt::Key_A, Qt::ControlModifier);
+    typeText(_window, u"  "_s);
+    click(item(u"externalSave"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Nama dan Alamat tidak boleh kosong."_s);
+    QVERIFY(item(u"contentTitleField"_s));
+    QCOMPARE(storedRecords<ExternalContent>(u"external_contents"_s).first().title, u"Situs"_s);
+
+    typeInto(u"contentTitleField"_s, u"Situs Baru"_s);
+    click(item(u"externalSave"_s));
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    QTRY_COMPARE(text(item(u"externalTitle"_s)), u"Situs Baru"_s);
+    QCOMPARE(storedRecords<ExternalContent>(u"external_contents"_s).first().type, u"url"_s);
+}
+
+void TstLibraryViews::deletingAContent()
+{
+    seed(u"external_contents"_s, {content(u"5"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)});
+    start();
+    openDrawerEntry(u"menu_external"_s);
+    QTRY_VERIFY(item(u"externalMenuButton"_s));
+    click(item(u"externalMenuButton"_s));
+    clickWhenShown(u"externalMenuDelete"_s);
+    QTRY_COMPARE(text(item(u"confirmMessage"_s)), u"Apakah Anda yakin ingin menghapus \"Situs\"?"_s);
+    clickWhenShown(u"confirmDelete"_s);
+    QTRY_VERIFY(item(u"externalEmpty"_s));
+    QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
+}
+
+void TstLibraryViews::openingAContent_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("address without scheme") << u"url"_s << u"example.org/a b"_s << u"example.org/a b"_s;
+    QTest::newRow("windows file") << u"file"_s << u"C:\\Users\\Guru\\Materi Ajar\\Pecahan ½.pdf"_s
+                                  << u"file:///C:/Users/Guru/Materi%20Ajar/Pecahan%20%C2%BD.pdf"_s;
+}
+
+void TstLibraryViews::openingAContent()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, path);
+    QFETCH(QString, url);
+    seed(u"external_contents"_s, {content(u"5"_s, u"Materi"_s, type, path)});
+    start();
+    openDrawerEntry(u"menu_external"_s);
+    QSignalSpy opened(dashboard(), SIGNAL(activityPageRequested(QString, QString, QString, bool, bool)));
+    QTRY_VERIFY(item(u"externalTileBody"_s));
+    click(item(u"externalTileBody"_s));
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().at(0).toString(), u"Materi"_s);
+    QCOMPARE(opened.first().at(1).toString(), url);
+    QCOMPARE(opened.first().at(2).toString(), QString());
+}
+
+int main(int argc, char *argv[])
+{
+    QtWebEngineQuick::initialize();
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(u"Material"_s);
+    TstLibraryViews test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_library_views.moc"
