@@ -15,6 +15,8 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtwebengine qml6-module-qtwebchannel
   libsimdjson-dev
   xvfb xauth fonts-dejavu-core
+  # Labels of the translation languages are in many scripts (Amharic, Khmer, Sinhala, CJK, ...).
+  fonts-noto-core fonts-noto-cjk
 )
 
 missing=()
@@ -24,23 +26,38 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+SUDO=
+if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1; then
+  SUDO=sudo
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1; then
-    SUDO=sudo
-  else
-    echo "numbara: missing packages (${missing[*]}); run this script as root to install them" >&2
+export DEBIAN_FRONTEND=noninteractive
+apt_updated=no
+apt_install() {
+  if [ "$(id -u)" -ne 0 ] && [ -z "$SUDO" ]; then
+    echo "numbara: missing packages ($*); run this script as root to install them" >&2
     exit 1
   fi
-else
-  SUDO=
+  # A fresh machine has no package lists yet; an existing one may have stale ones.
+  if [ "$apt_updated" = no ]; then
+    $SUDO apt-get update -qq
+    apt_updated=yes
+  fi
+  $SUDO apt-get install -y -qq --no-install-recommends "$@"
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "numbara: installing ${#missing[@]} missing packages: ${missing[*]}"
+  apt_install "${missing[@]}"
 fi
 
-echo "numbara: installing ${#missing[@]} missing packages: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-# A fresh machine has no package lists yet; an existing one may have stale ones.
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# KaTeX, which the activities render their formulas with, comes from the npm registry at the version
+# pinned in package-lock.json; the build copies it into every grade folder of the asset set.
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ ! -d "$repo_root/node_modules/katex" ]; then
+  if ! command -v npm >/dev/null 2>&1; then
+    echo "numbara: installing nodejs and npm for the activities' KaTeX"
+    apt_install nodejs npm
+  fi
+  (cd "$repo_root" && npm ci --no-audit --no-fund)
+fi

@@ -36,6 +36,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
         fail(u"cannot write %1: %2"_s.arg(path, file.errorString()));
 }
 
+// Writes one content file under its asset key, encrypting it when it is an activity script.
+void packFile(const QDir &assets, const QString &relative, const QString &sourcePath, const QByteArray &key)
+{
+    const bool activityScript = relative.startsWith(u"ruzar/content/"_s) && relative.endsWith(u".js"_s);
+    if (activityScript)
+        writeFile(assets.filePath(relative + u".enc"_s), encryptScript(readFile(sourcePath), key));
+    else
+        writeFile(assets.filePath(relative), readFile(sourcePath));
+}
+
 } // namespace
 
 QByteArray decodeKey(const QByteArray &base64)
@@ -89,7 +99,8 @@ QByteArray encryptScript(const QByteArray &plain, const QByteArray &key)
 
 int pack(const QString &contentDir, const QString &outDir, const QByteArray &key)
 {
-    const QDir source(contentDir);
+    // Absolute, so that relative file paths come out right also for a relative contentDir.
+    const QDir source(QFileInfo(contentDir).absoluteFilePath());
     if (!source.exists())
         fail(u"content folder %1 does not exist"_s.arg(contentDir));
     QDir assets(QDir(outDir).filePath(u"assets"_s));
@@ -98,16 +109,40 @@ int pack(const QString &contentDir, const QString &outDir, const QByteArray &key
         fail(u"cannot clear %1"_s.arg(assets.path()));
 
     int written = 0;
-    QDirIterator it(contentDir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString relative = source.relativeFilePath(path);
-        const bool activityScript = relative.startsWith(u"ruzar/content/"_s) && relative.endsWith(u".js"_s);
-        if (activityScript)
-            writeFile(assets.filePath(relative + u".enc"_s), encryptScript(readFile(path), key));
-        else
-            writeFile(assets.filePath(relative), readFile(path));
+        packFile(assets, source.relativeFilePath(path), path, key);
         ++written;
+    }
+    return written;
+}
+
+int addToGradeFolders(const QString &extraDir, const QString &name, const QString &outDir,
+                      const QByteArray &key)
+{
+    const QDir extra(QFileInfo(extraDir).absoluteFilePath());
+    if (!extra.exists())
+        fail(u"folder %1 does not exist"_s.arg(extraDir));
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u".."_s || name == u"."_s)
+        fail(u"%1 is not a plain folder name"_s.arg(name));
+    const QDir assets(QDir(outDir).filePath(u"assets"_s));
+    const QStringList grades = QDir(assets.filePath(u"ruzar/content/vodra_id"_s))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList files;
+    QDirIterator it(extra.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+
+    int written = 0;
+    for (const QString &grade : grades) {
+        for (const QString &path : files) {
+            const QString relative =
+                u"ruzar/content/vodra_id/%1/%2/%3"_s.arg(grade, name, extra.relativeFilePath(path));
+            packFile(assets, relative, path, key);
+            ++written;
+        }
     }
     return written;
 }

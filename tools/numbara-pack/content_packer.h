@@ -19,4 +19,10 @@ QByteArray encryptScript(const QByteArray &plain, const QByteArray &key);
 // Returns the number of files written; throws std::runtime_error on failure.
 int pack(const QString &contentDir, const QString &outDir, const QByteArray &key);
 
+// Copies every file of extraDir into "<grade>/<name>/" of every grade folder that outDir/assets holds
+// below "ruzar/content/vodra_id/", with pack()'s encryption rule (a grade folder is prepared on its own,
+// so each one needs its own copy). Returns the number of files written; throws std::runtime_error.
+int addToGradeFolders(const QString &extraDir, const QString &name, const QString &outDir,
+                      const QByteArray &key);
+
 } // namespace ContentPacker

@@ -2,7 +2,9 @@
 //
 //   numbara-pack keygen KEYFILE             write a new random key to KEYFILE unless it exists
 //   numbara-pack header KEYFILE HEADER      write the C++ header that holds the key
-//   numbara-pack pack CONTENT OUT KEYFILE   pack CONTENT into OUT/assets with the key of KEYFILE
+//   numbara-pack pack CONTENT OUT KEYFILE [--grade-extra NAME DIR]...
+//                                           pack CONTENT into OUT/assets with the key of KEYFILE; each
+//                                           --grade-extra also puts DIR into every grade folder as NAME/
 
 #include "content_packer.h"
 
@@ -19,7 +21,8 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: numbara-pack keygen KEYFILE | header KEYFILE HEADER | pack CONTENT OUT KEYFILE\n",
+    std::fputs("usage: numbara-pack keygen KEYFILE | header KEYFILE HEADER | pack CONTENT OUT KEYFILE "
+               "[--grade-extra NAME DIR]...\n",
                stderr);
     return 2;
 }
@@ -67,9 +70,15 @@ int main(int argc, char *argv[])
                                            key + "\";\n");
             return 0;
         }
-        if (command == u"pack"_s && args.size() == 4) {
+        if (command == u"pack"_s && args.size() >= 4 && (args.size() - 4) % 3 == 0) {
+            for (qsizetype i = 4; i < args.size(); i += 3) {
+                if (args.at(i) != u"--grade-extra"_s)
+                    return usage();
+            }
             const QByteArray key = ContentPacker::decodeKey(readKeyFile(args.at(3)));
-            const int count = ContentPacker::pack(args.at(1), args.at(2), key);
+            int count = ContentPacker::pack(args.at(1), args.at(2), key);
+            for (qsizetype i = 4; i < args.size(); i += 3)
+                count += ContentPacker::addToGradeFolders(args.at(i + 2), args.at(i + 1), args.at(2), key);
             std::printf("numbara-pack: %d files packed\n", count);
             return 0;
         }

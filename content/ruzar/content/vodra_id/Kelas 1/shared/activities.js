@@ -1,0 +1,370 @@
+// Kelas 1 activities: counting to 20, adding and subtracting, shapes, measuring, patterns, pictograms.
+(function () {
+  'use strict';
+  var N = Numbara, t = N.t, D = N.draw;
+
+  var THINGS = {
+    apple: t('apel', 'apples'), star: t('bintang', 'stars'), ball: t('bola', 'balls'),
+    flower: t('bunga', 'flowers'), fish: t('ikan', 'fish'), orange: t('jeruk', 'oranges')
+  };
+  var KINDS = Object.keys(THINGS);
+  function seq(n, from) {
+    var a = [];
+    for (var i = from || 1; i <= n; i++) a.push(i);
+    return a.join(', ');
+  }
+
+  N.define('MA1011', {
+    title: t('Membilang Benda (1–10)', 'Counting Objects 1 to 10'),
+    intro: t('Hitung benda pada gambar. Klik setiap benda saat kamu menghitungnya.',
+      'Count the objects in the picture. Click each object as you count it.'),
+    make: function (R) {
+      var n = R.int(1, 10), kind = R.pick(KINDS);
+      return {
+        text: t('Ada berapa @b pada gambar?', 'How many @b are in the picture?', { b: THINGS[kind] }),
+        visual: function (box) { D.objectRows(box, kind, n, { perRow: 5 }); },
+        input: { kind: 'number', answer: n },
+        hint: t('Klik benda satu per satu sambil menyebut 1, 2, 3, … Bilangan terakhir yang kamu sebut adalah banyaknya benda.',
+          'Click the objects one by one while saying 1, 2, 3, … The last number you say tells how many there are.'),
+        solution: [t('Hitung satu per satu: @s.', 'Count one by one: @s.', { s: seq(n) }),
+          t('Bilangan terakhir adalah @n. Jadi ada @n @b.', 'The last number is @n. So there are @n @b.', { n: n, b: THINGS[kind] })],
+        explain: t('Saat membilang, setiap benda dihitung tepat satu kali. Bilangan terakhir yang disebut menunjukkan banyaknya semua benda.',
+          'When counting, each object is counted exactly once. The last number said tells how many objects there are in all.')
+      };
+    }
+  });
+
+  N.define('MA1012', {
+    title: t('Membilang Benda (11–20)', 'Counting Objects 11 to 20'),
+    intro: t('Baris atas selalu berisi sepuluh benda. Hitung sisanya di baris bawah.',
+      'The top row always holds ten objects. Count the rest in the bottom row.'),
+    make: function (R) {
+      var n = R.int(11, 20), kind = R.pick(KINDS), rest = n - 10;
+      var o = R.options(n, [n + 1, n - 1, n + 10 > 20 ? n - 2 : n + 2, rest].filter(function (x) { return x > 0; }));
+      return {
+        text: t('Ada berapa @b pada gambar?', 'How many @b are in the picture?', { b: THINGS[kind] }),
+        visual: function (box) { D.objectRows(box, kind, n, { perRow: 10, r: 28 }); },
+        input: { kind: 'choice', options: o.options, answer: o.answer },
+        hint: t('Satu baris penuh berisi 10. Hitung benda di baris kedua, lalu lanjutkan dari 10.',
+          'A full row holds 10. Count the objects in the second row, then go on counting from 10.'),
+        solution: [t('Baris pertama: 10 @b.', 'First row: 10 @b.', { b: THINGS[kind] }),
+          t('Baris kedua: @r @b.', 'Second row: @r @b.', { r: rest, b: THINGS[kind] }),
+          t('$10 + @r = @n$', '$10 + @r = @n$', { r: rest, n: n })],
+        explain: t('Bilangan 11 sampai 20 terdiri atas satu puluhan (10) dan beberapa satuan. Misalnya @n = 10 + @r.',
+          'The numbers 11 to 20 are made of one ten (10) and some ones. For example, @n = 10 + @r.', { n: n, r: rest })
+      };
+    }
+  });
+
+  N.define('MA1013', {
+    title: t('Mana yang Lebih Banyak?', 'Which Group Has More?'),
+    intro: t('Bandingkan dua kelompok benda.', 'Compare two groups of objects.'),
+    make: function (R) {
+      var a = R.int(2, 12), b = R.chance(0.2) ? a : R.int(2, 12);
+      var kindA = R.pick(KINDS), kindB = R.pick(KINDS);
+      var answer = a > b ? 0 : a < b ? 1 : 2;
+      var fewer = R.chance(0.3) && a !== b;
+      if (fewer) answer = a < b ? 0 : 1;
+      var cmp = a > b ? '>' : a < b ? '<' : '=';
+      return {
+        text: fewer ? t('Kelompok mana yang lebih sedikit?', 'Which group has fewer?')
+          : t('Kelompok mana yang lebih banyak?', 'Which group has more?'),
+        visual: function (box) {
+          [['A', kindA, a], ['B', kindB, b]].forEach(function (g) {
+            var d = D.el('div', 'group', box);
+            D.el('div', 'group-label', d, g[0]);
+            D.objectRows(d, g[1], g[2], { perRow: 6, r: 26 });
+          });
+        },
+        input: { kind: 'choice', options: [t('Kelompok A', 'Group A'), t('Kelompok B', 'Group B'), t('Sama banyak', 'Both the same')], answer: answer },
+        hint: t('Hitung setiap kelompok dulu, lalu bandingkan kedua bilangannya.', 'Count each group first, then compare the two numbers.'),
+        solution: [t('Kelompok A: @a benda. Kelompok B: @b benda.', 'Group A: @a objects. Group B: @b objects.', { a: a, b: b }),
+          t('$@a ' + cmp + ' @b$', '$@a ' + cmp + ' @b$', { a: a, b: b }),
+          a === b ? t('Kedua kelompok sama banyak.', 'Both groups have the same number.')
+            : t('Kelompok @g lebih @w.', 'Group @g has @w.', {
+              g: (answer === 0 ? 'A' : 'B'),
+              w: fewer ? t('sedikit', 'fewer') : t('banyak', 'more')
+            })],
+        explain: t('Bilangan yang lebih besar berarti bendanya lebih banyak. Kita bisa juga memasangkan benda satu-satu: kelompok yang bersisa adalah yang lebih banyak.',
+          'A bigger number means more objects. We can also pair the objects one to one: the group with objects left over has more.')
+      };
+    }
+  });
+
+  N.define('MA1021', {
+    title: t('Menggabungkan Dua Kelompok Benda', 'Adding by Combining'),
+    intro: t('Gabungkan dua kelompok benda, lalu hitung semuanya.', 'Put two groups of objects together, then count them all.'),
+    make: function (R) {
+      var a = R.int(2, 10), b = R.int(2, Math.min(10, 20 - a)), kind = R.pick(KINDS);
+      return {
+        text: t('Ada @a @k, lalu datang @b @k lagi. Berapa @k semuanya? $@a + @b = ?$',
+          'There are @a @k, then @b more @k come. How many @k are there in all? $@a + @b = ?$', { a: a, b: b, k: THINGS[kind] }),
+        visual: function (box) {
+          D.objectRows(box, kind, a, { perRow: 5, r: 26 });
+          D.el('div', 'big-sign', box, '+');
+          D.objectRows(box, kind, b, { perRow: 5, r: 26 });
+        },
+        input: { kind: 'number', answer: a + b },
+        hint: t('Mulai dari @a, lalu hitung terus @b kali lagi.', 'Start at @a, then count on @b more.', { a: a, b: b }),
+        solution: [t('Kelompok pertama: @a. Kelompok kedua: @b.', 'First group: @a. Second group: @b.', { a: a, b: b }),
+          t('Hitung terus dari @a: @s.', 'Count on from @a: @s.', { a: a, s: seq(a + b, a + 1) }),
+          t('$@a + @b = @c$', '$@a + @b = @c$', { a: a, b: b, c: a + b })],
+        explain: t('Penjumlahan berarti menggabungkan. Tanda + dibaca "tambah", dan hasilnya disebut jumlah.',
+          'Addition means putting together. The sign + is read "plus", and the result is called the sum.')
+      };
+    }
+  });
+
+  N.define('MA1022', {
+    title: t('Mengurangi dengan Garis Bilangan', 'Subtracting on a Number Line'),
+    intro: t('Mulai dari titik hijau, lalu lompat mundur (ke kiri).', 'Start at the green dot, then jump back (to the left).'),
+    make: function (R) {
+      var a = R.int(5, 20), b = R.int(1, Math.min(9, a)), c = a - b;
+      var stops = [];
+      for (var i = 1; i <= b; i++) stops.push(a - i);
+      return {
+        text: t('$@a - @b = ?$ Letakkan penanda merah pada hasilnya.', '$@a - @b = ?$ Put the red marker on the answer.', { a: a, b: b }),
+        input: { kind: 'numberline', min: 0, max: 20, tick: 1, answer: c, marks: [{ at: a, label: t('mulai', 'start') }] },
+        hint: t('Dari @a, lompat satu-satu ke kiri sebanyak @b kali.', 'From @a, jump one step to the left @b times.', { a: a, b: b }),
+        solution: [t('Mulai di @a.', 'Start at @a.', { a: a }),
+          t('Lompat mundur @b kali: @s.', 'Jump back @b times: @s.', { b: b, s: stops.join(', ') }),
+          t('Berhenti di @c, jadi $@a - @b = @c$.', 'Stop at @c, so $@a - @b = @c$.', { a: a, b: b, c: c })],
+        explain: t('Mengurangi berarti mengambil. Pada garis bilangan, mengurangi sama dengan melompat ke kiri, ke bilangan yang lebih kecil.',
+          'Subtracting means taking away. On a number line, subtracting is jumping to the left, towards smaller numbers.')
+      };
+    }
+  });
+
+  var SHAPES = [t('Segitiga', 'Triangle'), t('Segi empat', 'Rectangle'), t('Lingkaran', 'Circle')];
+  var COLORS = ['#e53935', '#1e88e5', '#43a047', '#fb8c00', '#8e24aa'];
+  function drawShape(s, kind, x, y, size, rot, color) {
+    var g = D.svg('g', { transform: 'translate(' + x + ',' + y + ') rotate(' + rot + ')' }, s);
+    var a = { fill: color, stroke: '#334', 'stroke-width': 4 };
+    if (kind === 0) D.svg('path', Object.assign({ d: 'M0 ' + -size + ' L' + size * 0.95 + ' ' + size * 0.7 + ' L' + -size * 0.95 + ' ' + size * 0.7 + 'Z' }, a), g);
+    else if (kind === 1) D.svg('rect', Object.assign({ x: -size, y: -size * 0.65, width: 2 * size, height: 1.3 * size }, a), g);
+    else D.svg('circle', Object.assign({ r: size * 0.9 }, a), g);
+  }
+
+  N.define('MA1031', {
+    title: t('Segitiga, Segi Empat, dan Lingkaran', 'Triangles, Rectangles and Circles'),
+    intro: t('Kenali bangun datar dari sisi dan sudutnya.', 'Recognise flat shapes by their sides and corners.'),
+    make: function (R) {
+      var facts = t('Segitiga punya 3 sisi dan 3 sudut. Segi empat punya 4 sisi dan 4 sudut. Lingkaran tidak punya sudut, sisinya melengkung.',
+        'A triangle has 3 sides and 3 corners. A rectangle has 4 sides and 4 corners. A circle has no corners; its edge is curved.');
+      if (R.chance(0.5)) {
+        var k = R.int(0, 2), rot = k === 2 ? 0 : R.int(-30, 30), col = R.pick(COLORS);
+        return {
+          text: t('Apa nama bangun ini?', 'What is the name of this shape?'),
+          visual: function (box) { drawShape(D.box(box, 320, 260), k, 160, 135, 100, rot, col); },
+          input: { kind: 'choice', options: SHAPES, answer: k },
+          hint: t('Hitung sisi dan sudutnya. Apakah ada sudut?', 'Count its sides and corners. Does it have corners?'),
+          solution: [k === 2 ? t('Bangun ini tidak punya sudut dan sisinya melengkung.', 'This shape has no corners and its edge is curved.')
+            : t('Bangun ini punya @n sisi lurus dan @n sudut.', 'This shape has @n straight sides and @n corners.', { n: k === 0 ? 3 : 4 }),
+          t('Jadi bangun ini adalah @s.', 'So this shape is a @s.', { s: SHAPES[k] })],
+          explain: facts
+        };
+      }
+      var target = R.int(0, 2), items = [];
+      var total = R.int(5, 9);
+      for (var i = 0; i < total; i++) items.push(i < 2 ? (target + i) % 3 : R.int(0, 2));
+      items = R.shuffle(items);
+      var count = items.filter(function (x) { return x === target; }).length;
+      var name = [t('segitiga', 'triangles'), t('segi empat', 'rectangles'), t('lingkaran', 'circles')][target];
+      return {
+        text: t('Ada berapa @s pada gambar?', 'How many @s are in the picture?', { s: name }),
+        visual: function (box) {
+          var s = D.box(box, total * 110 + 20, 150);
+          items.forEach(function (k, i) { drawShape(s, k, 65 + i * 110, 75, 44, k === 2 ? 0 : (i * 37) % 50 - 25, COLORS[i % COLORS.length]); });
+        },
+        input: { kind: 'number', answer: count },
+        hint: t('Cari bangun yang bentuknya sama, lalu hitung satu per satu.', 'Look for the shapes that look the same, then count them one by one.'),
+        solution: [t('Perhatikan setiap bangun dari kiri ke kanan.', 'Look at each shape from left to right.'),
+          t('Ada @c @s.', 'There are @c @s.', { c: count, s: name })],
+        explain: facts
+      };
+    }
+  });
+
+  // Everyday objects and the solid each one has the shape of.
+  var SOLIDS = [t('Kubus', 'Cube'), t('Balok', 'Cuboid'), t('Tabung', 'Cylinder'), t('Bola', 'Sphere'), t('Kerucut', 'Cone')];
+  var OBJECTS = [
+    { name: t('dadu', 'a dice'), solid: 0, color: '#fff' }, { name: t('kotak kardus', 'a cardboard box'), solid: 1, color: '#c8a165' },
+    { name: t('kotak pensil', 'a pencil box'), solid: 1, color: '#42a5f5' }, { name: t('kaleng susu', 'a milk can'), solid: 2, color: '#b0bec5' },
+    { name: t('gendang', 'a drum'), solid: 2, color: '#e57373' }, { name: t('bola sepak', 'a football'), solid: 3, color: '#fff' },
+    { name: t('jeruk', 'an orange'), solid: 3, color: '#fb8c00' }, { name: t('topi ulang tahun', 'a party hat'), solid: 4, color: '#ab47bc' },
+    { name: t('kerucut lalu lintas', 'a traffic cone'), solid: 4, color: '#ff7043' }];
+  function drawSolid(s, k, color) {
+    var a = { fill: color, stroke: '#334', 'stroke-width': 4, 'stroke-linejoin': 'round' };
+    if (k === 0 || k === 1) {
+      var w = k === 0 ? 120 : 190, h = 120, d = 50, x = 130 - w / 2 - d / 4, y = 80;
+      D.svg('path', Object.assign({ d: 'M' + x + ' ' + y + ' l' + d + ' ' + -d + ' h' + w + ' l' + -d + ' ' + d + 'Z' }, a, { fill: shade(color, 0.9) }), s);
+      D.svg('path', Object.assign({ d: 'M' + (x + w) + ' ' + y + ' l' + d + ' ' + -d + ' v' + h + ' l' + -d + ' ' + d + 'Z' }, a, { fill: shade(color, 0.75) }), s);
+      D.svg('rect', Object.assign({ x: x, y: y, width: w, height: h }, a), s);
+      if (k === 0 && color === '#fff') [[0.3, 0.3], [0.5, 0.5], [0.7, 0.7]].forEach(function (p) {
+        D.svg('circle', { cx: x + w * p[0], cy: y + h * p[1], r: 9, fill: '#334' }, s);
+      });
+    } else if (k === 2) {
+      D.svg('path', Object.assign({ d: 'M70 60 V190 A60 22 0 0 0 190 190 V60' }, a), s);
+      D.svg('ellipse', Object.assign({ cx: 130, cy: 60, rx: 60, ry: 22 }, a, { fill: shade(color, 0.85) }), s);
+    } else if (k === 3) {
+      D.svg('circle', Object.assign({ cx: 130, cy: 125, r: 90 }, a), s);
+      D.svg('ellipse', { cx: 130, cy: 125, rx: 90, ry: 26, fill: 'none', stroke: '#334', 'stroke-width': 2, 'stroke-dasharray': '8 6' }, s);
+      D.svg('circle', { cx: 100, cy: 90, r: 18, fill: '#fff', opacity: 0.5 }, s);
+    } else {
+      D.svg('path', Object.assign({ d: 'M130 20 L195 190 A65 22 0 0 1 65 190 Z' }, a), s);
+      D.svg('path', { d: 'M65 190 A65 22 0 0 1 195 190', fill: 'none', stroke: '#334', 'stroke-width': 2, 'stroke-dasharray': '8 6' }, s);
+    }
+  }
+  function shade(hex, f) {
+    var n = parseInt(hex.slice(1), 16);
+    var r = Math.round((n >> 16) * f), g = Math.round(((n >> 8) & 255) * f), b = Math.round((n & 255) * f);
+    return 'rgb(' + r + ',' + g + ',' + b + ')';
+  }
+
+  N.define('MA1032', {
+    title: t('Menemukan Bangun Ruang di Sekitar Kita', 'Finding Solids Around Us'),
+    intro: t('Banyak benda di sekitar kita berbentuk bangun ruang.', 'Many things around us have the shape of a solid.'),
+    make: function (R) {
+      var obj = R.pick(OBJECTS);
+      return {
+        text: t('Benda ini adalah @o. Bangun ruang apakah bentuknya?', 'This object is @o. Which solid does it look like?', { o: obj.name }),
+        visual: function (box) { drawSolid(D.box(box, 260, 230), obj.solid, obj.color); },
+        input: { kind: 'choice', options: SOLIDS, answer: obj.solid },
+        hint: t('Apakah bendanya bisa menggelinding? Apakah ada sisi datar berbentuk persegi atau lingkaran?',
+          'Can the object roll? Does it have flat faces shaped like squares or circles?'),
+        solution: [[t('Kubus: semua sisinya persegi yang sama besar.', 'Cube: all its faces are equal squares.'),
+          t('Balok: sisinya persegi panjang, seperti kotak.', 'Cuboid: its faces are rectangles, like a box.'),
+          t('Tabung: dua sisi lingkaran di atas dan bawah, bisa menggelinding.', 'Cylinder: two circle faces at the top and bottom; it can roll.'),
+          t('Bola: bulat di semua arah, tidak punya sudut.', 'Sphere: round in every direction, with no corners.'),
+          t('Kerucut: alasnya lingkaran dan ujungnya runcing.', 'Cone: a circle at the bottom and a pointed top.')][obj.solid],
+        t('Jadi @o berbentuk @s.', 'So @o has the shape of a @s.', { o: obj.name, s: SOLIDS[obj.solid] })],
+        explain: t('Bangun ruang punya panjang, lebar, dan tinggi. Kubus, balok, tabung, bola, dan kerucut adalah bangun ruang yang sering kita temui.',
+          'Solids have length, width and height. Cubes, cuboids, cylinders, spheres and cones are solids we see every day.')
+      };
+    }
+  });
+
+  var LONG_THINGS = [{ name: t('pensil', 'pencil'), color: '#fbc02d' }, { name: t('pita', 'ribbon'), color: '#ec407a' },
+    { name: t('sendok', 'spoon'), color: '#90a4ae' }, { name: t('kuas', 'brush'), color: '#8d6e63' }];
+  N.define('MA1041', {
+    title: t('Mengukur dengan Jengkal dan Klip', 'Measuring with Hand Spans and Clips'),
+    intro: t('Kita bisa mengukur panjang dengan benda yang sama, misalnya klip kertas.', 'We can measure length with copies of one object, such as paper clips.'),
+    make: function (R) {
+      var n = R.int(2, 9), thing = R.pick(LONG_THINGS), U = 90;
+      return {
+        text: t('Berapa klip panjang @t ini?', 'How many clips long is this @t?', { t: thing.name }),
+        visual: function (box) {
+          var s = D.box(box, n * U + 80, 200);
+          D.svg('rect', { x: 20, y: 30, width: n * U, height: 44, rx: 22, fill: thing.color, stroke: '#334', 'stroke-width': 3 }, s);
+          D.svg('path', { d: 'M' + (20 + n * U) + ' 30 l40 22 l-40 22Z', fill: '#555' }, s);
+          for (var i = 0; i < n; i++) {
+            D.svg('rect', { x: 24 + i * U, y: 110, width: U - 8, height: 34, rx: 17, fill: 'none', stroke: '#546e7a', 'stroke-width': 6 }, s);
+            D.svg('rect', { x: 36 + i * U, y: 119, width: U - 36, height: 16, rx: 8, fill: 'none', stroke: '#546e7a', 'stroke-width': 4 }, s);
+          }
+          D.svg('line', { x1: 20, y1: 20, x2: 20, y2: 160, stroke: '#e5533d', 'stroke-width': 3, 'stroke-dasharray': '6 6' }, s);
+        },
+        input: { kind: 'number', answer: n, unit: t('klip', 'clips') },
+        hint: t('Hitung klip yang berjajar dari ujung kiri sampai ujung kanan @t.', 'Count the clips in a row from the left end to the right end of the @t.', { t: thing.name }),
+        solution: [t('Klip dijajarkan tanpa celah mulai dari ujung @t.', 'The clips are laid end to end, starting at the end of the @t.', { t: thing.name }),
+          t('Ada @n klip, jadi panjang @t kira-kira @n klip.', 'There are @n clips, so the @t is about @n clips long.', { n: n, t: thing.name })],
+        explain: t('Saat mengukur dengan jengkal atau klip, satuannya harus dijajarkan rapat tanpa celah dan tanpa tumpang tindih. Jengkal setiap orang berbeda, karena itu hasilnya bisa berbeda.',
+          'When measuring with hand spans or clips, lay the units end to end with no gaps and no overlaps. Hand spans differ from person to person, so results can differ.')
+      };
+    }
+  });
+
+  var P_SHAPES = ['circle', 'square', 'triangle', 'star'];
+  var P_NAMES = { circle: t('lingkaran', 'circle'), square: t('persegi', 'square'), triangle: t('segitiga', 'triangle'), star: t('bintang', 'star') };
+  var P_COLORS = [['#e53935', t('merah', 'red')], ['#1e88e5', t('biru', 'blue')], ['#43a047', t('hijau', 'green')], ['#fbc02d', t('kuning', 'yellow')]];
+  function drawUnit(s, u, x, y, r) {
+    var a = { fill: u.color[0], stroke: '#334', 'stroke-width': 3 };
+    if (u.shape === 'circle') D.svg('circle', Object.assign({ cx: x, cy: y, r: r }, a), s);
+    else if (u.shape === 'square') D.svg('rect', Object.assign({ x: x - r, y: y - r, width: 2 * r, height: 2 * r }, a), s);
+    else if (u.shape === 'triangle') D.svg('path', Object.assign({ d: 'M' + x + ' ' + (y - r) + ' L' + (x + r) + ' ' + (y + r * 0.8) + ' L' + (x - r) + ' ' + (y + r * 0.8) + 'Z' }, a), s);
+    else D.svg('path', Object.assign({ d: 'M0 -38 L11 -12 L38 -12 L16 6 L24 34 L0 18 L-24 34 L-16 6 L-38 -12 L-11 -12Z', transform: 'translate(' + x + ',' + y + ') scale(' + r / 38 + ')' }, a), s);
+  }
+  function unitName(u) { return t('@s @c', '@c @s', { s: P_NAMES[u.shape], c: u.color[1] }); }
+
+  N.define('MA1051', {
+    title: t('Melanjutkan Pola Warna dan Bentuk', 'Continuing Colour and Shape Patterns'),
+    intro: t('Temukan bagian yang berulang pada pola.', 'Find the part of the pattern that repeats.'),
+    make: function (R) {
+      var shapes = R.shuffle(P_SHAPES), colors = R.shuffle(P_COLORS);
+      var units = [0, 1, 2].map(function (i) { return { shape: R.chance(0.5) ? shapes[i] : shapes[0], color: colors[i] }; });
+      var core = R.pick([[0, 1], [0, 0, 1], [0, 1, 1], [0, 1, 2]]);
+      var len = core.length * 2 + R.int(0, core.length - 1);
+      var seqU = [];
+      for (var i = 0; i < len; i++) seqU.push(core[i % core.length]);
+      var next = core[len % core.length];
+      var used = core.filter(function (v, i, a) { return a.indexOf(v) === i; });
+      if (used.length < 3) used.push(2);
+      var o = R.options(next, used.filter(function (v) { return v !== next; }), 3);
+      return {
+        text: t('Gambar apa yang datang berikutnya?', 'Which picture comes next?'),
+        visual: function (box) {
+          var s = D.box(box, (len + 1) * 90 + 20, 110, '', 1.4);
+          seqU.forEach(function (u, i) { drawUnit(s, units[u], 55 + i * 90, 55, 34); });
+          D.svg('rect', { x: 55 + len * 90 - 38, y: 17, width: 76, height: 76, rx: 10, fill: '#fff', stroke: '#e5533d', 'stroke-width': 4, 'stroke-dasharray': '10 6' }, s);
+          D.text(s, 55 + len * 90, 57, '?', { 'font-size': 48, fill: '#e5533d', 'font-weight': 'bold' });
+        },
+        input: {
+          kind: 'choice', answer: o.answer, options: o.options.map(function (u) {
+            return { w: 120, h: 110, draw: function (s) { drawUnit(s, units[u], 60, 55, 38); }, label: unitName(units[u]) };
+          })
+        },
+        hint: t('Baca polanya dari awal dengan suara keras. Bagian mana yang terus berulang?', 'Read the pattern aloud from the start. Which part keeps repeating?'),
+        solution: [t('Bagian yang berulang: @u.', 'The repeating part: @u.', { u: core.map(function (u) { return unitName(units[u]); }).reduce(function (a, b) { return { id: T2(a, 'id') + ', ' + T2(b, 'id'), en: T2(a, 'en') + ', ' + T2(b, 'en') }; }) }),
+          t('Setelah @n gambar, pola sampai pada bagian ke-@k dari pengulangan.', 'After @n pictures, the pattern reaches part @k of the repeat.', { n: len, k: len % core.length + 1 }),
+          t('Jadi berikutnya adalah @u.', 'So the next one is the @u.', { u: unitName(units[next]) })],
+        explain: t('Pola berulang adalah susunan yang bagian-bagiannya diulang terus dengan urutan yang sama. Jika kita tahu bagian yang berulang, kita bisa menebak gambar berikutnya.',
+          'A repeating pattern is an arrangement whose part keeps repeating in the same order. If we know the repeating part, we can tell what comes next.')
+      };
+    }
+  });
+  function T2(x, l) { return N.T(x, l); }
+
+  var FRUITS = [['apple', t('Apel', 'Apple')], ['orange', t('Jeruk', 'Orange')], ['banana', t('Pisang', 'Banana')],
+    ['grape', t('Anggur', 'Grapes')], ['mango', t('Mangga', 'Mango')]];
+  N.define('MA1061', {
+    title: t('Buah Kesukaan Teman Sekelas', 'Our Classmates\u2019 Favourite Fruit'),
+    intro: t('Setiap gambar pada piktogram mewakili satu anak.', 'Each picture in the pictogram stands for one child.'),
+    make: function (R) {
+      var fruits = R.shuffle(FRUITS).slice(0, 4);
+      var vals;
+      do { vals = fruits.map(function () { return R.int(1, 8); }); } while (vals.filter(function (v) { return v === Math.max.apply(null, vals); }).length > 1);
+      var rows = fruits.map(function (f, i) { return { label: f[1], icon: f[0], value: vals[i] }; });
+      var visual = function (box) { D.pictogram(box, rows, { unit: 1 }); };
+      var kind = R.int(0, 2), i = R.int(0, 3), j = (i + R.int(1, 3)) % 4;
+      if (kind === 0) {
+        return {
+          text: t('Berapa anak yang suka @f?', 'How many children like @f best?', { f: fruits[i][1] }), visual: visual,
+          input: { kind: 'number', answer: vals[i] },
+          hint: t('Hitung gambar pada baris @f.', 'Count the pictures in the @f row.', { f: fruits[i][1] }),
+          solution: [t('Baris @f berisi @v gambar.', 'The @f row has @v pictures.', { f: fruits[i][1], v: vals[i] }),
+            t('Satu gambar = satu anak, jadi @v anak suka @f.', 'One picture = one child, so @v children like @f best.', { f: fruits[i][1], v: vals[i] })],
+          explain: t('Piktogram menyajikan data dengan gambar. Kita membacanya dengan menghitung gambar pada setiap baris.', 'A pictogram shows data with pictures. We read it by counting the pictures in each row.')
+        };
+      }
+      if (kind === 1) {
+        var top = vals.indexOf(Math.max.apply(null, vals));
+        return {
+          text: t('Buah apa yang paling banyak disukai?', 'Which fruit is liked by the most children?'), visual: visual,
+          input: { kind: 'choice', options: fruits.map(function (f) { return f[1]; }), answer: top },
+          hint: t('Cari baris yang gambarnya paling panjang.', 'Find the row with the longest line of pictures.'),
+          solution: [t('Banyak anak: @l.', 'Number of children: @l.', { l: fruits.map(function (f, k) { return { id: N.T(f[1], 'id') + ' ' + vals[k], en: N.T(f[1], 'en') + ' ' + vals[k] }; }).reduce(function (a, b) { return { id: a.id + ', ' + b.id, en: a.en + ', ' + b.en }; }) }),
+            t('Bilangan terbesar adalah @v, yaitu @f.', 'The biggest number is @v, for @f.', { v: vals[top], f: fruits[top][1] })],
+          explain: t('Baris dengan gambar terbanyak menunjukkan pilihan yang paling banyak disukai.', 'The row with the most pictures shows the favourite choice.')
+        };
+      }
+      var hi = vals[i] >= vals[j] ? i : j, lo = hi === i ? j : i;
+      return {
+        text: t('Berapa lebih banyak anak yang suka @a daripada @b?', 'How many more children like @a than @b?', { a: fruits[hi][1], b: fruits[lo][1] }), visual: visual,
+        input: { kind: 'number', answer: vals[hi] - vals[lo] },
+        hint: t('Hitung kedua baris, lalu kurangkan.', 'Count both rows, then subtract.'),
+        solution: [t('@a: @x anak. @b: @y anak.', '@a: @x children. @b: @y children.', { a: fruits[hi][1], b: fruits[lo][1], x: vals[hi], y: vals[lo] }),
+          t('$@x - @y = @d$', '$@x - @y = @d$', { x: vals[hi], y: vals[lo], d: vals[hi] - vals[lo] })],
+        explain: t('Untuk mencari selisih, kurangkan bilangan yang kecil dari bilangan yang besar.', 'To find the difference, take the smaller number away from the bigger one.')
+      };
+    }
+  });
+})();

@@ -1,0 +1,347 @@
+// Kelas 2 activities: place value and money to 1.000, multiplication and sharing, the equals sign,
+// time, composing shapes and tally tables.
+(function () {
+  'use strict';
+  var N = Numbara, t = N.t, D = N.draw;
+
+  function join(list, l) { return list.map(function (x) { return N.T(x, l); }).join(', '); }
+  function joined(list) { return { id: join(list, 'id'), en: join(list, 'en') }; }
+  function group(n, sep) { return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, sep); }
+  function rp(n) { return { id: 'Rp' + group(n, '.'), en: 'Rp' + group(n, ',') }; }
+
+  function blocks(box, h, te, o) {
+    var w = Math.max(200, h * 130 + te * 34 + Math.ceil(o / 5) * 40 + 60);
+    var s = D.box(box, w, 140);
+    var x = 10;
+    for (var i = 0; i < h; i++) {
+      D.svg('rect', { x: x, y: 10, width: 120, height: 120, fill: '#42a5f5', stroke: '#1565c0', 'stroke-width': 2 }, s);
+      for (var k = 1; k < 10; k++) {
+        D.svg('line', { x1: x + k * 12, y1: 10, x2: x + k * 12, y2: 130, stroke: '#1565c0', 'stroke-width': 1 }, s);
+        D.svg('line', { x1: x, y1: 10 + k * 12, x2: x + 120, y2: 10 + k * 12, stroke: '#1565c0', 'stroke-width': 1 }, s);
+      }
+      x += 130;
+    }
+    x += 10;
+    for (var j = 0; j < te; j++) {
+      D.svg('rect', { x: x, y: 10, width: 12, height: 120, fill: '#66bb6a', stroke: '#2e7d32', 'stroke-width': 2 }, s);
+      for (var m = 1; m < 10; m++) D.svg('line', { x1: x, y1: 10 + m * 12, x2: x + 12, y2: 10 + m * 12, stroke: '#2e7d32', 'stroke-width': 1 }, s);
+      x += 22;
+    }
+    x += 20;
+    for (var u = 0; u < o; u++) {
+      D.svg('rect', { x: x + Math.floor(u / 5) * 30, y: 118 - (u % 5) * 22, width: 18, height: 18, fill: '#ffca28', stroke: '#f57f17', 'stroke-width': 2 }, s);
+    }
+  }
+
+  N.define('MA2011', {
+    title: t('Ratusan, Puluhan, dan Satuan', 'Place Value Blocks'),
+    intro: t('Papan biru = 100 (ratusan), batang hijau = 10 (puluhan), kubus kuning = 1 (satuan).',
+      'Blue board = 100 (hundreds), green rod = 10 (tens), yellow cube = 1 (ones).'),
+    make: function (R) {
+      var h = R.int(1, 9), te = R.int(0, 9), o = R.int(0, 9), n = h * 100 + te * 10 + o;
+      var visual = function (box) { blocks(box, h, te, o); };
+      var expl = t('Pada bilangan tiga angka, angka paling kiri menunjukkan ratusan, angka tengah puluhan, dan angka paling kanan satuan.',
+        'In a three-digit number, the leftmost digit shows hundreds, the middle digit tens and the rightmost digit ones.');
+      if (R.chance(0.5)) {
+        return {
+          text: t('Bilangan berapa yang ditunjukkan balok-balok ini?', 'Which number do these blocks show?'), visual: visual,
+          input: { kind: 'number', answer: n },
+          hint: t('Hitung papan (ratusan), batang (puluhan), dan kubus (satuan) masing-masing.', 'Count the boards (hundreds), the rods (tens) and the cubes (ones) separately.'),
+          solution: [t('@h ratusan, @t puluhan, @o satuan.', '@h hundreds, @t tens, @o ones.', { h: h, t: te, o: o }),
+            t('$@h \\times 100 + @t \\times 10 + @o = @n$', '$@h \\times 100 + @t \\times 10 + @o = @n$', { h: h, t: te, o: o, n: n })],
+          explain: expl
+        };
+      }
+      var place = R.int(0, 2), digit = [h, te, o][place], value = digit * [100, 10, 1][place];
+      var pname = [t('ratusan', 'hundreds'), t('puluhan', 'tens'), t('satuan', 'ones')][place];
+      return {
+        text: t('Pada bilangan @n, berapa nilai angka di tempat @p?', 'In the number @n, what is the value of the digit in the @p place?', { n: n, p: pname }),
+        input: { kind: 'number', answer: value },
+        hint: t('Angka @d berada di tempat @p. Kalikan dengan nilai tempatnya.', 'The digit @d is in the @p place. Multiply it by the value of that place.', { d: digit, p: pname }),
+        solution: [t('$@n = @a + @b + @c$', '$@n = @a + @b + @c$', { n: n, a: h * 100, b: te * 10, c: o }),
+          t('Angka di tempat @p adalah @d, nilainya $@d \\times @u = @v$.', 'The digit in the @p place is @d; its value is $@d \\times @u = @v$.', { p: pname, d: digit, u: [100, 10, 1][place], v: value })],
+        explain: expl
+      };
+    }
+  });
+
+  function coins(box, list) {
+    var s = D.box(box, list.length * 110 + 20, 130);
+    list.forEach(function (c, i) {
+      var x = 65 + i * 110, r = c === 500 ? 48 : c === 200 ? 44 : 40;
+      D.svg('circle', { cx: x, cy: 65, r: r, fill: c === 500 ? '#d4a017' : '#c0c6cc', stroke: '#6d6d6d', 'stroke-width': 4 }, s);
+      D.svg('circle', { cx: x, cy: 65, r: r - 9, fill: 'none', stroke: '#6d6d6d', 'stroke-width': 2 }, s);
+      D.text(s, x, 67, String(c), { 'font-size': 28, 'font-weight': 'bold' });
+    });
+  }
+
+  N.define('MA2012', {
+    title: t('Berbelanja dengan Uang Rupiah', 'Shopping with Rupiah'),
+    intro: t('Hitung uang logam dan uang kembalian.', 'Count coins and work out the change.'),
+    make: function (R) {
+      if (R.chance(0.5)) {
+        var list = [], total = 0, count = R.int(2, 5);
+        while (list.length < count) {
+          var c = R.pick([100, 200, 500]);
+          if (total + c <= 1000) { list.push(c); total += c; } else break;
+        }
+        list.sort(function (a, b) { return b - a; });
+        return {
+          text: t('Berapa rupiah jumlah uang logam ini?', 'How many rupiah are these coins worth altogether?'),
+          visual: function (box) { coins(box, list); },
+          input: { kind: 'number', answer: total, prefix: 'Rp' },
+          hint: t('Mulai dari uang logam terbesar, lalu tambahkan satu per satu.', 'Start with the biggest coin, then add the coins one by one.'),
+          solution: [t('$' + list.join(' + ') + ' = @s$', '$' + list.join(' + ') + ' = @s$', { s: total }),
+            t('Jumlahnya @r.', 'Together they are @r.', { r: rp(total) })],
+          explain: t('Menghitung uang sama dengan menjumlahkan nilai setiap uang logam. Mulai dari nilai terbesar supaya lebih mudah.',
+            'Counting money means adding the value of every coin. Starting with the biggest value makes it easier.')
+        };
+      }
+      var items = [[t('buku tulis', 'an exercise book'), 400, 800], [t('pensil', 'a pencil'), 200, 600], [t('penghapus', 'an eraser'), 100, 500],
+        [t('roti', 'a bread roll'), 300, 900], [t('es lilin', 'an ice lolly'), 200, 500]];
+      var it = R.pick(items), price = R.int(it[1] / 100, it[2] / 100) * 100, paid = 1000;
+      return {
+        text: t('Harga @i adalah @p. Dina membayar dengan @b. Berapa uang kembaliannya?', 'The price of @i is @p. Dina pays with @b. How much change does she get?',
+          { i: it[0], p: rp(price), b: rp(paid) }),
+        input: { kind: 'number', answer: paid - price, prefix: 'Rp' },
+        hint: t('Kembalian = uang yang dibayar dikurangi harga.', 'Change = money paid minus the price.'),
+        solution: [t('$@b - @p = @k$', '$@b - @p = @k$', { b: paid, p: price, k: paid - price }),
+          t('Kembaliannya @k.', 'The change is @k.', { k: rp(paid - price) })],
+        explain: t('Uang kembalian adalah sisa uang setelah membayar. Kita mencarinya dengan pengurangan, atau dengan menghitung naik dari harga sampai uang yang dibayar.',
+          'Change is the money left over after paying. We find it by subtracting, or by counting up from the price to the money paid.')
+      };
+    }
+  });
+
+  function groups(box, g, k, kind) {
+    var per = Math.min(k, 3), rows = Math.ceil(k / per), W = per * 56 + 30, H = rows * 56 + 30;
+    var s = D.box(box, g * (W + 20) + 10, H + 20);
+    for (var i = 0; i < g; i++) {
+      var x0 = 10 + i * (W + 20);
+      D.svg('rect', { x: x0, y: 10, width: W, height: H, rx: 28, fill: '#f1f8e9', stroke: '#7cb342', 'stroke-width': 4 }, s);
+      for (var j = 0; j < k; j++) D.icon(s, kind, x0 + 43 + (j % per) * 56, 43 + Math.floor(j / per) * 56, 22);
+    }
+  }
+
+  N.define('MA2021', {
+    title: t('Penjumlahan Berulang', 'Multiplication as Repeated Addition'),
+    intro: t('Perkalian adalah penjumlahan berulang dari kelompok yang sama besar.', 'Multiplication is repeated addition of equal groups.'),
+    make: function (R) {
+      var g = R.int(2, 5), k = R.int(2, 6), kind = R.pick(['apple', 'orange', 'star', 'flower']);
+      var sum = [];
+      for (var i = 0; i < g; i++) sum.push(k);
+      return {
+        text: t('Ada @g piring, setiap piring berisi @k buah. $' + sum.join(' + ') + ' = @g \\times @k = ?$',
+          'There are @g plates with @k items on each. $' + sum.join(' + ') + ' = @g \\times @k = ?$', { g: g, k: k }),
+        visual: function (box) { groups(box, g, k, kind); },
+        input: { kind: 'number', answer: g * k },
+        hint: t('Jumlahkan @k sebanyak @g kali.', 'Add @k, @g times.', { k: k, g: g }),
+        solution: [t('@g kelompok, masing-masing @k.', '@g groups of @k.', { g: g, k: k }),
+          t('$' + sum.join(' + ') + ' = @p$', '$' + sum.join(' + ') + ' = @p$', { p: g * k }),
+          t('Jadi $@g \\times @k = @p$.', 'So $@g \\times @k = @p$.', { g: g, k: k, p: g * k })],
+        explain: t('$@g \\times @k$ dibaca "@g kali @k" dan berarti @g kelompok yang masing-masing berisi @k.',
+          '$@g \\times @k$ is read "@g times @k" and means @g groups of @k each.', { g: g, k: k })
+      };
+    }
+  });
+
+  N.define('MA2022', {
+    title: t('Berbagi Sama Banyak', 'Sharing Equally'),
+    intro: t('Bagikan benda sehingga setiap anak mendapat bagian yang sama banyak.', 'Share the objects so that every child gets the same number.'),
+    make: function (R) {
+      var g = R.int(2, 5), each = R.int(2, 6), total = g * each, kind = R.pick(['apple', 'orange', 'star', 'ball']);
+      var names = ['Ani', 'Budi', 'Citra', 'Dodi', 'Eka'].slice(0, g);
+      return {
+        text: t('Ada @n benda dibagikan sama banyak kepada @g anak: @a. Setiap anak mendapat berapa?', '@n objects are shared equally among @g children: @a. How many does each child get?',
+          { n: total, g: g, a: names.join(', ') }),
+        visual: function (box) {
+          D.objectRows(box, kind, total, { perRow: 10, r: 24 });
+          var s = D.box(box, g * 120, 110);
+          names.forEach(function (nm, i) { D.icon(s, 'person', 60 + i * 120, 45, 34); D.text(s, 60 + i * 120, 96, nm, { 'font-size': 24 }); });
+        },
+        input: { kind: 'number', answer: each },
+        hint: t('Berikan satu benda kepada setiap anak bergiliran sampai habis, lalu hitung bagian satu anak.', 'Give one object to each child in turn until none are left, then count one child\u2019s share.'),
+        solution: [t('Setiap putaran membagikan @g benda.', 'Each round gives out @g objects.', { g: g }),
+          t('$@g \\times @e = @n$, jadi ada @e putaran.', '$@g \\times @e = @n$, so there are @e rounds.', { g: g, e: each, n: total }),
+          t('$@n : @g = @e$', '$@n : @g = @e$', { n: total, g: g, e: each })],
+        explain: t('Pembagian berarti membagi sama banyak. Tanda ":" dibaca "dibagi". Pembagian adalah kebalikan dari perkalian.',
+          'Division means sharing equally. The sign ":" is read "divided by". Division is the opposite of multiplication.')
+      };
+    }
+  });
+
+  N.define('MA2031', {
+    title: t('Timbangan Seimbang', 'A Balanced Scale'),
+    intro: t('Tanda = berarti kedua sisi bernilai sama, seperti timbangan yang seimbang.', 'The sign = means both sides are worth the same, like a balanced scale.'),
+    make: function (R) {
+      var a = R.int(1, 12), b = R.int(1, 8), left = a + b, c = R.int(1, left - 1), x = left - c;
+      return {
+        text: t('Bilangan berapa yang membuat timbangan seimbang? $@a + @b = @c + \\square$', 'Which number makes the scale balance? $@a + @b = @c + \\square$', { a: a, b: b, c: c }),
+        visual: function (box) { D.balance(box, t('$@a + @b$', '$@a + @b$', { a: a, b: b }), t('$@c + \\square$', '$@c + \\square$', { c: c })); },
+        input: { kind: 'number', answer: x },
+        hint: t('Hitung dulu sisi kiri. Sisi kanan harus sama dengan itu.', 'First work out the left side. The right side must equal it.'),
+        solution: [t('Sisi kiri: $@a + @b = @l$.', 'Left side: $@a + @b = @l$.', { a: a, b: b, l: left }),
+          t('Sisi kanan juga harus @l: $@c + \\square = @l$.', 'The right side must also be @l: $@c + \\square = @l$.', { c: c, l: left }),
+          t('$\\square = @l - @c = @x$', '$\\square = @l - @c = @x$', { l: left, c: c, x: x })],
+        explain: t('Tanda sama dengan tidak berarti "hasilnya adalah", tetapi "sama nilainya dengan". Kedua sisi harus bernilai sama.',
+          'The equals sign does not mean "the answer is" but "has the same value as". Both sides must have the same value.')
+      };
+    }
+  });
+
+  function timeText(m) {
+    var h = Math.floor(m / 60) || 12, mm = m % 60;
+    return { id: h + '.' + (mm < 10 ? '0' : '') + mm, en: h + ':' + (mm < 10 ? '0' : '') + mm };
+  }
+  function timeWords(m) {
+    var h = Math.floor(m / 60) || 12, mm = m % 60, nextH = h % 12 + 1;
+    if (mm === 0) return t('tepat pukul @h', 'exactly @h o\u2019clock', { h: h });
+    if (mm === 30) return t('setengah @n (pukul @h lewat 30 menit)', 'half past @h', { n: nextH, h: h });
+    if (mm === 15) return t('pukul @h lewat seperempat', 'quarter past @h', { h: h });
+    if (mm === 45) return t('pukul @n kurang seperempat', 'quarter to @n', { n: nextH });
+    return t('pukul @h lewat @m menit', '@m minutes past @h', { h: h, m: mm });
+  }
+  var CLOCK_EXPLAIN = t('Jarum pendek menunjukkan jam, jarum panjang menunjukkan menit. Setiap angka pada jam berarti 5 menit untuk jarum panjang. Jika jarum panjang di angka 12, waktunya tepat jam; di angka 6 berarti lewat 30 menit.',
+    'The short hand shows the hour and the long hand shows the minutes. Each number on the clock means 5 minutes for the long hand. When the long hand points at 12, it is exactly on the hour; at 6 it is 30 minutes past.');
+
+  N.define('MA2041', {
+    title: t('Jam Berapa Sekarang?', 'Telling Time'),
+    intro: t('Jarum pendek = jam, jarum panjang = menit.', 'Short hand = hours, long hand = minutes.'),
+    make: function (R) {
+      var h = R.int(1, 12), m = R.pick([0, 0, 30, 30, 15, 45, 5, 10, 20, 25, 35, 40, 50, 55]), tm = (h % 12) * 60 + m;
+      var steps = [t('Jarum pendek menunjuk @h atau sedikit lewat @h.', 'The short hand points at @h or a little past @h.', { h: h }),
+        t('Jarum panjang menunjuk angka @k, artinya @m menit.', 'The long hand points at @k, which means @m minutes.', { k: m === 0 ? 12 : m / 5, m: m }),
+        t('Jadi waktunya @w (@d).', 'So the time is @d (@w).', { w: timeWords(tm), d: timeText(tm) })];
+      if (R.chance(0.5)) {
+        return {
+          text: t('Aturlah jam sehingga menunjukkan pukul @d.', 'Set the clock to show @d.', { d: timeText(tm) }),
+          how: t('Geser jarum panjang (merah) dan jarum pendek (biru), atau pakai tombol, lalu tekan Periksa.', 'Drag the long (red) hand and the short (blue) hand, or use the buttons, then press Check.'),
+          input: { kind: 'clock', answer: h + ':' + (m < 10 ? '0' : '') + m, step: 5 },
+          hint: t('Letakkan jarum panjang dulu: @m menit berarti angka @k. Lalu jarum pendek di dekat angka @h.', 'Place the long hand first: @m minutes means the number @k. Then put the short hand near @h.', { m: m, k: m === 0 ? 12 : m / 5, h: h }),
+          solution: steps, explain: CLOCK_EXPLAIN
+        };
+      }
+      var wrongs = [(tm + 60) % 720, (tm + 690) % 720, ((m / 5) % 12) * 60 + h * 5 % 60, (tm + 30) % 720];
+      var o = R.options(tm, wrongs.filter(function (w) { return w !== tm; }));
+      return {
+        text: t('Jam berapa yang ditunjukkan jam ini?', 'What time does this clock show?'),
+        visual: function (box) { D.clockFace(D.box(box, 400, 400, 'clock'), { time: tm }); },
+        input: { kind: 'choice', options: o.options.map(timeText), answer: o.answer },
+        hint: t('Lihat jarum pendek dulu untuk jamnya, lalu jarum panjang untuk menitnya.', 'Look at the short hand first for the hour, then the long hand for the minutes.'),
+        solution: steps, explain: CLOCK_EXPLAIN
+      };
+    }
+  });
+
+  var TASKS = [t('belajar', 'studies'), t('bermain sepak bola', 'plays football'), t('membantu ibu di kebun', 'helps in the garden'),
+    t('berlatih menari', 'practises dancing'), t('membaca buku', 'reads a book')];
+  N.define('MA2042', {
+    title: t('Lama Kegiatan', 'How Long Does It Take?'),
+    intro: t('Lama kegiatan adalah waktu dari mulai sampai selesai.', 'How long an activity takes is the time from start to finish.'),
+    make: function (R) {
+      var task = R.pick(TASKS), inHours = R.chance(0.5);
+      var start = R.int(1, 8) * 60 + (inHours ? R.pick([0, 30]) : R.pick([0, 15, 30])), len = inHours ? R.int(1, 4) * 60 : R.pick([15, 30, 45, 20, 40, 10, 25]);
+      var end = start + len;
+      return {
+        text: t('Raka @k mulai pukul @a dan selesai pukul @b. Berapa @u lamanya?', 'Raka @k from @a to @b. How many @u does it take?',
+          { k: task, a: timeText(start), b: timeText(end % 720), u: inHours ? t('jam', 'hours') : t('menit', 'minutes') }),
+        visual: function (box) {
+          [[start, t('Mulai', 'Start')], [end % 720, t('Selesai', 'Finish')]].forEach(function (p) {
+            var s = D.box(box, 400, 440, 'clock');
+            D.clockFace(s, { time: p[0] });
+            D.text(s, 200, 420, p[1], { 'font-size': 32, 'font-weight': 'bold' });
+          });
+        },
+        input: { kind: 'number', answer: inHours ? len / 60 : len, unit: inHours ? t('jam', 'hours') : t('menit', 'minutes') },
+        hint: inHours ? t('Hitung berapa kali jarum pendek berpindah satu angka dari waktu mulai sampai selesai.', 'Count how many times the short hand moves on by one number from start to finish.')
+          : t('Setiap angka yang dilewati jarum panjang berarti 5 menit.', 'Each number the long hand passes means 5 minutes.'),
+        solution: inHours ? [t('Dari pukul @a sampai pukul @b.', 'From @a to @b.', { a: timeText(start), b: timeText(end % 720) }),
+          t('Jarum pendek berpindah @n angka, jadi lamanya @n jam.', 'The short hand moves on @n numbers, so it takes @n hours.', { n: len / 60 })]
+          : [t('Jarum panjang bergerak dari angka @x ke angka @y.', 'The long hand moves from @x to @y.', { x: (start % 60) / 5 || 12, y: (end % 60) / 5 || 12 }),
+            t('Itu @s langkah angka, dan $@s \\times 5 = @m$ menit.', 'That is @s number steps, and $@s \\times 5 = @m$ minutes.', { s: len / 5, m: len })],
+        explain: t('Untuk mencari lama kegiatan, hitung dari waktu mulai sampai waktu selesai. 1 jam = 60 menit.',
+          'To find how long something takes, count from the start time to the finish time. 1 hour = 60 minutes.')
+      };
+    }
+  });
+
+  N.define('MA2051', {
+    title: t('Membuat Gambar dari Kepingan Tangram', 'Making Pictures from Tangram Pieces'),
+    intro: t('Gambar ini disusun dari kepingan persegi dan segitiga.', 'This picture is built from square and triangle pieces.'),
+    make: function (R) {
+      var cols = R.int(3, 5), rows = R.int(2, 3), cells = [];
+      for (var y = 0; y < rows; y++) for (var x = 0; x < cols; x++) if (R.chance(0.8) || (x === 0 && y === 0)) cells.push({ x: x, y: y, split: R.int(0, 2) });
+      var tri = 0, sq = 0;
+      cells.forEach(function (c) { if (c.split) tri += 2; else sq += 1; });
+      var askTri = R.chance(0.6), askAll = !askTri && R.chance(0.5);
+      var answer = askTri ? tri : askAll ? tri + sq : sq;
+      var colors = ['#ef5350', '#42a5f5', '#66bb6a', '#ffca28', '#ab47bc', '#26a69a', '#ff7043'];
+      return {
+        text: askTri ? t('Berapa keping segitiga yang dipakai?', 'How many triangle pieces are used?')
+          : askAll ? t('Berapa keping yang dipakai seluruhnya?', 'How many pieces are used altogether?')
+            : t('Berapa keping persegi yang dipakai?', 'How many square pieces are used?'),
+        visual: function (box) {
+          var U = 100, s = D.box(box, cols * U + 20, rows * U + 20), k = 0;
+          cells.forEach(function (c) {
+            var x0 = 10 + c.x * U, y0 = 10 + c.y * U, a = { stroke: '#263238', 'stroke-width': 4, 'stroke-linejoin': 'round' };
+            if (!c.split) D.svg('rect', Object.assign({ x: x0, y: y0, width: U, height: U, fill: colors[k++ % 7] }, a), s);
+            else if (c.split === 1) {
+              D.svg('path', Object.assign({ d: 'M' + x0 + ' ' + y0 + ' h' + U + ' L' + x0 + ' ' + (y0 + U) + 'Z', fill: colors[k++ % 7] }, a), s);
+              D.svg('path', Object.assign({ d: 'M' + (x0 + U) + ' ' + y0 + ' v' + U + ' h' + -U + 'Z', fill: colors[k++ % 7] }, a), s);
+            } else {
+              D.svg('path', Object.assign({ d: 'M' + x0 + ' ' + y0 + ' h' + U + ' v' + U + 'Z', fill: colors[k++ % 7] }, a), s);
+              D.svg('path', Object.assign({ d: 'M' + x0 + ' ' + y0 + ' v' + U + ' h' + U + 'Z', fill: colors[k++ % 7] }, a), s);
+            }
+          });
+        },
+        input: { kind: 'number', answer: answer },
+        hint: t('Setiap warna adalah satu keping. Segitiga punya 3 sudut, persegi punya 4 sudut.', 'Each colour is one piece. A triangle has 3 corners, a square has 4.'),
+        solution: [t('Keping persegi: @s.', 'Square pieces: @s.', { s: sq }), t('Keping segitiga: @t.', 'Triangle pieces: @t.', { t: tri }),
+          askAll ? t('Seluruhnya: $@s + @t = @a$ keping.', 'Altogether: $@s + @t = @a$ pieces.', { s: sq, t: tri, a: tri + sq })
+            : t('Jawabannya @a keping.', 'The answer is @a pieces.', { a: answer })],
+        explain: t('Dua segitiga yang sama besar dapat disusun menjadi sebuah persegi. Tangram adalah permainan dari Tiongkok dengan 7 kepingan: 5 segitiga, 1 persegi, dan 1 jajargenjang.',
+          'Two equal triangles can be put together to make a square. Tangram is a puzzle from China with 7 pieces: 5 triangles, 1 square and 1 parallelogram.')
+      };
+    }
+  });
+
+  function tally(s, x, y, n) {
+    for (var i = 0; i < n; i++) {
+      var grp = Math.floor(i / 5), k = i % 5, gx = x + grp * 90;
+      if (k < 4) D.svg('line', { x1: gx + k * 16, y1: y - 24, x2: gx + k * 16, y2: y + 24, stroke: '#263238', 'stroke-width': 5, 'stroke-linecap': 'round' }, s);
+      else D.svg('line', { x1: gx - 10, y1: y + 18, x2: gx + 58, y2: y - 18, stroke: '#c62828', 'stroke-width': 5, 'stroke-linecap': 'round' }, s);
+    }
+  }
+  var COLOR_NAMES = [t('Merah', 'Red'), t('Biru', 'Blue'), t('Hijau', 'Green'), t('Kuning', 'Yellow'), t('Ungu', 'Purple')];
+  N.define('MA2061', {
+    title: t('Mencatat Data dengan Turus', 'Recording Data with Tally Marks'),
+    intro: t('Anak-anak memilih warna kesukaan. Setiap turus berarti satu anak; satu ikat berisi 5.', 'Children chose their favourite colour. Each tally mark is one child; a bundle holds 5.'),
+    make: function (R) {
+      var cats = R.shuffle(COLOR_NAMES).slice(0, 4), vals = cats.map(function () { return R.int(1, 14); });
+      var i = R.int(0, 3), askTotal = R.chance(0.25);
+      var total = vals.reduce(function (a, b) { return a + b; }, 0);
+      var fives = Math.floor(vals[i] / 5), ones = vals[i] % 5;
+      return {
+        text: askTotal ? t('Berapa anak yang memilih seluruhnya?', 'How many children chose altogether?')
+          : t('Berapa anak yang memilih warna @c?', 'How many children chose @c?', { c: cats[i] }),
+        visual: function (box) {
+          var s = D.box(box, 620, cats.length * 70 + 20, 'tally');
+          cats.forEach(function (c, k) {
+            var y = 45 + k * 70;
+            D.svg('rect', { x: 4, y: y - 34, width: 612, height: 68, fill: k % 2 ? '#f4f7fb' : '#fff', stroke: '#ccd' }, s);
+            D.text(s, 90, y, c, { 'font-size': 28 });
+            tally(s, 200, y, vals[k]);
+          });
+        },
+        input: { kind: 'number', answer: askTotal ? total : vals[i] },
+        hint: t('Hitung ikatan lima-lima dulu (5, 10, 15), lalu tambahkan turus yang sisa.', 'Count the bundles of five first (5, 10, 15), then add the single marks left over.'),
+        solution: askTotal ? [t('Banyak anak per warna: @l.', 'Children per colour: @l.', { l: vals.join(', ') }),
+          t('$' + vals.join(' + ') + ' = @t$', '$' + vals.join(' + ') + ' = @t$', { t: total })]
+          : [t('Baris @c: @f ikat lima dan @o turus.', 'Row @c: @f bundles of five and @o single marks.', { c: cats[i], f: fives, o: ones }),
+            t('$@f \\times 5 + @o = @v$', '$@f \\times 5 + @o = @v$', { f: fives, o: ones, v: vals[i] })],
+        explain: t('Turus memudahkan mencatat data saat menghitung. Setiap garis kelima dicoret miring sehingga terbentuk ikatan lima yang mudah dihitung.',
+          'Tally marks make it easy to record data while counting. Every fifth mark is drawn across the other four, making bundles of five that are quick to count.')
+      };
+    }
+  });
+})();

@@ -1,0 +1,282 @@
+// Kelas 4 activities: equivalent and simplest fractions, decimals, unknown numbers, area, angles and
+// bar charts.
+(function () {
+  'use strict';
+  var N = Numbara, t = N.t, D = N.draw;
+
+  function strip(box, parts, shaded, color) {
+    var s = D.box(box, 920, 100);
+    var w = 900 / parts;
+    for (var i = 0; i < parts; i++) D.svg('rect', { x: 10 + i * w, y: 10, width: w, height: 80, fill: i < shaded ? color || '#1e88e5' : '#fff', stroke: '#334', 'stroke-width': 3 }, s);
+    return s;
+  }
+
+  N.define('MB4011', {
+    title: t('Menemukan Pecahan Senilai', 'Finding Equivalent Fractions'),
+    intro: t('Pecahan senilai menunjukkan bagian yang sama besar dengan cara berbeda.', 'Equivalent fractions show the same amount in different ways.'),
+    make: function (R) {
+      var b = R.pick([2, 3, 4, 5]), a = R.int(1, b - 1), m = R.int(2, Math.floor(12 / b)), n = b * m;
+      return {
+        text: t('Pita atas menunjukkan $\\frac{@a}{@b}$. Arsirlah pita bawah (@n bagian) agar senilai.', 'The top strip shows $\\frac{@a}{@b}$. Shade the bottom strip (@n parts) so that it shows the same amount.', { a: a, b: b, n: n }),
+        visual: function (box) { strip(box, b, a, '#1e88e5'); },
+        input: { kind: 'shade', parts: n, answer: a * m, shape: 'bar' },
+        hint: t('Setiap bagian pita atas sama dengan @m bagian pita bawah.', 'Each part of the top strip equals @m parts of the bottom strip.', { m: m }),
+        solution: [t('Pita bawah punya @m kali lebih banyak bagian.', 'The bottom strip has @m times as many parts.', { m: m }),
+          t('$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', '$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', { a: a, b: b, m: m, p: a * m, n: n }),
+          t('Arsir @p bagian.', 'Shade @p parts.', { p: a * m })],
+        explain: t('Pecahan senilai didapat dengan mengalikan pembilang dan penyebut dengan bilangan yang sama. Bagian yang diarsir tetap sama besar.',
+          'We get an equivalent fraction by multiplying the numerator and the denominator by the same number. The shaded amount stays the same.')
+      };
+    }
+  });
+
+  N.define('MB4012', {
+    title: t('Pecahan Paling Sederhana', 'Simplest Form'),
+    intro: t('Bagi pembilang dan penyebut dengan FPB keduanya.', 'Divide the numerator and the denominator by their greatest common factor.'),
+    make: function (R) {
+      var q, p;
+      do { q = R.int(2, 9); p = R.int(1, q - 1); } while (N.gcd(p, q) !== 1);
+      var g = R.int(2, 6), a = p * g, b = q * g;
+      return {
+        text: t('Tuliskan $\\frac{@a}{@b}$ dalam bentuk paling sederhana.', 'Write $\\frac{@a}{@b}$ in its simplest form.', { a: a, b: b }),
+        input: { kind: 'fraction', answer: [p, q], simplest: true },
+        hint: t('Cari bilangan terbesar yang dapat membagi @a dan @b.', 'Find the biggest number that divides both @a and @b.', { a: a, b: b }),
+        solution: [t('FPB dari @a dan @b adalah @g.', 'The greatest common factor of @a and @b is @g.', { a: a, b: b, g: g }),
+          t('$\\frac{@a}{@b} = \\frac{@a : @g}{@b : @g} = \\frac{@p}{@q}$', '$\\frac{@a}{@b} = \\frac{@a \\div @g}{@b \\div @g} = \\frac{@p}{@q}$', { a: a, b: b, g: g, p: p, q: q })],
+        explain: t('Pecahan paling sederhana adalah pecahan yang pembilang dan penyebutnya tidak dapat dibagi lagi dengan bilangan yang sama (selain 1).',
+          'A fraction is in its simplest form when the numerator and the denominator cannot both be divided by the same number (other than 1).')
+      };
+    }
+  });
+
+  function hundredGrid(box, k) {
+    var s = D.box(box, 330, 330);
+    for (var i = 0; i < 100; i++) D.svg('rect', { x: 10 + (i % 10) * 31, y: 10 + Math.floor(i / 10) * 31, width: 31, height: 31, fill: i < k ? '#43a047' : '#fff', stroke: '#667', 'stroke-width': 1.5 }, s);
+  }
+  N.define('MB4021', {
+    title: t('Dari Pecahan ke Desimal', 'Decimals'),
+    intro: t('Persepuluhan dan perseratusan dapat ditulis sebagai bilangan desimal.', 'Tenths and hundredths can be written as decimals.'),
+    make: function (R) {
+      var kind = R.int(0, 2), num, den, value;
+      if (kind === 0) { den = 10; num = R.int(1, 9); } else if (kind === 1) { den = 100; num = R.int(1, 99); if (num % 10 === 0) num += 3; } else { den = R.pick([2, 4, 5]); num = R.int(1, den - 1); }
+      value = num / den;
+      var to = den === 2 || den === 5 ? 10 : den === 4 ? 100 : den, f = to / den;
+      var hundredths = Math.round(value * 100);
+      return {
+        text: t('Tuliskan $\\frac{@n}{@d}$ sebagai bilangan desimal.', 'Write $\\frac{@n}{@d}$ as a decimal.', { n: num, d: den }),
+        visual: function (box) { hundredGrid(box, hundredths); },
+        input: { kind: 'number', answer: value, decimal: true },
+        hint: t('Ubah dulu menjadi pecahan berpenyebut 10 atau 100. Tulis koma desimal sesudah angka satuan.', 'First change it to a fraction with denominator 10 or 100. The decimal point goes after the ones digit.'),
+        solution: [f > 1 ? t('$\\frac{@n}{@d} = \\frac{@n \\times @f}{@d \\times @f} = \\frac{@m}{@t}$', '$\\frac{@n}{@d} = \\frac{@n \\times @f}{@d \\times @f} = \\frac{@m}{@t}$', { n: num, d: den, f: f, m: num * f, t: to })
+          : t('Penyebutnya sudah @t.', 'The denominator is already @t.', { t: to }),
+        t('$\\frac{@m}{@t} = @v$', '$\\frac{@m}{@t} = @v$', { m: num * f, t: to, v: value })],
+        explain: t('Angka pertama sesudah koma adalah persepuluhan, angka kedua adalah perseratusan. Di Indonesia koma dipakai sebagai tanda desimal (0,5), dalam bahasa Inggris titik (0.5).',
+          'The first digit after the decimal point is tenths, the second is hundredths. Indonesian uses a comma as the decimal sign (0,5); English uses a point (0.5).')
+      };
+    }
+  });
+
+  N.define('MB4022', {
+    title: t('Mengurutkan Bilangan Desimal', 'Ordering Decimals'),
+    intro: t('Bandingkan bilangan desimal mulai dari angka paling kiri.', 'Compare decimals starting from the leftmost digit.'),
+    make: function (R) {
+      if (R.chance(0.5)) {
+        var base = R.int(0, 1), x = Math.round((base + R.int(1, 9) / 10) * 10) / 10;
+        return {
+          text: t('Letakkan @x pada garis bilangan.', 'Put @x on the number line.', { x: x }),
+          input: { kind: 'numberline', min: base, max: base + 1, tick: 0.1, labelEvery: 5, answer: x },
+          hint: t('Jarak dari @a ke @b dibagi 10 bagian. Setiap bagian bernilai 0,1.', 'The gap from @a to @b is split into 10 parts. Each part is worth 0.1.', { a: base, b: base + 1 }),
+          solution: [t('Setiap garis kecil bernilai $@s$.', 'Each small step is worth $@s$.', { s: 0.1 }),
+            t('@x berada @k langkah sesudah @a.', '@x is @k steps after @a.', { x: x, k: Math.round((x - base) * 10), a: base })],
+          explain: t('Pada garis bilangan, bilangan di sebelah kanan selalu lebih besar daripada bilangan di sebelah kiri.', 'On a number line, a number further right is always bigger than a number to its left.')
+        };
+      }
+      var biggest = R.chance(0.5);
+      var whole = R.int(0, 3), d1 = R.int(1, 8);
+      var cands = [whole + d1 / 10, whole + (d1 + 1) / 10, whole + d1 / 10 + R.int(1, 9) / 100, whole + (d1 - 1) / 10 + R.int(1, 9) / 100]
+        .map(function (v) { return Math.round(v * 100) / 100; });
+      cands = cands.filter(function (v, i, a) { return a.indexOf(v) === i; });
+      var target = biggest ? Math.max.apply(null, cands) : Math.min.apply(null, cands);
+      var o = R.options(target, cands);
+      var sorted = cands.slice().sort(function (a, b) { return a - b; });
+      return {
+        text: biggest ? t('Bilangan mana yang paling besar?', 'Which number is the biggest?') : t('Bilangan mana yang paling kecil?', 'Which number is the smallest?'),
+        input: { kind: 'choice', options: o.options.map(function (v) { return { id: N.fmt(v, 'id'), en: N.fmt(v, 'en') }; }), answer: o.answer },
+        hint: t('Bandingkan bagian bulatnya dulu, lalu persepuluhan, lalu perseratusan. Tambahkan 0 di belakang agar banyak angkanya sama.', 'Compare the whole numbers first, then the tenths, then the hundredths. Add zeros at the end so that all have the same number of digits.'),
+        solution: [t('Urutan dari terkecil: @l.', 'In order from smallest: @l.', {
+          l: { id: sorted.map(function (v) { return N.fmt(v, 'id'); }).join('; '), en: sorted.map(function (v) { return N.fmt(v, 'en'); }).join('; ') }
+        }), t('Jawabannya @v.', 'The answer is @v.', { v: target })],
+        explain: t('Bilangan desimal yang lebih panjang belum tentu lebih besar. Misalnya 0,5 = 0,50 lebih besar daripada 0,45.', 'A decimal with more digits is not always bigger. For example 0.5 = 0.50 is bigger than 0.45.')
+      };
+    }
+  });
+
+  N.define('MB4031', {
+    title: t('Bilangan Berapa di Dalam Kotak?', 'What Number Is in the Box?'),
+    intro: t('Kotak menggantikan bilangan yang belum diketahui.', 'The box stands for a number we do not know yet.'),
+    make: function (R) {
+      var kind = R.int(0, 3), x, eq, steps;
+      if (kind === 0) { x = R.int(5, 60); var a = R.int(5, 40); eq = '\\square + ' + a + ' = ' + (x + a); steps = [t('$\\square = @c - @a$', '$\\square = @c - @a$', { c: x + a, a: a })]; }
+      else if (kind === 1) { x = R.int(3, 40); var c = R.int(5, 50); eq = (x + c) + ' - \\square = ' + c; steps = [t('$\\square = @b - @c$', '$\\square = @b - @c$', { b: x + c, c: c })]; }
+      else if (kind === 2) { x = R.int(2, 10); var m = R.int(2, 10); eq = '\\square \\times ' + m + ' = ' + (x * m); steps = [t('$\\square = @p : @m$', '$\\square = @p \\div @m$', { p: x * m, m: m })]; }
+      else { x = R.int(2, 10); var q = R.int(2, 10); eq = (x * q) + ' : \\square = ' + q; steps = [t('$\\square = @p : @q$', '$\\square = @p \\div @q$', { p: x * q, q: q })]; }
+      var shown = kind === 3 ? eq.replace(' : ', ' \\div ') : eq;
+      return {
+        text: { id: N.T(t('Bilangan berapa di dalam kotak? $' + eq + '$'), 'id'), en: N.T(t('Which number goes in the box? $' + shown + '$'), 'en') },
+        input: { kind: 'number', answer: x },
+        hint: t('Pakai operasi kebalikannya: penjumlahan dengan pengurangan, perkalian dengan pembagian.', 'Use the inverse operation: addition with subtraction, multiplication with division.'),
+        solution: steps.concat([t('$\\square = @x$', '$\\square = @x$', { x: x }), t('Periksa: masukkan @x ke dalam kotak, kedua sisi sama.', 'Check: put @x into the box and both sides match.', { x: x })]),
+        explain: t('Kalimat matematika dengan kotak seperti timbangan: nilai kedua sisi tanda = harus sama. Operasi kebalikan membantu menemukan isi kotak.',
+          'A number sentence with a box is like a scale: both sides of = must have the same value. Inverse operations help us find what is in the box.')
+      };
+    }
+  });
+
+  N.define('MB4041', {
+    title: t('Menghitung Luas dengan Petak', 'Finding Area by Counting Squares'),
+    intro: t('Luas adalah banyaknya persegi satuan yang menutupi bangun. Klik petak untuk menandainya.', 'Area is the number of unit squares that cover a shape. Click the squares to mark them.'),
+    make: function (R) {
+      var W = 8, H = 6, cells = {}, list = [];
+      var x = R.int(2, 4), y = R.int(1, 3), target = R.int(6, 16);
+      cells[x + ',' + y] = true; list.push([x, y]);
+      while (list.length < target) {
+        var b = R.pick(list), d = R.pick([[1, 0], [-1, 0], [0, 1], [0, -1]]), nx = b[0] + d[0], ny = b[1] + d[1];
+        if (nx < 0 || ny < 0 || nx >= W || ny >= H || cells[nx + ',' + ny]) continue;
+        cells[nx + ',' + ny] = true; list.push([nx, ny]);
+      }
+      return {
+        text: t('Berapa luas bangun yang diwarnai? (1 petak = 1 satuan luas)', 'What is the area of the coloured shape? (1 square = 1 square unit)'),
+        visual: function (box) {
+          var U = 64, s = D.box(box, W * U + 20, H * U + 20), n = 0;
+          for (var i = 0; i < W * H; i++) {
+            (function (cx, cy) {
+              var on = cells[cx + ',' + cy];
+              var r = D.svg('rect', { x: 10 + cx * U, y: 10 + cy * U, width: U, height: U, fill: on ? '#ffcc80' : '#fff', stroke: on ? '#e65100' : '#b0bec5', 'stroke-width': on ? 3 : 1.5, class: on ? 'tap' : '' }, s);
+              if (on) r.addEventListener('pointerdown', function (ev) {
+                ev.preventDefault();
+                if (r.getAttribute('data-n')) return;
+                r.setAttribute('data-n', ++n);
+                D.text(s, 10 + cx * U + U / 2, 12 + cy * U + U / 2, String(n), { 'font-size': 26, 'font-weight': 'bold' });
+              });
+            })(i % W, Math.floor(i / W));
+          }
+        },
+        input: { kind: 'number', answer: target, unit: t('satuan luas', 'square units') },
+        hint: t('Hitung petak berwarna baris demi baris.', 'Count the coloured squares row by row.'),
+        solution: [t('Hitung petak setiap baris, lalu jumlahkan.', 'Count the squares in each row, then add.'), t('Luasnya @n satuan luas.', 'The area is @n square units.', { n: target })],
+        explain: t('Luas mengukur seberapa besar permukaan bangun. Satuannya adalah persegi satuan, misalnya $\\text{cm}^2$.', 'Area measures how much surface a shape covers. Its unit is a unit square, for example $\\text{cm}^2$.')
+      };
+    }
+  });
+
+  N.define('MB4042', {
+    title: t('Panjang Kali Lebar', 'Length Times Width'),
+    intro: t('Luas persegi panjang = panjang × lebar.', 'Area of a rectangle = length × width.'),
+    make: function (R) {
+      var p = R.int(3, 15), l = R.int(2, 10), findWidth = R.chance(0.35), L = p * l;
+      var visual = function (box) {
+        var sc = Math.min(44, 560 / p, 300 / l), s = D.box(box, p * sc + 180, l * sc + 100);
+        for (var i = 0; i < p; i++) for (var j = 0; j < l; j++) D.svg('rect', { x: 90 + i * sc, y: 40 + j * sc, width: sc, height: sc, fill: '#e3f2fd', stroke: '#90caf9', 'stroke-width': 1 }, s);
+        D.svg('rect', { x: 90, y: 40, width: p * sc, height: l * sc, fill: 'none', stroke: '#1e88e5', 'stroke-width': 5 }, s);
+        D.text(s, 90 + p * sc / 2, 20, p + ' cm', { 'font-size': 28 });
+        D.text(s, 45, 40 + l * sc / 2, findWidth ? '? cm' : l + ' cm', { 'font-size': 28 });
+      };
+      if (findWidth) {
+        return {
+          text: t('Luas persegi panjang @L $\\text{cm}^2$ dan panjangnya @p cm. Berapa lebarnya?', 'A rectangle has an area of @L $\\text{cm}^2$ and a length of @p cm. How wide is it?', { L: L, p: p }),
+          visual: visual, input: { kind: 'number', answer: l, unit: 'cm' },
+          hint: t('Lebar = luas : panjang.', 'Width = area ÷ length.'),
+          solution: [t('$l = L : p$', '$w = A \\div l$'), t('$l = @L : @p = @l$ cm', '$w = @L \\div @p = @l$ cm', { L: L, p: p, l: l })],
+          explain: t('Jika luas dan salah satu sisi diketahui, sisi lainnya didapat dengan pembagian.', 'If the area and one side are known, the other side is found by division.')
+        };
+      }
+      return {
+        text: t('Berapa luas persegi panjang dengan panjang @p cm dan lebar @l cm?', 'What is the area of a rectangle @p cm long and @l cm wide?', { p: p, l: l }),
+        visual: visual, input: { kind: 'number', answer: L, unit: '$\\text{cm}^2$' },
+        hint: t('Ada @l baris petak, setiap baris berisi @p petak.', 'There are @l rows of squares with @p squares in each row.', { p: p, l: l }),
+        solution: [t('$L = p \\times l$', '$A = l \\times w$'), t('$L = @p \\times @l = @L\\ \\text{cm}^2$', '$A = @p \\times @l = @L\\ \\text{cm}^2$', { p: p, l: l, L: L })],
+        explain: t('Mengalikan panjang dan lebar sama dengan menghitung semua petak satuan dengan cepat: banyak baris kali isi setiap baris.',
+          'Multiplying length by width is a quick way of counting all the unit squares: the number of rows times the squares in each row.')
+      };
+    }
+  });
+
+  var ANGLES = [t('Sudut lancip', 'Acute angle'), t('Sudut siku-siku', 'Right angle'), t('Sudut tumpul', 'Obtuse angle')];
+  N.define('MB4051', {
+    title: t('Jenis-Jenis Sudut', 'Acute, Right and Obtuse Angles'),
+    intro: t('Bandingkan sudut dengan pojok kertas (sudut siku-siku, 90°).', 'Compare the angle with the corner of a sheet of paper (a right angle, 90°).'),
+    make: function (R) {
+      var kind = R.int(0, 2), deg = kind === 0 ? R.int(20, 75) : kind === 1 ? 90 : R.int(105, 165), rot = R.int(-20, 20);
+      return {
+        text: t('Sudut apakah ini?', 'What kind of angle is this?'),
+        visual: function (box) {
+          var s = D.box(box, 460, 300), cx = 230, cy = 240, L = 190;
+          var a0 = -rot * Math.PI / 180, a1 = -(rot + deg) * Math.PI / 180;
+          var p0 = [cx + L * Math.cos(a0), cy + L * Math.sin(a0)], p1 = [cx + L * Math.cos(a1), cy + L * Math.sin(a1)];
+          D.svg('path', { d: 'M' + p0.join(' ') + ' L' + cx + ' ' + cy + ' L' + p1.join(' '), fill: 'none', stroke: '#334', 'stroke-width': 7, 'stroke-linecap': 'round' }, s);
+          if (kind === 1) {
+            var q = 34, u0 = [Math.cos(a0), Math.sin(a0)], u1 = [Math.cos(a1), Math.sin(a1)];
+            D.svg('path', { d: 'M' + (cx + q * u0[0]) + ' ' + (cy + q * u0[1]) + ' l' + q * u1[0] + ' ' + q * u1[1] + ' l' + -q * u0[0] + ' ' + -q * u0[1], fill: 'none', stroke: '#e5533d', 'stroke-width': 4 }, s);
+          } else {
+            D.svg('path', { d: 'M' + (cx + 50 * Math.cos(a0)) + ' ' + (cy + 50 * Math.sin(a0)) + ' A50 50 0 0 0 ' + (cx + 50 * Math.cos(a1)) + ' ' + (cy + 50 * Math.sin(a1)), fill: 'none', stroke: '#e5533d', 'stroke-width': 4 }, s);
+          }
+          D.svg('circle', { cx: cx, cy: cy, r: 8, fill: '#334' }, s);
+        },
+        input: { kind: 'choice', options: ANGLES, answer: kind },
+        hint: t('Apakah sudutnya lebih kecil, sama dengan, atau lebih besar daripada pojok kertas?', 'Is the angle smaller than, equal to or bigger than the corner of a sheet of paper?'),
+        solution: [t('Besar sudut ini sekitar @d°.', 'This angle is about @d°.', { d: Math.round(deg / 5) * 5 }),
+          [t('Kurang dari 90°, jadi sudut lancip.', 'Less than 90°, so it is an acute angle.'), t('Tepat 90°, jadi sudut siku-siku.', 'Exactly 90°, so it is a right angle.'),
+            t('Lebih dari 90° tetapi kurang dari 180°, jadi sudut tumpul.', 'More than 90° but less than 180°, so it is an obtuse angle.')][kind]],
+        explain: t('Sudut lancip < 90°, sudut siku-siku = 90° (ditandai kotak kecil), sudut tumpul antara 90° dan 180°.',
+          'Acute angle < 90°, right angle = 90° (marked with a small square), obtuse angle between 90° and 180°.')
+      };
+    }
+  });
+
+  var PETS = [t('Kucing', 'Cats'), t('Anjing', 'Dogs'), t('Ikan', 'Fish'), t('Burung', 'Birds'), t('Kelinci', 'Rabbits')];
+  N.define('MB4061', {
+    title: t('Hewan Peliharaan di Kelas Kita', 'Pets in Our Class'),
+    intro: t('Diagram batang menunjukkan banyak siswa yang memelihara setiap hewan.', 'The bar chart shows how many pupils keep each kind of pet.'),
+    make: function (R) {
+      var cats = R.shuffle(PETS).slice(0, 4), vals;
+      do { vals = cats.map(function () { return R.int(1, 10); }); } while (vals.filter(function (v) { return v === Math.max.apply(null, vals); }).length > 1);
+      var visual = function (box) { D.barChart(box, cats.map(function (c) { return N.T(c); }), vals, { max: 10, step: 1 }); };
+      var kind = R.int(0, 3), i = R.int(0, 3), j = (i + R.int(1, 3)) % 4;
+      if (kind === 0) return {
+        text: t('Berapa siswa yang memelihara @c?', 'How many pupils keep @c?', { c: cats[i] }), visual: visual,
+        input: { kind: 'number', answer: vals[i] },
+        hint: t('Ikuti puncak batang @c ke kiri sampai sumbu tegak.', 'Follow the top of the @c bar across to the scale on the left.', { c: cats[i] }),
+        solution: [t('Puncak batang @c sejajar dengan angka @v.', 'The top of the @c bar lines up with @v.', { c: cats[i], v: vals[i] })],
+        explain: t('Tinggi batang menunjukkan nilai data. Baca nilainya pada sumbu tegak.', 'The height of a bar shows the value. Read it off the vertical scale.')
+      };
+      if (kind === 1) {
+        var hi = vals[i] >= vals[j] ? i : j, lo = hi === i ? j : i;
+        return {
+          text: t('Berapa selisih banyak siswa yang memelihara @a dan @b?', 'What is the difference between the number of pupils keeping @a and @b?', { a: cats[hi], b: cats[lo] }), visual: visual,
+          input: { kind: 'number', answer: vals[hi] - vals[lo] },
+          hint: t('Baca kedua batang, lalu kurangkan.', 'Read both bars, then subtract.'),
+          solution: [t('@a: @x, @b: @y.', '@a: @x, @b: @y.', { a: cats[hi], b: cats[lo], x: vals[hi], y: vals[lo] }), t('$@x - @y = @d$', '$@x - @y = @d$', { x: vals[hi], y: vals[lo], d: vals[hi] - vals[lo] })],
+          explain: t('Selisih dua batang adalah beda tinggi keduanya.', 'The difference between two bars is the difference in their heights.')
+        };
+      }
+      if (kind === 2) {
+        var top = vals.indexOf(Math.max.apply(null, vals));
+        return {
+          text: t('Hewan apa yang paling banyak dipelihara?', 'Which pet is kept by the most pupils?'), visual: visual,
+          input: { kind: 'choice', options: cats, answer: top },
+          hint: t('Cari batang yang paling tinggi.', 'Look for the tallest bar.'),
+          solution: [t('Batang tertinggi adalah @c dengan nilai @v.', 'The tallest bar is @c with @v.', { c: cats[top], v: vals[top] })],
+          explain: t('Batang tertinggi menunjukkan data terbanyak, batang terpendek data paling sedikit.', 'The tallest bar shows the biggest value; the shortest bar the smallest.')
+        };
+      }
+      var total = vals.reduce(function (a, b) { return a + b; }, 0);
+      return {
+        text: t('Berapa siswa seluruhnya yang memelihara hewan pada diagram ini?', 'How many pupils in all keep the pets shown in the chart?'), visual: visual,
+        input: { kind: 'number', answer: total },
+        hint: t('Baca setiap batang, lalu jumlahkan semuanya.', 'Read every bar, then add them all up.'),
+        solution: [t('$' + vals.join(' + ') + ' = @t$', '$' + vals.join(' + ') + ' = @t$', { t: total })],
+        explain: t('Jumlah seluruh data didapat dengan menjumlahkan nilai semua batang.', 'The total is found by adding the values of all the bars.')
+      };
+    }
+  });
+})();

@@ -1,0 +1,303 @@
+// Kelas 6 activities: integers, percentages, simple equations, circles, coordinates, volume of prisms
+// and cylinders, frequency tables and coin experiments.
+(function () {
+  'use strict';
+  var N = Numbara, t = N.t, D = N.draw;
+
+  function group(n, sep) { return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, sep); }
+  function rp(n) { return { id: 'Rp' + group(n, '.'), en: 'Rp' + group(n, ',') }; }
+  function sgn(n) { return n < 0 ? '(' + N.fmtTex(n) + ')' : String(n); }
+
+  N.define('MC6011', {
+    title: t('Suhu di Bawah Nol', 'Temperatures Below Zero'),
+    intro: t('Suhu di bawah nol ditulis dengan bilangan negatif, misalnya −3 °C.', 'Temperatures below zero are written as negative numbers, for example −3 °C.'),
+    make: function (R) {
+      var start = R.int(-6, 6), change = R.int(2, 8) * (R.chance(0.5) ? 1 : -1), end = start + change;
+      if (end < -10 || end > 10) { change = -change; end = start + change; }
+      var city = R.pick(['Dieng', 'Jayawijaya', 'Bromo', 'Tokyo', 'Moskow']);
+      return {
+        text: change > 0 ? t('Pagi hari suhu di @c @a °C. Siang hari suhu naik @b derajat. Tunjukkan suhu siang hari pada termometer garis bilangan.', 'In the morning the temperature in @c is @a °C. By midday it rises by @b degrees. Show the midday temperature on the number line.', { c: city, a: start, b: change })
+          : t('Sore hari suhu di @c @a °C. Malam hari suhu turun @b derajat. Tunjukkan suhu malam hari pada garis bilangan.', 'In the afternoon the temperature in @c is @a °C. At night it drops by @b degrees. Show the night temperature on the number line.', { c: city, a: start, b: -change }),
+        input: { kind: 'numberline', min: -10, max: 10, tick: 1, answer: end, suffix: ' °C', marks: [{ at: start, label: t('awal', 'start') }] },
+        hint: change > 0 ? t('Naik berarti bergerak ke kanan @b langkah.', 'Rising means moving @b steps to the right.', { b: change }) : t('Turun berarti bergerak ke kiri @b langkah.', 'Dropping means moving @b steps to the left.', { b: -change }),
+        solution: [t('Mulai di @a.', 'Start at @a.', { a: start }),
+          t('$' + sgn(start) + (change > 0 ? ' + ' + change : ' - ' + (-change)) + ' = @e$', '$' + sgn(start) + (change > 0 ? ' + ' + change : ' - ' + (-change)) + ' = @e$', { e: end }),
+          t('Suhunya @e °C.', 'The temperature is @e °C.', { e: end })],
+        explain: t('Pada termometer, bilangan di bawah nol adalah bilangan negatif. Semakin jauh di bawah nol, semakin dingin: −8 °C lebih dingin daripada −2 °C.',
+          'On a thermometer, numbers below zero are negative. The further below zero, the colder: −8 °C is colder than −2 °C.')
+      };
+    }
+  });
+
+  N.define('MC6012', {
+    title: t('Menjumlahkan Bilangan Bulat', 'Adding Negative Numbers'),
+    intro: t('Bilangan negatif bergerak ke kiri pada garis bilangan, bilangan positif ke kanan.', 'On the number line, negative numbers move you left and positive numbers move you right.'),
+    make: function (R) {
+      var a = R.int(-12, 12), b = R.int(-12, 12);
+      if (a >= 0 && b >= 0) a = -a - 1;
+      var c = a + b;
+      return {
+        text: t('$' + sgn(a) + ' + ' + sgn(b) + ' = ?$', '$' + sgn(a) + ' + ' + sgn(b) + ' = ?$'),
+        visual: function (box) {
+          var s = D.box(box, 1000, 130), X = function (v) { return 500 + v * 19; };
+          D.svg('line', { x1: 20, y1: 90, x2: 980, y2: 90, stroke: '#334', 'stroke-width': 4 }, s);
+          for (var v = -25; v <= 25; v++) {
+            D.svg('line', { x1: X(v), y1: v % 5 ? 82 : 76, x2: X(v), y2: v % 5 ? 98 : 104, stroke: '#334', 'stroke-width': v % 5 ? 2 : 3 }, s);
+            if (v % 5 === 0) D.text(s, X(v), 120, N.fmt(v), { 'font-size': 20 });
+          }
+          D.svg('path', { d: 'M' + X(0) + ' 60 L' + X(a) + ' 60', stroke: '#1e88e5', 'stroke-width': 6, 'marker-end': '' }, s);
+          D.svg('circle', { cx: X(a), cy: 60, r: 8, fill: '#1e88e5' }, s);
+          D.text(s, X(a), 30, N.fmt(a), { 'font-size': 24, fill: '#1e88e5', 'font-weight': 'bold' });
+        },
+        input: { kind: 'number', answer: c, negative: true },
+        hint: b < 0 ? t('Menambah bilangan negatif sama dengan mundur: mulai di @a, lalu bergerak @k langkah ke kiri.', 'Adding a negative number means moving back: start at @a and move @k steps to the left.', { a: a, k: -b })
+          : t('Mulai di @a, lalu bergerak @k langkah ke kanan.', 'Start at @a, then move @k steps to the right.', { a: a, k: b }),
+        solution: [t('Mulai di @a pada garis bilangan.', 'Start at @a on the number line.', { a: a }),
+          b < 0 ? t('Tambah $' + sgn(b) + '$: bergerak @k langkah ke kiri.', 'Add $' + sgn(b) + '$: move @k steps to the left.', { k: -b }) : t('Tambah @b: bergerak @b langkah ke kanan.', 'Add @b: move @b steps to the right.', { b: b }),
+          t('$' + sgn(a) + ' + ' + sgn(b) + ' = @c$', '$' + sgn(a) + ' + ' + sgn(b) + ' = @c$', { c: c })],
+        explain: t('Menjumlahkan bilangan negatif sama dengan mengurangkan lawannya: $a + (-b) = a - b$.', 'Adding a negative number is the same as subtracting its opposite: $a + (-b) = a - b$.')
+      };
+    }
+  });
+
+  N.define('MC6021', {
+    title: t('Diskon di Toko Buku', 'Discounts at the Bookshop'),
+    intro: t('Diskon 20% berarti setiap Rp100 harganya turun Rp20.', 'A 20% discount means the price drops by Rp20 for every Rp100.'),
+    make: function (R) {
+      var price = 5000 * R.int(4, 30), d = R.pick([10, 20, 25, 30, 40, 50]), cut = price * d / 100, pay = price - cut;
+      var book = R.pick([t('buku cerita', 'storybook'), t('kamus', 'dictionary'), t('atlas', 'atlas'), t('buku gambar', 'sketchbook')]);
+      var askCut = R.chance(0.3);
+      return {
+        text: askCut ? t('Harga sebuah @b @p dan mendapat diskon @d%. Berapa rupiah potongan harganya?', 'A @b costs @p and has a @d% discount. How many rupiah is the discount?', { b: book, p: rp(price), d: d })
+          : t('Harga sebuah @b @p dan mendapat diskon @d%. Berapa rupiah yang harus dibayar?', 'A @b costs @p and has a @d% discount. How many rupiah do you have to pay?', { b: book, p: rp(price), d: d }),
+        visual: function (box) {
+          var s = D.box(box, 360, 220);
+          D.svg('rect', { x: 60, y: 20, width: 180, height: 180, rx: 8, fill: '#5c6bc0', stroke: '#283593', 'stroke-width': 4 }, s);
+          D.svg('rect', { x: 80, y: 50, width: 140, height: 40, rx: 6, fill: '#fff' }, s);
+          D.svg('circle', { cx: 270, cy: 60, r: 56, fill: '#e53935' }, s);
+          D.text(s, 270, 52, '\u2212' + d + '%', { 'font-size': 34, fill: '#fff', 'font-weight': 'bold' });
+        },
+        input: { kind: 'number', answer: askCut ? cut : pay, prefix: 'Rp' },
+        hint: t('Potongan = @d% × harga = $\\frac{@d}{100} \\times @p$.', 'Discount = @d% × price = $\\frac{@d}{100} \\times @p$.', { d: d, p: price }),
+        solution: [t('Potongan: $\\frac{@d}{100} \\times @p = @c$', 'Discount: $\\frac{@d}{100} \\times @p = @c$', { d: d, p: price, c: cut }),
+          askCut ? t('Potongan harganya @c.', 'The discount is @c.', { c: rp(cut) }) : t('Dibayar: $@p - @c = @y$, yaitu @r.', 'To pay: $@p - @c = @y$, that is @r.', { p: price, c: cut, y: pay, r: rp(pay) })],
+        explain: t('Persen berarti per seratus: @d% = $\\frac{@d}{100}$. Cara cepat: bayar $(100 - @d)\\%$ dari harga, yaitu @k% dari harga.', 'Percent means per hundred: @d% = $\\frac{@d}{100}$. A quick way: you pay $(100 - @d)\\%$ of the price, that is @k% of the price.', { d: d, k: 100 - d })
+      };
+    }
+  });
+
+  N.define('MC6031', {
+    title: t('Teka-Teki Timbangan', 'Balance Puzzles'),
+    intro: t('Setiap kotak $x$ sama beratnya. Timbangan seimbang: kedua sisi sama berat.', 'Every box $x$ weighs the same. The scale balances: both sides weigh the same.'),
+    make: function (R) {
+      var x = R.int(1, 12), a = R.int(2, 5), b = R.int(0, 15), c = a * x + b;
+      var lhs = a + 'x' + (b ? ' + ' + b : '');
+      return {
+        text: t('Berapa nilai $x$? $' + lhs + ' = @c$', 'What is the value of $x$? $' + lhs + ' = @c$', { c: c }),
+        visual: function (box) { D.balance(box, t('$' + lhs + '$'), t('$@c$', '$@c$', { c: c })); },
+        input: { kind: 'number', answer: x },
+        hint: b ? t('Ambil @b dari kedua sisi, lalu bagi kedua sisi dengan @a.', 'Take @b off both sides, then divide both sides by @a.', { a: a, b: b }) : t('Bagi kedua sisi dengan @a.', 'Divide both sides by @a.', { a: a }),
+        solution: (b ? [t('$@a x = @c - @b = @d$', '$@a x = @c - @b = @d$', { a: a, b: b, c: c, d: c - b })] : [])
+          .concat([t('$x = @d : @a = @x$', '$x = @d \\div @a = @x$', { a: a, d: c - b, x: x }), t('Periksa: $@a \\times @x' + (b ? ' + @b' : '') + ' = @c$', 'Check: $@a \\times @x' + (b ? ' + @b' : '') + ' = @c$', { a: a, x: x, b: b, c: c })]),
+        explain: t('Timbangan tetap seimbang jika kita melakukan hal yang sama pada kedua sisi: menambah, mengurangi, mengalikan, atau membagi dengan bilangan yang sama.',
+          'A scale stays balanced if we do the same to both sides: add, subtract, multiply or divide by the same number.')
+      };
+    }
+  });
+
+  N.define('MC6041', {
+    title: t('Jari-Jari dan Diameter', 'Radius and Diameter'),
+    intro: t('Diameter = 2 × jari-jari.', 'Diameter = 2 × radius.'),
+    make: function (R) {
+      var r = R.int(2, 30), askD = R.chance(0.5), thing = R.pick([t('roda sepeda', 'a bicycle wheel'), t('piring', 'a plate'), t('jam dinding', 'a wall clock'), t('tutup toples', 'a jar lid')]);
+      return {
+        text: askD ? t('Jari-jari @k adalah @r cm. Berapa diameternya?', 'The radius of @k is @r cm. What is its diameter?', { k: thing, r: r })
+          : t('Diameter @k adalah @d cm. Berapa jari-jarinya?', 'The diameter of @k is @d cm. What is its radius?', { k: thing, d: 2 * r }),
+        visual: function (box) {
+          var s = D.box(box, 420, 340);
+          D.svg('circle', { cx: 210, cy: 170, r: 150, fill: '#e3f2fd', stroke: '#1e88e5', 'stroke-width': 5 }, s);
+          D.svg('circle', { cx: 210, cy: 170, r: 7, fill: '#334' }, s);
+          D.text(s, 196, 190, 'O', { 'font-size': 26 });
+          if (askD) {
+            D.svg('line', { x1: 210, y1: 170, x2: 316, y2: 64, stroke: '#e5533d', 'stroke-width': 5 }, s);
+            D.text(s, 290, 128, r + ' cm', { 'font-size': 28, fill: '#c0392b' });
+            D.svg('line', { x1: 60, y1: 170, x2: 360, y2: 170, stroke: '#2e7d32', 'stroke-width': 4, 'stroke-dasharray': '10 8' }, s);
+            D.text(s, 300, 200, '? cm', { 'font-size': 28, fill: '#2e7d32' });
+          } else {
+            D.svg('line', { x1: 60, y1: 170, x2: 360, y2: 170, stroke: '#2e7d32', 'stroke-width': 5 }, s);
+            D.text(s, 300, 200, 2 * r + ' cm', { 'font-size': 28, fill: '#2e7d32' });
+            D.svg('line', { x1: 210, y1: 170, x2: 210, y2: 20, stroke: '#e5533d', 'stroke-width': 4, 'stroke-dasharray': '10 8' }, s);
+            D.text(s, 250, 90, '? cm', { 'font-size': 28, fill: '#c0392b' });
+          }
+        },
+        input: { kind: 'number', answer: askD ? 2 * r : r, unit: 'cm' },
+        hint: askD ? t('Diameter melewati titik pusat, panjangnya dua kali jari-jari.', 'The diameter passes through the centre and is twice as long as the radius.')
+          : t('Jari-jari adalah setengah diameter.', 'The radius is half the diameter.'),
+        solution: askD ? [t('$d = 2 \\times r = 2 \\times @r = @d$ cm', '$d = 2 \\times r = 2 \\times @r = @d$ cm', { r: r, d: 2 * r })] : [t('$r = d : 2 = @d : 2 = @r$ cm', '$r = d \\div 2 = @d \\div 2 = @r$ cm', { r: r, d: 2 * r })],
+        explain: t('Jari-jari menghubungkan titik pusat O dengan tepi lingkaran. Diameter menghubungkan dua titik di tepi dan melewati O.',
+          'The radius joins the centre O to the edge of the circle. The diameter joins two points on the edge and passes through O.')
+      };
+    }
+  });
+
+  function tree(s, x, y) {
+    D.svg('rect', { x: x - 5, y: y + 8, width: 10, height: 20, fill: '#6d4c41' }, s);
+    D.svg('circle', { cx: x, cy: y - 4, r: 20, fill: '#388e3c', stroke: '#1b5e20', 'stroke-width': 2 }, s);
+    D.svg('circle', { cx: x, cy: y, r: 5, fill: '#fff' }, s);
+  }
+  function house(s, x, y) {
+    D.svg('rect', { x: x - 16, y: y - 8, width: 32, height: 26, fill: '#ffcc80', stroke: '#6d4c41', 'stroke-width': 2 }, s);
+    D.svg('path', { d: 'M' + (x - 22) + ' ' + (y - 8) + ' L' + x + ' ' + (y - 30) + ' L' + (x + 22) + ' ' + (y - 8) + 'Z', fill: '#d84315' }, s);
+    D.svg('circle', { cx: x, cy: y, r: 5, fill: '#334' }, s);
+  }
+  N.define('MC6051', {
+    title: t('Mencari Harta Karun di Peta', 'Coordinates'),
+    intro: t('Titik $(x, y)$: bergerak $x$ langkah ke kanan, lalu $y$ langkah ke atas dari titik $(0, 0)$.', 'The point $(x, y)$: go $x$ steps right, then $y$ steps up from $(0, 0)$.'),
+    make: function (R) {
+      var N8 = 8, relative = R.chance(0.5), landmark = [R.int(2, 6), R.int(2, 6)], lm = R.pick([['tree', t('pohon', 'tree')], ['house', t('rumah', 'house')]]);
+      var dx = R.int(1, 2) * (R.chance(0.7) ? 1 : -1), dy = R.int(1, 2) * (R.chance(0.7) ? 1 : -1);
+      var target = relative ? [landmark[0] + dx, landmark[1] + dy] : [R.int(1, 8), R.int(1, 8)];
+      function steps(n, pos, neg) { return n >= 0 ? t('@n langkah ke @d', '@n steps @e', { n: n, d: pos[0], e: pos[1] }) : t('@n langkah ke @d', '@n steps @e', { n: -n, d: neg[0], e: neg[1] }); }
+      var right = ['kanan', 'right'], left = ['kiri', 'left'], upw = ['atas', 'up'], down = ['bawah', 'down'];
+      return {
+        text: relative ? t('Harta karun terletak @a dan @b dari @l. Klik letak harta karun.', 'The treasure is @a and @b from the @l. Click where the treasure is.', { a: steps(dx, right, left), b: steps(dy, upw, down), l: lm[1] })
+          : t('Harta karun terkubur di titik $(@x, @y)$. Klik letak harta karun.', 'The treasure is buried at the point $(@x, @y)$. Click where the treasure is.', { x: target[0], y: target[1] }),
+        input: { kind: 'grid', size: N8, answer: target, landmarks: relative ? [{ at: landmark, draw: lm[0] === 'tree' ? tree : house }] : [] },
+        hint: relative ? t('@l ada di titik $(@x, @y)$. Hitung langkahnya dari sana.', 'The @l is at $(@x, @y)$. Count the steps from there.', { l: lm[1], x: landmark[0], y: landmark[1] })
+          : t('Bilangan pertama menunjukkan langkah ke kanan, bilangan kedua langkah ke atas.', 'The first number tells the steps to the right, the second the steps up.'),
+        solution: (relative ? [t('@l ada di $(@x, @y)$.', 'The @l is at $(@x, @y)$.', { l: lm[1], x: landmark[0], y: landmark[1] }),
+          t('$(@x ' + (dx < 0 ? '-' : '+') + ' @a,\\ @y ' + (dy < 0 ? '-' : '+') + ' @b)$', '$(@x ' + (dx < 0 ? '-' : '+') + ' @a,\\ @y ' + (dy < 0 ? '-' : '+') + ' @b)$', { x: landmark[0], y: landmark[1], a: Math.abs(dx), b: Math.abs(dy) })] : [])
+          .concat([t('Harta karun ada di $(@x, @y)$.', 'The treasure is at $(@x, @y)$.', { x: target[0], y: target[1] })]),
+        explain: t('Koordinat selalu ditulis berurutan: dulu $x$ (mendatar), lalu $y$ (tegak). Titik $(2, 5)$ berbeda dengan titik $(5, 2)$.',
+          'Coordinates are always written in order: first $x$ (across), then $y$ (up). The point $(2, 5)$ is not the same as $(5, 2)$.')
+      };
+    }
+  });
+
+  N.define('MC6061', {
+    title: t('Volume Prisma Segitiga', 'Volume of a Triangular Prism'),
+    intro: t('Volume prisma = luas alas × tinggi prisma.', 'Volume of a prism = area of the base × height of the prism.'),
+    make: function (R) {
+      var a = R.int(2, 12), h = R.int(2, 10);
+      if ((a * h) % 2) a += 1;
+      var T = R.int(5, 20), base = a * h / 2, V = base * T;
+      return {
+        text: t('Alas prisma berbentuk segitiga dengan alas @a cm dan tinggi @h cm. Tinggi prisma @T cm. Berapa volumenya?', 'The base of a prism is a triangle with base @a cm and height @h cm. The prism is @T cm high. What is its volume?', { a: a, h: h, T: T }),
+        visual: function (box) {
+          var s = D.box(box, 520, 300);
+          var A = [60, 250], B = [260, 250], C = [120, 150], o = [200, -100];
+          function sh(p) { return [p[0] + o[0], p[1] + o[1]]; }
+          var f = { fill: '#c5cae9', stroke: '#283593', 'stroke-width': 4, 'stroke-linejoin': 'round' };
+          D.svg('path', Object.assign({ d: 'M' + B + ' L' + sh(B) + ' L' + sh(C) + ' L' + C + 'Z' }, f), s);
+          D.svg('path', Object.assign({ d: 'M' + A + ' L' + B + ' L' + C + 'Z' }, f, { fill: '#9fa8da' }), s);
+          D.svg('path', Object.assign({ d: 'M' + A + ' L' + sh(A) + ' L' + sh(C) + ' L' + C + 'Z' }, f, { fill: 'rgba(197,202,233,0.6)' }), s);
+          D.svg('line', { x1: C[0], y1: C[1], x2: C[0], y2: 250, stroke: '#e5533d', 'stroke-width': 3, 'stroke-dasharray': '6 5' }, s);
+          D.text(s, 160, 280, a + ' cm', { 'font-size': 24 });
+          D.text(s, 80, 195, h + ' cm', { 'font-size': 24, fill: '#c0392b' });
+          D.text(s, 420, 180, T + ' cm', { 'font-size': 24 });
+        },
+        input: { kind: 'number', answer: V, unit: '$\\text{cm}^3$' },
+        hint: t('Hitung dulu luas segitiga alas: $\\frac{1}{2} \\times @a \\times @h$.', 'First find the area of the triangular base: $\\frac{1}{2} \\times @a \\times @h$.', { a: a, h: h }),
+        solution: [t('Luas alas: $\\frac{1}{2} \\times @a \\times @h = @b\\ \\text{cm}^2$', 'Base area: $\\frac{1}{2} \\times @a \\times @h = @b\\ \\text{cm}^2$', { a: a, h: h, b: base }),
+          t('$V = @b \\times @T = @v\\ \\text{cm}^3$', '$V = @b \\times @T = @v\\ \\text{cm}^3$', { b: base, T: T, v: V })],
+        explain: t('Prisma adalah tumpukan alas yang sama. Karena itu volumenya luas alas dikali tinggi, sama seperti balok.', 'A prism is a stack of identical bases, so its volume is the base area times the height, just as for a cuboid.')
+      };
+    }
+  });
+
+  N.define('MC6062', {
+    title: t('Berapa Isi Kaleng Itu?', 'How Much Does the Can Hold?'),
+    intro: t('Volume tabung = $\\pi \\times r \\times r \\times t$.', 'Volume of a cylinder = $\\pi \\times r \\times r \\times h$.'),
+    make: function (R) {
+      var use22 = R.chance(0.6), r = use22 ? R.pick([7, 14]) : 10, h = R.int(5, 20), V = use22 ? 22 * r * r * h / 7 : Math.round(314 * h);
+      var base = use22 ? 22 * r * r / 7 : 314;
+      return {
+        text: t('Kaleng berbentuk tabung dengan jari-jari @r cm dan tinggi @h cm. Berapa volumenya? (Pakai $\\pi = @p$.)', 'A can is a cylinder with radius @r cm and height @h cm. What is its volume? (Use $\\pi = @p$.)', { r: r, h: h, p: use22 ? { id: '\\frac{22}{7}', en: '\\frac{22}{7}' } : { id: '3{,}14', en: '3.14' } }),
+        visual: function (box) {
+          var s = D.box(box, 300, 320);
+          D.svg('path', { d: 'M50 60 V260 A100 30 0 0 0 250 260 V60', fill: '#b0bec5', stroke: '#455a64', 'stroke-width': 4 }, s);
+          D.svg('ellipse', { cx: 150, cy: 60, rx: 100, ry: 30, fill: '#cfd8dc', stroke: '#455a64', 'stroke-width': 4 }, s);
+          D.svg('line', { x1: 150, y1: 60, x2: 250, y2: 60, stroke: '#e5533d', 'stroke-width': 4 }, s);
+          D.text(s, 200, 42, r + ' cm', { 'font-size': 24, fill: '#c0392b' });
+          D.svg('rect', { x: 50, y: 130, width: 200, height: 60, fill: '#ef5350' }, s);
+          D.text(s, 280, 160, h + ' cm', { 'font-size': 24 });
+        },
+        input: { kind: 'number', answer: V, unit: '$\\text{cm}^3$' },
+        hint: t('Hitung dulu luas alas lingkaran: $\\pi \\times @r \\times @r$.', 'First find the area of the circular base: $\\pi \\times @r \\times @r$.', { r: r }),
+        solution: [use22 ? t('Luas alas: $\\frac{22}{7} \\times @r \\times @r = @b\\ \\text{cm}^2$', 'Base area: $\\frac{22}{7} \\times @r \\times @r = @b\\ \\text{cm}^2$', { r: r, b: base })
+          : t('Luas alas: $3{,}14 \\times 10 \\times 10 = 314\\ \\text{cm}^2$', 'Base area: $3.14 \\times 10 \\times 10 = 314\\ \\text{cm}^2$'),
+        t('$V = @b \\times @h = @v\\ \\text{cm}^3$', '$V = @b \\times @h = @v\\ \\text{cm}^3$', { b: base, h: h, v: V })],
+        explain: t('Tabung adalah "prisma" beralas lingkaran: volumenya luas alas dikali tinggi. $1\\ \\text{liter} = 1.000\\ \\text{cm}^3$.', 'A cylinder is a "prism" with a circular base: its volume is the base area times the height. $1\\ \\text{litre} = 1{,}000\\ \\text{cm}^3$.')
+      };
+    }
+  });
+
+  var SPORTS = [t('Sepak bola', 'Football'), t('Bulu tangkis', 'Badminton'), t('Voli', 'Volleyball'), t('Renang', 'Swimming'), t('Basket', 'Basketball')];
+  N.define('MC6071', {
+    title: t('Dari Tabel Frekuensi ke Diagram Batang', 'From a Frequency Table to a Bar Chart'),
+    intro: t('Frekuensi adalah banyaknya kemunculan setiap data.', 'Frequency is how many times each value occurs.'),
+    make: function (R) {
+      var cats = R.shuffle(SPORTS).slice(0, 4), vals = cats.map(function () { return R.int(1, 8); });
+      return {
+        text: t('Olahraga kesukaan siswa kelas 6. Buatlah diagram batang dari tabel frekuensi ini.', 'The favourite sports of the Year 6 pupils. Make a bar chart from this frequency table.'),
+        visual: function (box) {
+          var tb = D.el('table', 'data', box), tr1 = D.el('tr', '', tb), tr2 = D.el('tr', '', tb);
+          D.el('th', '', tr1, N.T(t('Olahraga', 'Sport')));
+          D.el('th', '', tr2, N.T(t('Frekuensi', 'Frequency')));
+          cats.forEach(function (c, i) { D.el('td', '', tr1, N.T(c)); D.el('td', '', tr2, String(vals[i])); });
+        },
+        input: { kind: 'bars', labels: cats, max: 8, answer: vals, colors: ['#3b8fd9', '#e5533d', '#2eaa6a', '#f39c12'] },
+        hint: t('Tinggi setiap batang harus sama dengan frekuensinya pada tabel. Baca angka pada sumbu tegak.', 'The height of each bar must equal its frequency in the table. Read the numbers on the vertical scale.'),
+        solution: cats.map(function (c, i) { return t('@c: batang setinggi @v.', '@c: a bar @v high.', { c: c, v: vals[i] }); }),
+        explain: t('Tabel frekuensi dan diagram batang memuat data yang sama. Diagram batang membuat perbandingan lebih mudah dilihat.', 'A frequency table and a bar chart hold the same data. The bar chart makes comparisons easier to see.')
+      };
+    }
+  });
+
+  N.define('MC6081', {
+    title: t('Melempar Koin Sepuluh Kali', 'Tossing a Coin Ten Times'),
+    intro: t('Setiap koin punya dua sisi: Angka (A) dan Gambar (G). Tekan tombol untuk melempar koin 10 kali.', 'A coin has two sides: Numbers (A) and Picture (G). Press the button to toss the coin 10 times.'),
+    make: function (R) {
+      var tosses = [];
+      for (var i = 0; i < 10; i++) tosses.push(R.chance(0.5) ? 'A' : 'G');
+      var heads = tosses.filter(function (x) { return x === 'A'; }).length, askA = R.chance(0.5);
+      var shown = 0;
+      return {
+        text: askA ? t('Lempar koin 10 kali. Berapa kali muncul sisi Angka (A)?', 'Toss the coin 10 times. How many times does the Numbers side (A) land face up?')
+          : t('Lempar koin 10 kali. Berapa kali muncul sisi Gambar (G)?', 'Toss the coin 10 times. How many times does the Picture side (G) land face up?'),
+        visual: function (box) {
+          var wrap = D.el('div', 'experiment', box);
+          var btn = D.el('button', '', wrap, N.T(shown ? t('Sudah dilempar 10 kali', 'Tossed 10 times') : t('Lempar koin 10 kali', 'Toss the coin 10 times')));
+          btn.type = 'button';
+          btn.disabled = shown > 0;
+          var s = D.box(wrap, 1000, 110);
+          function draw() {
+            s.innerHTML = '';
+            for (var k = 0; k < 10; k++) {
+              var x = 50 + k * 100, up = k < shown;
+              D.svg('circle', { cx: x, cy: 55, r: 42, fill: up ? (tosses[k] === 'A' ? '#ffd54f' : '#bcaaa4') : '#eceff1', stroke: '#795548', 'stroke-width': 4 }, s);
+              D.text(s, x, 58, up ? tosses[k] : '?', { 'font-size': 34, 'font-weight': 'bold' });
+            }
+          }
+          draw();
+          btn.addEventListener('click', function () {
+            btn.disabled = true;
+            (function step() {
+              shown++;
+              draw();
+              if (shown < 10) setTimeout(step, 180);
+              else btn.textContent = N.T(t('Sudah dilempar 10 kali', 'Tossed 10 times'));
+            })();
+          });
+        },
+        input: { kind: 'number', answer: askA ? heads : 10 - heads },
+        hint: t('Lempar dulu koinnya, lalu hitung huruf @x pada hasil lemparan.', 'Toss the coins first, then count the letter @x in the results.', { x: askA ? 'A' : 'G' }),
+        solution: [t('Hasil lemparan: @l', 'Results: @l', { l: tosses.join(' ') }),
+          t('Angka (A): @a kali, Gambar (G): @g kali.', 'Numbers (A): @a times, Picture (G): @g times.', { a: heads, g: 10 - heads }),
+          t('Frekuensi relatif @x: $\\frac{@n}{10}$', 'Relative frequency of @x: $\\frac{@n}{10}$', { x: askA ? 'A' : 'G', n: askA ? heads : 10 - heads })],
+        explain: t('Peluang muncul Angka pada satu lemparan adalah $\\frac{1}{2}$. Pada 10 lemparan, hasilnya bisa berbeda dari 5 kali; semakin banyak lemparan, frekuensi relatifnya semakin dekat ke $\\frac{1}{2}$.',
+          'The chance of Numbers on one toss is $\\frac{1}{2}$. In 10 tosses the result can differ from 5; the more tosses, the closer the relative frequency gets to $\\frac{1}{2}$.')
+      };
+    }
+  });
+})();
