@@ -148,11 +148,8 @@ void TstActivityPage::init()
     AppServices::initialize(root, _dir->filePath(u"data/preferences.json"_s));
 
     _engine = std::make_unique<QQmlApplicationEngine>();
-    AppServices::setupEngine(*_engine);
-    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
-    QCOMPARE(_engine->rootObjects().size(), 1);
-    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
-    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    _window = loadMainWindow(*_engine);
+    QVERIFY(_window);
     QTRY_VERIFY(item(u"dashboardPage"_s));
     QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
 }

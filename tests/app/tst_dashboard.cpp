@@ -74,12 +74,8 @@ void TstDashboard::start(const QString &assetRoot)
     AppServices::initialize(assetRoot, _data->filePath(u"preferences.json"_s));
 
     _engine = std::make_unique<QQmlApplicationEngine>();
-    AppServices::setupEngine(*_engine);
-    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
-    QCOMPARE(_engine->rootObjects().size(), 1);
-    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
+    _window = loadMainWindow(*_engine);
     QVERIFY(_window);
-    QVERIFY(QTest::qWaitForWindowExposed(_window));
     QTRY_VERIFY(item(u"dashboardPage"_s));
     QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
 }

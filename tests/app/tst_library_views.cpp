@@ -144,12 +144,8 @@ void TstLibraryViews::start()
                             _data->filePath(u"preferences.json"_s));
 
     _engine = std::make_unique<QQmlApplicationEngine>();
-    AppServices::setupEngine(*_engine);
-    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
-    QCOMPARE(_engine->rootObjects().size(), 1);
-    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
+    _window = loadMainWindow(*_engine);
     QVERIFY(_window);
-    QVERIFY(QTest::qWaitForWindowExposed(_window));
     QTRY_VERIFY(page());
     QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
 }

@@ -51,11 +51,8 @@ void TstSettingsView::init()
     AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
                             _data->filePath(u"preferences.json"_s));
     _engine = std::make_unique<QQmlApplicationEngine>();
-    AppServices::setupEngine(*_engine);
-    _engine->load(QUrl(u"qrc:/Numbara/Main.qml"_s));
-    QCOMPARE(_engine->rootObjects().size(), 1);
-    _window = qobject_cast<QQuickWindow *>(_engine->rootObjects().first());
-    QVERIFY(QTest::qWaitForWindowExposed(_window));
+    _window = loadMainWindow(*_engine);
+    QVERIFY(_window);
     QTRY_VERIFY(item(u"dashboardPage"_s));
 
     click(item(u"appBarMenu"_s));

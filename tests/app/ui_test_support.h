@@ -3,12 +3,26 @@
 // Helpers for the UI tests: the real QML application offscreen, items found by objectName and driven
 // with real mouse and key events.
 
+#include "app_services.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 namespace UiTest {
+
+// Loads the application's main window into engine (after AppServices::initialize) and waits until it
+// is on screen; null when it could not be loaded.
+inline QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
+{
+    AppServices::setupEngine(engine);
+    engine.load(QUrl(QStringLiteral("qrc:/Numbara/Main.qml")));
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
 
 // Items made by repeaters and views are visual children only, so walk the item tree (visible only
 // when asked, so that hidden twins of a name do not match).

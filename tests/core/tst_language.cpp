@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "capture_stdout.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -17,19 +19,6 @@
 #include <functional>
 #include <memory>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#define numbara_dup _dup
-#define numbara_dup2 _dup2
-#define numbara_close _close
-#define numbara_fileno _fileno
-#else
-#include <unistd.h>
-#define numbara_dup dup
-#define numbara_dup2 dup2
-#define numbara_close close
-#define numbara_fileno fileno
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,26 +36,6 @@ const translationItems = [
 ];
 )js";
 
-// Runs fn with standard output redirected into a file and returns what was written there.
-QString captureStdout(const QString &filePath, const std::function<void()> &fn)
-{
-    std::fflush(stdout);
-    const int saved = numbara_dup(numbara_fileno(stdout));
-    std::FILE *file = std::fopen(QFile::encodeName(filePath).constData(), "wb");
-    if (saved < 0 || !file)
-        return u"<capture failed>"_s;
-    numbara_dup2(numbara_fileno(file), numbara_fileno(stdout));
-    fn();
-    std::fflush(stdout);
-    numbara_dup2(saved, numbara_fileno(stdout));
-    numbara_close(saved);
-    std::fclose(file);
-
-    QFile captured(filePath);
-    if (!captured.open(QIODevice::ReadOnly))
-        return u"<capture failed>"_s;
-    return QString::fromUtf8(captured.readAll());
-}
 
 } // namespace
 

@@ -17,6 +17,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include "capture_stdout.h"
+
 #include <QTest>
 
 #include <cstdio>
@@ -25,45 +27,12 @@
 #include <optional>
 #include <tuple>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#define numbara_dup _dup
-#define numbara_dup2 _dup2
-#define numbara_close _close
-#define numbara_fileno _fileno
-#else
-#include <unistd.h>
-#define numbara_dup dup
-#define numbara_dup2 dup2
-#define numbara_close close
-#define numbara_fileno fileno
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 using Kind = TranslationService::Result::Kind;
 
 namespace {
 
-// Runs fn with standard output redirected into a file and returns what was written there.
-QString captureStdout(const QString &filePath, const std::function<void()> &fn)
-{
-    std::fflush(stdout);
-    const int saved = numbara_dup(numbara_fileno(stdout));
-    std::FILE *file = std::fopen(QFile::encodeName(filePath).constData(), "wb");
-    if (saved < 0 || !file)
-        return u"<capture failed>"_s;
-    numbara_dup2(numbara_fileno(file), numbara_fileno(stdout));
-    fn();
-    std::fflush(stdout);
-    numbara_dup2(saved, numbara_fileno(stdout));
-    numbara_close(saved);
-    std::fclose(file);
-
-    QFile captured(filePath);
-    if (!captured.open(QIODevice::ReadOnly))
-        return u"<capture failed>"_s;
-    return QString::fromUtf8(captured.readAll());
-}
 
 QString withUnits(std::initializer_list<char16_t> units)
 {
