@@ -15,6 +15,12 @@ Page {
     readonly property RuzarDashboardPageState dashboard: dashboardState
     readonly property color accent: "#0F766E"
 
+    // The dialogs and sheets are made at their first use, so that start-up does not pay for them.
+    function loaded(loader) {
+        loader.active = true;
+        return loader.item;
+    }
+
     // Opens the detail sheet of one catalogue entry.
     function showActivityDetail(entry) {
         detailSheet.startColor = dashboardState.activePhaseColor;
@@ -23,25 +29,25 @@ Page {
 
     // Create dialog; onCreated runs after a successful creation.
     function showCreateCollectionDialog(onCreated) {
-        collectionNameDialog.openCreate(onCreated);
+        page.loaded(collectionNameLoader).openCreate(onCreated);
     }
     function showRenameCollectionDialog(id, name) {
-        collectionNameDialog.openRename(id, name);
+        page.loaded(collectionNameLoader).openRename(id, name);
     }
     function showConfirmDeleteDialog(id, name) {
-        deleteCollectionDialog.ask(id, name);
+        page.loaded(deleteCollectionLoader).ask(id, name);
     }
     function showAddToCollectionSheet(entry) {
-        addToCollectionSheet.showFor(entry);
+        page.loaded(addToCollectionLoader).showFor(entry);
     }
     function showAddExternalContentDialog() {
-        externalContentDialog.openAdd();
+        page.loaded(externalContentLoader).openAdd();
     }
     function showEditExternalContentDialog(content) {
-        externalContentDialog.openEdit(content);
+        page.loaded(externalContentLoader).openEdit(content);
     }
     function showConfirmDeleteExternalContentDialog(content) {
-        deleteContentDialog.ask(content.id, content.title);
+        page.loaded(deleteContentLoader).ask(content.id, content.title);
     }
 
     objectName: "dashboardPage"
@@ -55,18 +61,13 @@ Page {
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
             const stack = page.StackView.view;
             const properties = { title: title, url: url, assetPath: assetPath };
-            const activityPage = replace ? stack.replace(activityPageComponent, properties)
-                                         : stack.push(activityPageComponent, properties);
+            // By URL: the web engine's QML types are loaded with the first activity, not at start-up.
+            const activityPage = replace ? stack.replace(Qt.resolvedUrl("AktivitasPage.qml"), properties)
+                                         : stack.push(Qt.resolvedUrl("AktivitasPage.qml"), properties);
             if (reloadFavoritesOnClose && activityPage)
                 activityPage.closed.connect(dashboardState.activityPageClosed);
         }
         onDashboardRequested: initialPhaseCode => page.ApplicationWindow.window.openDashboard(initialPhaseCode)
-    }
-
-    Component {
-        id: activityPageComponent
-
-        AktivitasPage {}
     }
 
 
@@ -304,44 +305,84 @@ Page {
         onCollectionRequested: entry => page.showAddToCollectionSheet(entry)
     }
 
-    AddToCollectionSheet {
-        id: addToCollectionSheet
+    Loader {
+        id: addToCollectionLoader
 
-        dashboard: dashboardState
-        onCreateRequested: page.showCreateCollectionDialog(addToCollectionSheet.rebuild)
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            AddToCollectionSheet {
+                id: addToCollectionSheet
+
+                dashboard: dashboardState
+                onCreateRequested: page.showCreateCollectionDialog(addToCollectionSheet.rebuild)
+            }
+        }
     }
 
-    CollectionNameDialog {
-        id: collectionNameDialog
+    Loader {
+        id: collectionNameLoader
 
-        dashboard: dashboardState
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            CollectionNameDialog {
+                id: collectionNameDialog
+
+                dashboard: dashboardState
+            }
+        }
     }
 
-    ConfirmDialog {
-        id: deleteCollectionDialog
+    Loader {
+        id: deleteCollectionLoader
 
-        objectName: "deleteCollectionDialog"
-        title: qsTr("delete_collection_title")
-        message: Lang.uiLang === "id"
-                 ? "Apakah Anda yakin ingin menghapus koleksi \"" + subjectName + "\"? Aktivitas di dalamnya tidak akan terhapus."
-                 : "Are you sure you want to delete collection \"" + subjectName + "\"? The activities inside will not be deleted."
-        onConfirmed: finish(dashboardState.deleteCollection(subjectId))
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            ConfirmDialog {
+                id: deleteCollectionDialog
+
+                objectName: "deleteCollectionDialog"
+                title: qsTr("delete_collection_title")
+                message: Lang.uiLang === "id"
+                         ? "Apakah Anda yakin ingin menghapus koleksi \"" + subjectName + "\"? Aktivitas di dalamnya tidak akan terhapus."
+                         : "Are you sure you want to delete collection \"" + subjectName + "\"? The activities inside will not be deleted."
+                onConfirmed: finish(dashboardState.deleteCollection(subjectId))
+            }
+        }
     }
 
-    ExternalContentDialog {
-        id: externalContentDialog
+    Loader {
+        id: externalContentLoader
 
-        dashboard: dashboardState
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            ExternalContentDialog {
+                id: externalContentDialog
+
+                dashboard: dashboardState
+            }
+        }
     }
 
-    ConfirmDialog {
-        id: deleteContentDialog
+    Loader {
+        id: deleteContentLoader
 
-        objectName: "deleteContentDialog"
-        title: Lang.uiLang === "id" ? "Hapus Konten" : "Delete Content"
-        message: Lang.uiLang === "id" ? "Apakah Anda yakin ingin menghapus \"" + subjectName + "\"?"
-                                      : "Are you sure you want to delete \"" + subjectName + "\"?"
-        onConfirmed: finish(dashboardState.deleteExternalContent(subjectId))
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            ConfirmDialog {
+                id: deleteContentDialog
+
+                objectName: "deleteContentDialog"
+                title: Lang.uiLang === "id" ? "Hapus Konten" : "Delete Content"
+                message: Lang.uiLang === "id" ? "Apakah Anda yakin ingin menghapus \"" + subjectName + "\"?"
+                                              : "Are you sure you want to delete \"" + subjectName + "\"?"
+                onConfirmed: finish(dashboardState.deleteExternalContent(subjectId))
+            }
+        }
     }
 
     SnackBar {
