@@ -254,13 +254,13 @@
 
   var KINDS = {};
 
-  KINDS.choice = function (spec, area) {
+  KINDS.choice = function (task, area) {
     var selected = null;
     var k = {
       render: function () {
         area.innerHTML = '';
-        var wrap = el('div', 'choices' + (spec.wide ? ' wide' : ''), area);
-        spec.options.forEach(function (opt, i) {
+        var wrap = el('div', 'choices' + (task.wide ? ' wide' : ''), area);
+        task.options.forEach(function (opt, i) {
           var b = el('button', 'choice', wrap);
           b.type = 'button';
           if (i === selected) b.classList.add('selected');
@@ -279,58 +279,58 @@
       },
       get: function () { return selected; },
       set: function (v) { selected = v; },
-      judge: function (v) { return v === spec.answer; },
-      expected: function () { return spec.answer; },
-      wrong: function () { return (spec.answer + 1) % spec.options.length; }
+      judge: function (v) { return v === task.answer; },
+      expected: function () { return task.answer; },
+      wrong: function () { return (task.answer + 1) % task.options.length; }
     };
     return k;
   };
 
-  KINDS.number = function (spec, area) {
+  KINDS.number = function (task, area) {
     var input = null;
     var value = '';
-    var tol = spec.tol || 1e-9;
+    var tol = task.tol || 1e-9;
     return {
       render: function () {
         if (input) value = input.value;
         area.innerHTML = '';
         var row = el('div', 'number-row', area);
-        if (spec.prefix) rich(el('span', 'unit', row), spec.prefix);
+        if (task.prefix) rich(el('span', 'unit', row), task.prefix);
         input = el('input', 'number-input', row);
         input.type = 'text';
         input.id = 'answerInput';
-        input.setAttribute('inputmode', spec.decimal ? 'decimal' : 'numeric');
+        input.setAttribute('inputmode', task.decimal ? 'decimal' : 'numeric');
         input.setAttribute('autocomplete', 'off');
         input.value = value;
         input.addEventListener('keydown', function (ev) { if (ev.key === 'Enter') check(); });
-        if (spec.unit) rich(el('span', 'unit', row), spec.unit);
-        keypad(area, function () { return input; }, { decimal: spec.decimal, negative: spec.negative });
+        if (task.unit) rich(el('span', 'unit', row), task.unit);
+        keypad(area, function () { return input; }, { decimal: task.decimal, negative: task.negative });
       },
       get: function () {
         var n = parseNumber(input ? input.value : value);
         return isNaN(n) ? null : n;
       },
       set: function (v) { input.value = typeof v === 'number' ? fmt(v).replace('\u2212', '-') : String(v); },
-      judge: function (v) { return Math.abs(v - spec.answer) < tol; },
-      expected: function () { return spec.answer; },
-      wrong: function () { return spec.answer + Math.max(1, tol * 10); }
+      judge: function (v) { return Math.abs(v - task.answer) < tol; },
+      expected: function () { return task.answer; },
+      wrong: function () { return task.answer + Math.max(1, tol * 10); }
     };
   };
 
-  KINDS.fraction = function (spec, area) {
+  KINDS.fraction = function (task, area) {
     var num = null, den = null, last = null;
     var saved = ['', ''];
     function ok(a, b) {
       if (!(b > 0) || isNaN(a)) return false;
-      if (spec.simplest) return a === spec.answer[0] && b === spec.answer[1];
-      return a * spec.answer[1] === b * spec.answer[0];
+      if (task.simplest) return a === task.answer[0] && b === task.answer[1];
+      return a * task.answer[1] === b * task.answer[0];
     }
     return {
       render: function () {
         if (num) saved = [num.value, den.value];
         area.innerHTML = '';
         var row = el('div', 'number-row', area);
-        if (spec.prefix) rich(el('span', 'unit', row), spec.prefix);
+        if (task.prefix) rich(el('span', 'unit', row), task.prefix);
         var f = el('div', 'fraction-input', row);
         num = el('input', 'number-input small', f);
         el('div', 'fraction-bar', f);
@@ -362,28 +362,28 @@
         var p = String(v).split('/');
         return ok(parseInt(p[0], 10), parseInt(p[1], 10));
       },
-      expected: function () { return spec.answer[0] + '/' + spec.answer[1]; },
-      wrong: function () { return (spec.answer[0] + 1) + '/' + spec.answer[1]; }
+      expected: function () { return task.answer[0] + '/' + task.answer[1]; },
+      wrong: function () { return (task.answer[0] + 1) + '/' + task.answer[1]; }
     };
   };
 
-  KINDS.numberline = function (spec, area) {
+  KINDS.numberline = function (task, area) {
     var value = null;
     var W = 1000, H = 190, X0 = 50, X1 = 950, Y = 110;
-    var snap = spec.snap || spec.tick || 1;
+    var snap = task.snap || task.tick || 1;
     var s, marker, markerText;
-    function xOf(v) { return X0 + (v - spec.min) / (spec.max - spec.min) * (X1 - X0); }
+    function xOf(v) { return X0 + (v - task.min) / (task.max - task.min) * (X1 - X0); }
     function vOf(x) {
-      var v = spec.min + (x - X0) / (X1 - X0) * (spec.max - spec.min);
+      var v = task.min + (x - X0) / (X1 - X0) * (task.max - task.min);
       v = Math.round(v / snap) * snap;
       v = Math.round(v * 1e6) / 1e6;
-      return Math.max(spec.min, Math.min(spec.max, v));
+      return Math.max(task.min, Math.min(task.max, v));
     }
     function place() {
       marker.setAttribute('visibility', value === null ? 'hidden' : 'visible');
       if (value === null) return;
       marker.setAttribute('transform', 'translate(' + xOf(value) + ',0)');
-      markerText.textContent = fmt(value) + (spec.suffix ? T(spec.suffix) : '');
+      markerText.textContent = fmt(value) + (task.suffix ? T(task.suffix) : '');
     }
     return {
       render: function () {
@@ -393,16 +393,16 @@
         svg('line', { x1: X0 - 30, y1: Y, x2: X1 + 30, y2: Y, stroke: '#334', 'stroke-width': 5 }, s);
         svg('path', { d: 'M' + (X1 + 40) + ' ' + Y + ' l-18 -11 v22 z', fill: '#334' }, s);
         svg('path', { d: 'M' + (X0 - 40) + ' ' + Y + ' l18 -11 v22 z', fill: '#334' }, s);
-        var n = Math.round((spec.max - spec.min) / spec.tick);
-        var every = spec.labelEvery || 1;
+        var n = Math.round((task.max - task.min) / task.tick);
+        var every = task.labelEvery || 1;
         for (var i = 0; i <= n; i++) {
-          var v = Math.round((spec.min + i * spec.tick) * 1e6) / 1e6;
+          var v = Math.round((task.min + i * task.tick) * 1e6) / 1e6;
           var major = i % every === 0;
           svg('line', { x1: xOf(v), y1: Y - (major ? 18 : 10), x2: xOf(v), y2: Y + (major ? 18 : 10),
             stroke: '#334', 'stroke-width': major ? 4 : 2 }, s);
           if (major) svgText(s, xOf(v), Y + 48, fmt(v), { 'font-size': n > 20 ? 24 : 30 });
         }
-        (spec.marks || []).forEach(function (m) {
+        (task.marks || []).forEach(function (m) {
           svg('circle', { cx: xOf(m.at), cy: Y, r: 11, fill: m.color || '#2a7' }, s);
           if (m.label) svgText(s, xOf(m.at), Y - 40, m.label, { fill: m.color || '#2a7', 'font-size': 26 });
         });
@@ -418,27 +418,27 @@
       },
       get: function () { return value; },
       set: function (v) { value = v; place(); },
-      judge: function (v) { return Math.abs(v - spec.answer) < 1e-6; },
-      expected: function () { return spec.answer; },
-      wrong: function () { return spec.answer + snap <= spec.max ? spec.answer + snap : spec.answer - snap; }
+      judge: function (v) { return Math.abs(v - task.answer) < 1e-6; },
+      expected: function () { return task.answer; },
+      wrong: function () { return task.answer + snap <= task.max ? task.answer + snap : task.answer - snap; }
     };
   };
 
-  KINDS.shade = function (spec, area) {
+  KINDS.shade = function (task, area) {
     var on = [];
-    for (var i = 0; i < spec.parts; i++) on.push(false);
+    for (var i = 0; i < task.parts; i++) on.push(false);
     var s;
-    var fill = spec.color || '#f39c12';
+    var fill = task.color || '#f39c12';
     function count() { return on.filter(Boolean).length; }
     function draw() {
       s.innerHTML = '';
       var shapes = [];
-      if (spec.shape === 'circle') {
+      if (task.shape === 'circle') {
         var cx = 160, cy = 160, r = 140;
-        for (var i = 0; i < spec.parts; i++) {
-          var a0 = -Math.PI / 2 + i * 2 * Math.PI / spec.parts;
-          var a1 = a0 + 2 * Math.PI / spec.parts;
-          var d = spec.parts === 1
+        for (var i = 0; i < task.parts; i++) {
+          var a0 = -Math.PI / 2 + i * 2 * Math.PI / task.parts;
+          var a1 = a0 + 2 * Math.PI / task.parts;
+          var d = task.parts === 1
             ? 'M' + (cx - r) + ' ' + cy + ' a' + r + ' ' + r + ' 0 1 0 ' + 2 * r + ' 0 a' + r + ' ' + r + ' 0 1 0 ' + -2 * r + ' 0'
             : 'M' + cx + ' ' + cy + ' L' + (cx + r * Math.cos(a0)) + ' ' + (cy + r * Math.sin(a0)) +
               ' A' + r + ' ' + r + ' 0 ' + (a1 - a0 > Math.PI ? 1 : 0) + ' 1 ' + (cx + r * Math.cos(a1)) + ' ' +
@@ -446,9 +446,9 @@
           shapes.push(svg('path', { d: d }, s));
         }
       } else {
-        var cols = spec.cols || spec.parts, rows = Math.ceil(spec.parts / cols);
-        var cw = Math.min(110, 900 / cols), ch = spec.rows ? Math.min(110, 300 / rows) : 120;
-        for (var j = 0; j < spec.parts; j++) {
+        var cols = task.cols || task.parts, rows = Math.ceil(task.parts / cols);
+        var cw = Math.min(110, 900 / cols), ch = task.rows ? Math.min(110, 300 / rows) : 120;
+        for (var j = 0; j < task.parts; j++) {
           shapes.push(svg('rect', { x: 10 + (j % cols) * cw, y: 10 + Math.floor(j / cols) * ch, width: cw, height: ch }, s));
         }
       }
@@ -461,7 +461,7 @@
           ev.preventDefault();
           on[i] = !on[i];
           p.setAttribute('fill', on[i] ? fill : '#fff');
-          counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: spec.parts }));
+          counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts }));
           markDirty();
         });
       });
@@ -471,31 +471,31 @@
       render: function () {
         area.innerHTML = '';
         var w, h;
-        if (spec.shape === 'circle') { w = 320; h = 320; } else {
-          var cols = spec.cols || spec.parts, rows = Math.ceil(spec.parts / cols);
+        if (task.shape === 'circle') { w = 320; h = 320; } else {
+          var cols = task.cols || task.parts, rows = Math.ceil(task.parts / cols);
           w = 20 + cols * Math.min(110, 900 / cols);
-          h = 20 + rows * (spec.rows ? Math.min(110, 300 / rows) : 120);
+          h = 20 + rows * (task.rows ? Math.min(110, 300 / rows) : 120);
         }
-        s = svgBox(area, w, h, 'shade ' + (spec.shape === 'circle' ? 'round' : 'bar'));
+        s = svgBox(area, w, h, 'shade ' + (task.shape === 'circle' ? 'round' : 'bar'));
         draw();
         counter = el('div', 'counter', area);
-        counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: spec.parts }));
+        counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts }));
       },
       get: function () { return count(); },
       set: function (v) {
-        for (var i = 0; i < spec.parts; i++) on[i] = i < v;
-        if (s) { draw(); counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: spec.parts })); }
+        for (var i = 0; i < task.parts; i++) on[i] = i < v;
+        if (s) { draw(); counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts })); }
       },
-      judge: function (v) { return v === spec.answer; },
-      expected: function () { return spec.answer; },
-      wrong: function () { return spec.answer === spec.parts ? spec.answer - 1 : spec.answer + 1; },
-      isEmpty: function () { return count() === 0 && spec.answer !== 0; }
+      judge: function (v) { return v === task.answer; },
+      expected: function () { return task.answer; },
+      wrong: function () { return task.answer === task.parts ? task.answer - 1 : task.answer + 1; },
+      isEmpty: function () { return count() === 0 && task.answer !== 0; }
     };
   };
 
-  KINDS.grid = function (spec, area) {
+  KINDS.grid = function (task, area) {
     var pt = null, s, marker, mtext;
-    var N = spec.size, C = 560 / N, O = 60;
+    var N = task.size, C = 560 / N, O = 60;
     function X(x) { return O + x * C; }
     function Y(y) { return O + (N - y) * C; }
     function place() {
@@ -519,7 +519,7 @@
         svg('line', { x1: X(0), y1: Y(0), x2: X(0), y2: Y(N) - 20, stroke: '#334', 'stroke-width': 4 }, s);
         svgText(s, X(N) + 36, Y(0), 'x', { 'font-size': 30, 'font-style': 'italic' });
         svgText(s, X(0), Y(N) - 36, 'y', { 'font-size': 30, 'font-style': 'italic' });
-        (spec.landmarks || []).forEach(function (m) {
+        (task.landmarks || []).forEach(function (m) {
           if (m.draw) m.draw(s, X(m.at[0]), Y(m.at[1]));
         });
         marker = svg('g', {}, s);
@@ -536,16 +536,16 @@
       },
       get: function () { return pt ? pt[0] + ',' + pt[1] : null; },
       set: function (v) { pt = String(v).split(',').map(Number); place(); },
-      judge: function (v) { var p = String(v).split(',').map(Number); return p[0] === spec.answer[0] && p[1] === spec.answer[1]; },
-      expected: function () { return spec.answer[0] + ',' + spec.answer[1]; },
-      wrong: function () { return ((spec.answer[0] + 1) % (N + 1)) + ',' + spec.answer[1]; }
+      judge: function (v) { var p = String(v).split(',').map(Number); return p[0] === task.answer[0] && p[1] === task.answer[1]; },
+      expected: function () { return task.answer[0] + ',' + task.answer[1]; },
+      wrong: function () { return ((task.answer[0] + 1) % (N + 1)) + ',' + task.answer[1]; }
     };
   };
 
-  KINDS.clock = function (spec, area) {
+  KINDS.clock = function (task, area) {
     var minutes = 0; // 0..719, 0 = 12:00
     var s, hh, mh, dragging = null, lastMin = 0;
-    var step = spec.step || 5;
+    var step = task.step || 5;
     function update() {
       var m = minutes % 60, h = minutes / 60;
       mh.setAttribute('transform', 'rotate(' + m * 6 + ' 200 200)');
@@ -600,17 +600,17 @@
       },
       get: function () { return text(minutes); },
       set: function (v) { minutes = parse(v); lastMin = minutes % 60; update(); },
-      judge: function (v) { return parse(v) === parse(spec.answer); },
-      expected: function () { return text(parse(spec.answer)); },
-      wrong: function () { return text((parse(spec.answer) + 60) % 720); },
+      judge: function (v) { return parse(v) === parse(task.answer); },
+      expected: function () { return text(parse(task.answer)); },
+      wrong: function () { return text((parse(task.answer) + 60) % 720); },
       isEmpty: function () { return false; }
     };
   };
 
-  KINDS.bars = function (spec, area) {
-    var vals = spec.labels.map(function () { return 0; });
+  KINDS.bars = function (task, area) {
+    var vals = task.labels.map(function () { return 0; });
     var s, bars = [], tops = [];
-    var n = spec.labels.length, max = spec.max;
+    var n = task.labels.length, max = task.max;
     var O = 80, W = 860, H = 360, B = 420;
     var bw = Math.min(120, (W - O) / n * 0.6);
     function xOf(i) { return O + (i + 0.5) * (W - O) / n; }
@@ -628,15 +628,15 @@
         area.innerHTML = '';
         s = svgBox(area, W + 40, 500, 'bars');
         svg('rect', { x: 0, y: 0, width: W + 40, height: 500, fill: 'transparent' }, s);
-        for (var v = 0; v <= max; v += spec.gridStep || 1) {
+        for (var v = 0; v <= max; v += task.gridStep || 1) {
           svg('line', { x1: O, y1: yOf(v), x2: W, y2: yOf(v), stroke: '#ccd', 'stroke-width': 2 }, s);
           svgText(s, O - 30, yOf(v), String(v), { 'font-size': 24 });
         }
         svg('line', { x1: O, y1: B, x2: W, y2: B, stroke: '#334', 'stroke-width': 4 }, s);
         svg('line', { x1: O, y1: B, x2: O, y2: yOf(max) - 10, stroke: '#334', 'stroke-width': 4 }, s);
         bars = []; tops = [];
-        spec.labels.forEach(function (l, i) {
-          bars.push(svg('rect', { x: xOf(i) - bw / 2, width: bw, fill: spec.colors ? spec.colors[i] : '#3b8fd9', rx: 6 }, s));
+        task.labels.forEach(function (l, i) {
+          bars.push(svg('rect', { x: xOf(i) - bw / 2, width: bw, fill: task.colors ? task.colors[i] : '#3b8fd9', rx: 6 }, s));
           tops.push(svgText(s, xOf(i), 0, '', { 'font-size': 28, 'font-weight': 'bold' }));
           svgText(s, xOf(i), B + 36, l, { 'font-size': 26 });
         });
@@ -656,9 +656,9 @@
       },
       get: function () { return vals.slice(); },
       set: function (v) { vals = v.slice(); update(); },
-      judge: function (v) { return v.length === spec.answer.length && v.every(function (x, i) { return x === spec.answer[i]; }); },
-      expected: function () { return spec.answer.slice(); },
-      wrong: function () { var w = spec.answer.slice(); w[0] = w[0] === max ? w[0] - 1 : w[0] + 1; return w; },
+      judge: function (v) { return v.length === task.answer.length && v.every(function (x, i) { return x === task.answer[i]; }); },
+      expected: function () { return task.answer.slice(); },
+      wrong: function () { var w = task.answer.slice(); w[0] = w[0] === max ? w[0] - 1 : w[0] + 1; return w; },
       isEmpty: function () { return vals.every(function (x) { return x === 0; }); }
     };
   };
