@@ -65,8 +65,6 @@ private slots:
     void cleanupTestCase();
     void katexInEveryGradeFolder_data();
     void katexInEveryGradeFolder();
-    void gradeEnginesAreOneEngine_data();
-    void gradeEnginesAreOneEngine();
     void activity_data();
     void activity();
 
@@ -147,29 +145,7 @@ void TstActivities::katexInEveryGradeFolder()
     QVERIFY(keys.contains(prefix + u"LICENSE"_s));
     QVERIFY(keys.contains(prefix + u"fonts/KaTeX_Main-Regular.woff2"_s));
     QVERIFY(keys.contains(u"assets/ruzar/content/vodra_id/%1/shared/engine.js.enc"_s.arg(grade)));
-}
-
-void TstActivities::gradeEnginesAreOneEngine_data()
-{
-    katexInEveryGradeFolder_data();
-}
-
-// Each grade folder carries its own copy of the engine; the copies are written by
-// tools/make-activity-pages from the one in "Kelas 1" and must not drift apart.
-void TstActivities::gradeEnginesAreOneEngine()
-{
-    QFETCH(QString, grade);
-    const QString root = QStringLiteral(NUMBARA_CONTENT_DIR "/ruzar/content/vodra_id/");
-    for (const QString &name : {u"engine.js"_s, u"style.css"_s}) {
-        QFile master(root + u"Kelas 1/shared/"_s + name);
-        QFile copy(root + grade + u"/shared/"_s + name);
-        QVERIFY(master.open(QIODevice::ReadOnly));
-        QVERIFY(copy.open(QIODevice::ReadOnly));
-        QVERIFY2(
-            master.readAll() == copy.readAll(),
-            qPrintable(u"%1/shared/%2 differs; run tools/make-activity-pages/make_activity_pages.py"_s.arg(
-                grade, name)));
-    }
+    QVERIFY(keys.contains(u"assets/ruzar/content/vodra_id/%1/shared/style.css"_s.arg(grade)));
 }
 
 void TstActivities::activity_data()

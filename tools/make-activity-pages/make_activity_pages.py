@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the page of every catalogue activity and keeps the grade folders' engines in step.
+"""Writes the page of every catalogue activity.
 
 For each record of content/ruzar/items.js this writes
 content/ruzar/content/vodra_id/<grade>/<chapter>/<id>/index.html, a small page that loads KaTeX (put
-into every grade folder by the build), the grade's shared engine and its activities.js, and starts the
-activity. The engine (engine.js, style.css) is edited in "Kelas 1/shared" and copied from there into
-every other grade folder, because each grade folder is prepared on its own at run time.
+into every grade folder by the build), the shared engine (activity-engine/, also put into every grade's
+shared/ folder by the build) and the grade's activities.js, and starts the activity.
 
 Usage: tools/make-activity-pages/make_activity_pages.py [--check]
-  --check  change nothing; exit 1 when a page or an engine copy is missing or out of date.
+  --check  change nothing; exit 1 when a page is missing or out of date.
 """
 import html
 import json
@@ -19,8 +18,6 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content" / "ruzar"
 ACTIVITIES = CONTENT / "content" / "vodra_id"
-MASTER = ACTIVITIES / "Kelas 1" / "shared"
-ENGINE_FILES = ["engine.js", "style.css"]
 
 PAGE = """<!DOCTYPE html>
 <html lang="id">
@@ -70,10 +67,6 @@ def planned_files():
         title = item.get("Judul") or item.get("SubBab") or activity_id
         page = PAGE.format(title=html.escape(title), activity_id=json.dumps(activity_id))
         files[ACTIVITIES / grade / chapter / activity_id / "index.html"] = page.encode("utf-8")
-        for name in ENGINE_FILES:
-            target = ACTIVITIES / grade / "shared" / name
-            if target.parent != MASTER:
-                files[target] = (MASTER / name).read_bytes()
     return files
 
 
