@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -189,6 +190,11 @@ private slots:
     void decodeJsArray_data();
     void decodeJsArray();
     void decodeJsArrayKeepsFractionsApartFromIntegers();
+    void decodeJsArrayAcceptsEveryValidText_data();
+    void decodeJsArrayAcceptsEveryValidText();
+    void oddValuesAnywhereKeepTheCatalogue_data();
+    void oddValuesAnywhereKeepTheCatalogue();
+    void loneSurrogateStaysInItsText();
     void chapterNumber_data();
     void chapterNumber();
     void typeErrors_data();
@@ -251,6 +257,33 @@ void TstCatalogue::decodeJsArray_data()
     QTest::newRow("unescaped tab in a string") << u"[\"a\tb\"]"_s << QString() << u"json"_s << QString();
     QTest::newRow("leading zero") << u"[01]"_s << QString() << u"json"_s << QString();
     QTest::newRow("two arrays") << u"[1] [2]"_s << QString() << u"json"_s << QString();
+    // Beside a value only the slower strict reader accepts, each of these is still no JSON.
+    QTest::newRow("huge number, then a leading zero")
+        << u"[1e400, 01]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then a trailing comma")
+        << u"[1e400,]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("lone surrogate, then an unescaped tab")
+        << u"[\"\\ud800\", \"a\tb\"]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("lone surrogate, then an unknown escape")
+        << u"[\"\\ud800\", \"\\x\"]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("short unicode escape") << u"[\"\\ud80\"]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("integer beyond 64 bits with a leading zero")
+        << u"[0184467440737095516160]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then a point without digits")
+        << u"[1e400, 1.]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then an exponent without digits")
+        << u"[1e400, 2e+]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then a plus sign") << u"[1e400, +1]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then a misspelt word")
+        << u"[1e400, tru]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then an object without colon")
+        << u"[1e400, {\"a\" 1}]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then a second array")
+        << u"[1e400] [2]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number, then an unclosed string")
+        << u"[1e400, \"a]"_s << QString() << u"json"_s << QString();
+    QTest::newRow("huge number in an unclosed array")
+        << u"[[1e400, 2]"_s << QString() << u"json"_s << QString();
 }
 
 void TstCatalogue::decodeJsArray()
@@ -316,6 +349,117 @@ void TstCatalogue::decodeJsArrayKeepsFractionsApartFromIntegers()
     QCOMPARE(list.at(7).toMap().value(u"a"_s).toList().value(0).typeId(), QMetaType::Bool);
 }
 
+void TstCatalogue::decodeJsArrayAcceptsEveryValidText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("expected"); // the array's last element
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    const QString loneHigh(QChar(0xD800));
+    QTest::newRow("integer just beyond 64 bits")
+        << u"[18446744073709551616]"_s << QVariant(18446744073709551616.0);
+    QTest::newRow("negative integer beyond 64 bits")
+        << u"[-9223372036854775809]"_s << QVariant(-9223372036854775808.0);
+    QTest::newRow("integer of forty digits") << u"[1234567890123456789012345678901234567890]"_s
+                                             << QVariant(1234567890123456789012345678901234567890.0);
+    QTest::newRow("integer beyond the range of double")
+        << u"["_s + QString(400, u'9') + u"]"_s << QVariant(infinity);
+    QTest::newRow("exponent beyond the range of double") << u"[1e400]"_s << QVariant(infinity);
+    QTest::newRow("negative exponent beyond the range of double") << u"[-1E+400]"_s << QVariant(-infinity);
+    QTest::newRow("exponent below the range of double") << u"[1e-400]"_s << QVariant(0.0);
+    QTest::newRow("lone high surrogate") << u"[\"\\ud800\"]"_s << QVariant(loneHigh);
+    QTest::newRow("lone low surrogate between letters")
+        << u"[\"a\\uDC00b\"]"_s << QVariant(u"a"_s + QChar(0xDC00) + u"b"_s);
+    QTest::newRow("high surrogate before a letter escape")
+        << u"[\"\\ud800\\u0041\"]"_s << QVariant(loneHigh + u"A"_s);
+    QTest::newRow("two high surrogates") << u"[\"\\ud800\\ud800\"]"_s << QVariant(loneHigh + loneHigh);
+    QTest::newRow("every escape beside a lone surrogate")
+        << uR"(["\ud800", "\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00 ü"])"_s << QVariant(u"\"\\/\b\f\n\r\té😀 ü"_s);
+    QTest::newRow("nested values beside a huge number")
+        << uR"([1e400, {"a": [true, false, null, -0, 12, 3.5, 18446744073709551615, "x"], "b": {}}])"_s
+        << QVariant(
+               QVariantMap{{u"a"_s, QVariantList{true, false, QVariant::fromValue(nullptr), qint64(0),
+                                                 qint64(12), 3.5, quint64(18446744073709551615ULL), u"x"_s}},
+                           {u"b"_s, QVariantMap()}});
+    QTest::newRow("lone surrogate in a key")
+        << u"[{\"\\ud800\": 1}]"_s << QVariant(QVariantMap{{loneHigh, qint64(1)}});
+    QTest::newRow("later duplicate key wins beside a huge number")
+        << uR"([{"k": 1e400, "k": "akhir"}])"_s << QVariant(QVariantMap{{u"k"_s, u"akhir"_s}});
+    QTest::newRow("white space everywhere")
+        << u"x = [ \t\r\n1e400 ,\n{ \"a\" : [ ] } ] ;"_s << QVariant(QVariantMap{{u"a"_s, QVariantList()}});
+}
+
+void TstCatalogue::decodeJsArrayAcceptsEveryValidText()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, expected);
+
+    const QVariantList list = RuzarRepository::_decodeJsArray(text);
+    QVERIFY(!list.isEmpty());
+    QCOMPARE(list.last().typeId(), expected.typeId());
+    QCOMPARE(list.last(), expected);
+    // The catalogue loaders accept it as well: nothing in it is an entry of a phase.
+    QCOMPARE(RuzarRepository::decodeAllMateri(text), QList<RuzarMateri>());
+}
+
+void TstCatalogue::oddValuesAnywhereKeepTheCatalogue_data()
+{
+    QTest::addColumn<QString>("value"); // JSON text put under an ignored key and as an element of its own
+
+    QTest::newRow("integer beyond 64 bits") << u"18446744073709551616"_s;
+    QTest::newRow("negative integer beyond 64 bits") << u"-99999999999999999999999"_s;
+    QTest::newRow("exponent beyond double") << u"1e400"_s;
+    QTest::newRow("lone surrogate") << u"\"\\ud800\""_s;
+    QTest::newRow("lone low surrogate") << u"\"\\udfff\""_s;
+    QTest::newRow("nested deep in an ignored object") << u"{\"x\": [[-1e400], {\"\\udc00\": 1}]}"_s;
+}
+
+void TstCatalogue::oddValuesAnywhereKeepTheCatalogue()
+{
+    QFETCH(QString, value);
+    const QString plain = QString::fromUtf8(kMixedCatalogue);
+    const QString odd =
+        QString(plain)
+            .replace(u"\"Bab\": \"Bab 2\"}"_s, u"\"Bab\": \"Bab 2\", \"Catatan\": "_s + value + u"}"_s)
+            .replace(u"12, \"teks\""_s, u"12, "_s + value + u", \"teks\""_s);
+    QVERIFY(odd != plain);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s), plain.toUtf8()));
+    const QList<RuzarMateri> expected = RuzarRepository(AssetBundle(dir.path())).loadAllMateri();
+    QCOMPARE(expected.size(), 5);
+
+    QVERIFY(writeFile(dir.filePath(u"assets/ruzar/items.js"_s), odd.toUtf8()));
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+    StdoutCapture capture;
+    const std::optional<QList<RuzarMateri>> combined = RuzarRepository::loadCombinedMateri(repository);
+    QCOMPARE(capture.text(), QString());
+    QVERIFY(combined.has_value());
+    QCOMPARE(*combined, expected);
+    QCOMPARE(RuzarRepository::decodeAllMateri(odd), expected);
+    QCOMPARE(repository.loadMateriByPhase(u"B"_s) + repository.loadMateriByPhase(u"A"_s),
+             expected.mid(2, 2) + expected.mid(0, 2));
+
+    const QVariantList list = RuzarRepository::_decodeJsArray(odd);
+    QCOMPARE(list.size(), 13);
+    QCOMPARE(RuzarMateri::fromMap(list.at(0).toMap()), expected.at(2));
+}
+
+void TstCatalogue::loneSurrogateStaysInItsText()
+{
+    const BothRoads roads =
+        decodeOneObject(uR"({"ID": "MA\ud800", "Judul": "\udc00", "Fase": "A", "F Bab": 2})"_s);
+    QCOMPARE(roads.mapError, QString());
+    QCOMPARE(roads.decoderError, QString());
+    QVERIFY(roads.viaMap && roads.viaDecoder);
+    QCOMPARE(roads.viaMap->activityId, u"MA"_s + QChar(0xD800));
+    QCOMPARE(roads.viaMap->activityTitle, QString(QChar(0xDC00)));
+    QCOMPARE(roads.viaMap->chapterNo, 2);
+    QCOMPARE(*roads.viaDecoder, *roads.viaMap);
+}
+
 void TstCatalogue::chapterNumber_data()
 {
     QTest::addColumn<QString>("value"); // JSON text of the "F Bab" value; empty: key missing
@@ -345,6 +489,16 @@ void TstCatalogue::chapterNumber_data()
     QTest::newRow("object") << u"{\"n\": 4}"_s << 0;
     QTest::newRow("integer beyond int") << u"5000000000"_s << 0;
     QTest::newRow("integer beyond qint64") << u"18446744073709551615"_s << 0;
+    QTest::newRow("integer beyond 64 bits") << u"18446744073709551616"_s << 0;
+    QTest::newRow("negative integer beyond 64 bits") << u"-18446744073709551616"_s << 0;
+    QTest::newRow("integer of forty digits") << u"1234567890123456789012345678901234567890"_s << 0;
+    QTest::newRow("exponent beyond double") << u"1e400"_s << 0;
+    QTest::newRow("negative exponent beyond double") << u"-1e400"_s << 0;
+    QTest::newRow("exponent below double") << u"1e-400"_s << 0;
+    QTest::newRow("largest int") << u"2147483647"_s << 2147483647;
+    QTest::newRow("smallest int") << u"-2147483648"_s << -2147483647 - 1;
+    QTest::newRow("integer just beyond int") << u"2147483648"_s << 0;
+    QTest::newRow("integer just below int") << u"-2147483649"_s << 0;
     QTest::newRow("text beyond int") << u"\"99999999999\""_s << 0;
     QTest::newRow("largest int as text") << u"\"2147483647\""_s << 2147483647;
     QTest::newRow("smallest int as text") << u"\"-2147483648\""_s << -2147483647 - 1;

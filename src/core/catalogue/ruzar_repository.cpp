@@ -4,11 +4,15 @@
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 
+#include <QLocale>
 #include <QStringEncoder>
 #include <QVariantMap>
+#include <charconv>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <simdjson.h>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,10 +23,279 @@ using simdjson::dom::element_type;
 constexpr qsizetype kPadding = simdjson::SIMDJSON_PADDING;
 
 // The parsed array stays valid only as long as the parser and the buffer it was parsed from live.
+// When simdjson refused a valid text, the array comes from StrictJsonReader instead (fallback).
 struct DecodedCut {
     QByteArray buffer;
     simdjson::dom::parser parser;
     simdjson::dom::array array;
+    std::optional<QVariantList> fallback;
+
+    qsizetype size() const { return fallback ? fallback->size() : qsizetype(array.size()); }
+};
+
+// A strict RFC 8259 reader for the texts that simdjson's DOM parser refuses although they are valid
+// JSON: integers beyond 64 bits, numbers beyond the range of double (1e400) and escapes of lone
+// surrogates ("\ud800"). It is slower, so it runs only after simdjson has refused. It gives the values
+// in the form _decodeJsArray promises; a number that is no 64-bit integer is a double (an infinity when
+// beyond the range of double), a lone surrogate stays a lone UTF-16 code unit of the text.
+class StrictJsonReader {
+public:
+    StrictJsonReader(const char *data, qsizetype size) : _pos(data), _end(data + size) {}
+
+    // The one value the whole text holds, or nothing when the text is not valid JSON.
+    std::optional<QVariant> readDocument()
+    {
+        QVariant value;
+        skipSpace();
+        if (!readValue(value, 0))
+            return std::nullopt;
+        skipSpace();
+        if (_pos != _end)
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    // simdjson's own nesting limit: a text it refused for its depth is refused here too.
+    static constexpr int kMaxDepth = 1024;
+
+    void skipSpace()
+    {
+        while (_pos != _end && (*_pos == ' ' || *_pos == '\t' || *_pos == '\n' || *_pos == '\r'))
+            ++_pos;
+    }
+
+    bool take(char c)
+    {
+        if (_pos == _end || *_pos != c)
+            return false;
+        ++_pos;
+        return true;
+    }
+
+    bool takeWord(std::string_view word)
+    {
+        if (_end - _pos < qsizetype(word.size()) || std::string_view(_pos, word.size()) != word)
+            return false;
+        _pos += word.size();
+        return true;
+    }
+
+    bool readValue(QVariant &out, int depth)
+    {
+        if (_pos == _end)
+            return false;
+        switch (*_pos) {
+        case '[':
+            return readArray(out, depth + 1);
+        case '{':
+            return readObject(out, depth + 1);
+        case '"': {
+            QString text;
+            if (!readString(text))
+                return false;
+            out = QVariant(text);
+            return true;
+        }
+        case 't':
+            out = QVariant(true);
+            return takeWord("true");
+        case 'f':
+            out = QVariant(false);
+            return takeWord("false");
+        case 'n':
+            out = QVariant::fromValue(nullptr);
+            return takeWord("null");
+        default:
+            return readNumber(out);
+        }
+    }
+
+    bool readArray(QVariant &out, int depth)
+    {
+        if (depth > kMaxDepth)
+            return false;
+        ++_pos; // "["
+        QVariantList list;
+        skipSpace();
+        if (!take(']')) {
+            do {
+                skipSpace();
+                QVariant item;
+                if (!readValue(item, depth))
+                    return false;
+                list.append(std::move(item));
+                skipSpace();
+            } while (take(','));
+            if (!take(']'))
+                return false;
+        }
+        out = std::move(list);
+        return true;
+    }
+
+    bool readObject(QVariant &out, int depth)
+    {
+        if (depth > kMaxDepth)
+            return false;
+        ++_pos; // "{"
+        QVariantMap map;
+        skipSpace();
+        if (!take('}')) {
+            do {
+                skipSpace();
+                QString key;
+                if (_pos == _end || *_pos != '"' || !readString(key))
+                    return false;
+                skipSpace();
+                if (!take(':'))
+                    return false;
+                skipSpace();
+                QVariant value;
+                if (!readValue(value, depth))
+                    return false;
+                map.insert(key, std::move(value)); // a later duplicate key wins, as with simdjson
+                skipSpace();
+            } while (take(','));
+            if (!take('}'))
+                return false;
+        }
+        out = std::move(map);
+        return true;
+    }
+
+    static int hexDigit(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    // The input is valid UTF-8 (it came from a QString or was checked), so runs between escapes
+    // convert as they are; each \u escape becomes one UTF-16 code unit, which keeps a pair a pair
+    // and a lone surrogate alone.
+    bool readString(QString &out)
+    {
+        ++_pos; // opening quote
+        const char *run = _pos;
+        const auto flushRun = [&] { out.append(QString::fromUtf8(run, _pos - run)); };
+        while (true) {
+            if (_pos == _end)
+                return false;
+            const auto c = uchar(*_pos);
+            if (c == '"') {
+                flushRun();
+                ++_pos;
+                return true;
+            }
+            if (c < 0x20)
+                return false;
+            if (c != '\\') {
+                ++_pos;
+                continue;
+            }
+            flushRun();
+            ++_pos;
+            if (_pos == _end)
+                return false;
+            const char escape = *_pos++;
+            switch (escape) {
+            case '"':
+            case '\\':
+            case '/':
+                out.append(QLatin1Char(escape));
+                break;
+            case 'b':
+                out.append(u'\b');
+                break;
+            case 'f':
+                out.append(u'\f');
+                break;
+            case 'n':
+                out.append(u'\n');
+                break;
+            case 'r':
+                out.append(u'\r');
+                break;
+            case 't':
+                out.append(u'\t');
+                break;
+            case 'u': {
+                if (_end - _pos < 4)
+                    return false;
+                char16_t unit = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const int digit = hexDigit(_pos[i]);
+                    if (digit < 0)
+                        return false;
+                    unit = char16_t(unit * 16 + digit);
+                }
+                _pos += 4;
+                out.append(QChar(unit));
+                break;
+            }
+            default:
+                return false;
+            }
+            run = _pos;
+        }
+    }
+
+    bool readDigits()
+    {
+        const char *start = _pos;
+        while (_pos != _end && *_pos >= '0' && *_pos <= '9')
+            ++_pos;
+        return _pos != start;
+    }
+
+    bool readNumber(QVariant &out)
+    {
+        const char *start = _pos;
+        take('-');
+        if (take('0')) {
+            // No further digit may follow a leading zero.
+        } else if (!readDigits()) {
+            return false;
+        }
+        bool integral = true;
+        if (take('.')) {
+            integral = false;
+            if (!readDigits())
+                return false;
+        }
+        if (take('e') || take('E')) {
+            integral = false;
+            if (!take('+'))
+                take('-');
+            if (!readDigits())
+                return false;
+        }
+        const std::string_view token(start, size_t(_pos - start));
+        if (integral) {
+            qint64 signedValue = 0;
+            if (std::from_chars(token.data(), token.data() + token.size(), signedValue).ec == std::errc()) {
+                out = QVariant(signedValue);
+                return true;
+            }
+            quint64 unsignedValue = 0;
+            if (std::from_chars(token.data(), token.data() + token.size(), unsignedValue).ec == std::errc()) {
+                out = QVariant(unsignedValue);
+                return true;
+            }
+        }
+        // Qt's conversion ignores the process locale, gives an infinity on overflow and zero on
+        // underflow; its "ok" is false in both cases, and the value is what is wanted regardless.
+        out = QVariant(QLocale::c().toDouble(QString::fromLatin1(token.data(), qsizetype(token.size()))));
+        return true;
+    }
+
+    const char *_pos;
+    const char *_end;
 };
 
 void checkCut(qsizetype start, qsizetype end)
@@ -35,10 +308,19 @@ void checkCut(qsizetype start, qsizetype end)
 void parseBuffer(DecodedCut &decoded, qsizetype offset, qsizetype length)
 {
     simdjson::dom::element root;
-    const simdjson::error_code error =
-        decoded.parser.parse(decoded.buffer.constData() + offset, size_t(length), false).get(root);
-    if (error)
-        throw JsonError(QString::fromUtf8(simdjson::error_message(error)));
+    const char *data = decoded.buffer.constData() + offset;
+    const simdjson::error_code error = decoded.parser.parse(data, size_t(length), false).get(root);
+    if (error) {
+        // simdjson refuses some valid texts; only a text the strict reader refuses too is no JSON,
+        // and then simdjson's message stands.
+        std::optional<QVariant> value = StrictJsonReader(data, length).readDocument();
+        if (!value)
+            throw JsonError(QString::fromUtf8(simdjson::error_message(error)));
+        if (value->typeId() != QMetaType::QVariantList)
+            throw FormatError(u"Data bukan array."_s);
+        decoded.fallback = value->toList();
+        return;
+    }
     if (root.get_array().get(decoded.array))
         throw FormatError(u"Data bukan array."_s);
 }
@@ -155,6 +437,13 @@ RuzarFieldValue reduce(simdjson::dom::element value)
 // Converts every object of the catalogue in order, skipping other elements, and hands each entry on.
 template <typename Sink> void forEachEntry(const DecodedCut &decoded, Sink &&sink)
 {
+    if (decoded.fallback) {
+        for (const QVariant &item : *decoded.fallback) {
+            if (item.typeId() == QMetaType::QVariantMap)
+                sink(RuzarMateri::fromMap(item.toMap()));
+        }
+        return;
+    }
     for (simdjson::dom::element item : decoded.array) {
         simdjson::dom::object object;
         if (item.get_object().get(object))
@@ -176,8 +465,8 @@ QList<RuzarMateri> splitByPhase(const DecodedCut &decoded)
     // Tag each entry with its phase first, then move them out phase by phase into a list of exact size.
     QList<RuzarMateri> entries;
     QList<qint8> phases;
-    entries.reserve(qsizetype(decoded.array.size()));
-    phases.reserve(qsizetype(decoded.array.size()));
+    entries.reserve(decoded.size());
+    phases.reserve(decoded.size());
     forEachEntry(decoded, [&](RuzarMateri &&entry) {
         const QString letter = entry.phaseLetter.toUpper();
         const qint8 phase = letter == u"A" ? 0 : letter == u"B" ? 1 : letter == u"C" ? 2 : -1;
@@ -236,8 +525,10 @@ QVariantList RuzarRepository::_decodeJsArray(const QString &text)
 {
     DecodedCut decoded;
     decodeText(text, decoded);
+    if (decoded.fallback)
+        return std::move(*decoded.fallback);
     QVariantList list;
-    list.reserve(qsizetype(decoded.array.size()));
+    list.reserve(decoded.size());
     for (simdjson::dom::element item : decoded.array)
         list.append(toVariant(item));
     return list;

@@ -21,7 +21,9 @@ public:
 
     // The array literal between the first "[" and the last "]" of text, decoded as strict JSON: objects
     // as QVariantMap, arrays as QVariantList, null as std::nullptr_t, integers as qint64 (quint64 beyond),
-    // fractions as double. Not QJsonArray: QJsonValue stores 3.0 as the integer 3, and fromMap must not.
+    // fractions and integers beyond 64 bits as double (an infinity beyond its range, as for 1e400), a
+    // lone surrogate escape as that one UTF-16 code unit. Every valid JSON text decodes. Not QJsonArray:
+    // QJsonValue stores 3.0 as the integer 3, and fromMap must not.
     // Throws FormatError for a missing cut or a non-array, JsonError with the decoder's message.
     static QVariantList _decodeJsArray(const QString &text);
 
