@@ -1,3 +1,5 @@
+#include "catalogue/activity_location.h"
+#include "catalogue/ruzar_models.h"
 #include "library/archive_manager.h"
 #include "library/browser_state.h"
 #include "library/collection_manager.h"
@@ -7,9 +9,11 @@
 #include "platform/errors.h"
 #include "platform/preferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +80,15 @@ BrowserEntry tileEntry(const QString &id)
                         u"Fase A"_s, u"Kelas 1 - 2"_s, u"Bilangan cacah sampai 100"_s, kGreen);
 }
 
+// The same activity as a run started from another working directory (base, ending in "/") recorded
+// it, in the percent-encoded form the program writes.
+BrowserEntry otherRunEntry(const QString &id, const QString &base = u"file:///home/guru/Unduhan/"_s)
+{
+    return BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + id,
+                        base + u"assets/ruzar/content/vodra_id/Kelas%201/2/%1/index.html"_s.arg(id),
+                        u"assets/ruzar/content/vodra_id/Kelas 1/2/%1/index.html"_s.arg(id));
+}
+
 QStringList textsOf(const QList<BrowserEntry> &entries)
 {
     QStringList texts;
@@ -119,6 +132,12 @@ private slots:
     void bookmarksReloadInStoredOrder();
     void pageAndTileBookmarksShareKey();
     void twoBookmarksWithOneKey();
+    void samePageAcrossWorkingDirectories_data();
+    void samePageAcrossWorkingDirectories();
+    void bookmarksOfOneActivityFromSeveralRuns_data();
+    void bookmarksOfOneActivityFromSeveralRuns();
+    void keyInThisRun_data();
+    void keyInThisRun();
 
     void brokenStoredElement_data();
     void brokenStoredElement();
@@ -509,6 +528,150 @@ void TstLibrary::twoBookmarksWithOneKey()
     _prefs->setStringList(kBookmarks, stored);
     BrowserState::removeBookmark(pageEntry(u"MA1"_s).key());
     QCOMPARE(storedList(kBookmarks), QStringList{stored.at(1)});
+}
+
+void TstLibrary::samePageAcrossWorkingDirectories_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("otherKey");
+    QTest::addColumn<bool>("same");
+
+    const QString thisRun = pageEntry(u"MA1"_s).key(); // below file:///opt/numbara/, space unencoded
+    const QString path = u"assets/ruzar/content/vodra_id/Kelas%201/2/MA1/index.html"_s;
+    QTest::newRow("equal keys") << thisRun << thisRun << true;
+    QTest::newRow("another working directory") << thisRun << otherRunEntry(u"MA1"_s).key() << true;
+    QTest::newRow("root as the working directory") << thisRun << u"activity:file:///"_s + path << true;
+    QTest::newRow("windows drive as the base")
+        << thisRun << u"activity:file:///C:/Users/guru/Numbara/"_s + path << true;
+    QTest::newRow("two other runs") << otherRunEntry(u"MA1"_s, u"file:///a/"_s).key()
+                                    << otherRunEntry(u"MA1"_s, u"file:///b/c/"_s).key() << true;
+    QTest::newRow("escapes in lower case")
+        << u"activity:file:///opt/numbara/assets/ruzar/content/vodra_id/Kelas 1/2/M\u00C41/index.html"_s
+        << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas%201/2/M%c3%841/index.html"_s << true;
+    QTest::newRow("another id") << thisRun << otherRunEntry(u"MA2"_s).key() << false;
+    QTest::newRow("id in other letter case") << thisRun << otherRunEntry(u"ma1"_s).key() << false;
+    QTest::newRow("another chapter")
+        << thisRun << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas%201/3/MA1/index.html"_s
+        << false;
+    QTest::newRow("another grade")
+        << thisRun << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas%202/2/MA1/index.html"_s
+        << false;
+    QTest::newRow("another file of the activity")
+        << thisRun << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas%201/2/MA1/soal.html"_s
+        << false;
+    QTest::newRow("one folder more inside the asset path")
+        << thisRun << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas 1/x/2/MA1/index.html"_s
+        << false;
+    QTest::newRow("an escaped slash is no folder")
+        << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas%2F1/2/MA1/index.html"_s
+        << u"activity:file:///y/assets/ruzar/content/vodra_id/Kelas/1/2/MA1/index.html"_s << false;
+    QTest::newRow("a web address with the same path")
+        << thisRun << u"activity:https://sekolah.example/"_s + path << false;
+    QTest::newRow("a query after the path")
+        << thisRun << u"activity:file:///x/"_s + path + u"?a=1"_s << false;
+    QTest::newRow("an activity keyed by its title")
+        << u"activity:Aktivitas : MA1"_s << u"activity:Aktivitas : MA1"_s << true;
+    QTest::newRow("a title key and an address key") << thisRun << u"activity:Aktivitas : MA1"_s << false;
+    QTest::newRow("a phase and the same phase") << u"bab:A"_s << u"bab:A"_s << true;
+    QTest::newRow("two phases") << u"bab:A"_s << u"bab:B"_s << false;
+    QTest::newRow("a phase and an activity") << u"bab:A"_s << thisRun << false;
+    QTest::newRow("the asset path after another prefix") << u"home"_s << u"home"_s + path << false;
+}
+
+void TstLibrary::samePageAcrossWorkingDirectories()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, otherKey);
+    QFETCH(bool, same);
+    QCOMPARE(BrowserState::samePage(key, otherKey), same);
+    QCOMPARE(BrowserState::samePage(otherKey, key), same);
+}
+
+void TstLibrary::bookmarksOfOneActivityFromSeveralRuns_data()
+{
+    QTest::addColumn<QList<BrowserEntry>>("stored");
+    QTest::addColumn<QString>("removedKey"); // empty: the tile of MA1 toggles instead
+    QTest::addColumn<QList<BrowserEntry>>("expected");
+    QTest::addColumn<bool>("added");
+
+    const BrowserEntry other = otherRunEntry(u"MA1"_s);
+    const BrowserEntry third = otherRunEntry(u"MA1"_s, u"file:///C:/Numbara/"_s);
+    const BrowserEntry tile = tileEntry(u"MA1"_s);
+    QTest::newRow("toggle: stored by another run")
+        << QList<BrowserEntry>{other, homeEntry()} << QString() << QList<BrowserEntry>{homeEntry()} << false;
+    QTest::newRow("toggle: stored by this run and two others")
+        << QList<BrowserEntry>{other, homeEntry(), pageEntry(u"MA1"_s), third} << QString()
+        << QList<BrowserEntry>{homeEntry()} << false;
+    QTest::newRow("toggle: another activity of another run stays")
+        << QList<BrowserEntry>{otherRunEntry(u"MA2"_s)} << QString()
+        << QList<BrowserEntry>{otherRunEntry(u"MA2"_s), tile} << true;
+    QTest::newRow("toggle: of two with this very key only the first goes")
+        << QList<BrowserEntry>{pageEntry(u"MA1"_s), other, tile} << QString() << QList<BrowserEntry>{tile}
+        << false;
+    QTest::newRow("remove by this run's key") << QList<BrowserEntry>{other, homeEntry(), third} << tile.key()
+                                              << QList<BrowserEntry>{homeEntry()} << false;
+    QTest::newRow("remove by another run's key")
+        << QList<BrowserEntry>{tile, otherRunEntry(u"MA2"_s), third} << other.key()
+        << QList<BrowserEntry>{otherRunEntry(u"MA2"_s)} << false;
+    QTest::newRow("remove a phase leaves activities")
+        << QList<BrowserEntry>{BrowserEntry(BrowserPageType::bab, u"Bab"_s, {}, {}, u"A"_s), other}
+        << u"bab:A"_s << QList<BrowserEntry>{other} << false;
+}
+
+void TstLibrary::bookmarksOfOneActivityFromSeveralRuns()
+{
+    QFETCH(QList<BrowserEntry>, stored);
+    QFETCH(QString, removedKey);
+    QFETCH(QList<BrowserEntry>, expected);
+    QFETCH(bool, added);
+
+    _prefs->setStringList(kBookmarks, textsOf(stored));
+    reopen();
+    if (removedKey.isEmpty())
+        QCOMPARE(BrowserState::toggleBookmark(tileEntry(u"MA1"_s)), added);
+    else
+        BrowserState::removeBookmark(removedKey);
+    // Kept bookmarks keep their keys: nothing is rewritten.
+    QCOMPARE(storedList(kBookmarks), textsOf(expected));
+    reopen();
+    QCOMPARE(BrowserState::loadBookmarks(), expected);
+}
+
+void TstLibrary::keyInThisRun_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("rebased"); // true: the key of Kelas 1, chapter 2, MA1 in this run
+
+    QTest::newRow("this run's page key") << pageEntry(u"MA1"_s).key() << true;
+    QTest::newRow("another run's key") << otherRunEntry(u"MA1"_s).key() << true;
+    QTest::newRow("root as the working directory")
+        << u"activity:file:///assets/ruzar/content/vodra_id/Kelas%201/2/MA1/index.html"_s << true;
+    QTest::newRow("home") << u"home"_s << false;
+    QTest::newRow("phase") << u"bab:A"_s << false;
+    QTest::newRow("title key") << u"activity:Aktivitas : MA1"_s << false;
+    QTest::newRow("web address") << u"activity:https://sekolah.example/materi"_s << false;
+    QTest::newRow("local file of the user") << u"activity:file:///home/guru/lembar.pdf"_s << false;
+}
+
+void TstLibrary::keyInThisRun()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, rebased);
+
+    const QString savedDir = QDir::currentPath();
+    const auto restoreDir = qScopeGuard([&savedDir] { QDir::setCurrent(savedDir); });
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(u"folder guru"_s));
+    QVERIFY(QDir::setCurrent(dir.filePath(u"folder guru"_s)));
+    RuzarMateri entry;
+    entry.gradeLabel = u"Kelas 1"_s;
+    entry.chapterNo = 2;
+    entry.activityId = u"MA1"_s;
+
+    const QString expected = rebased ? ActivityLocation::_getActivityKey(entry) : key;
+    QCOMPARE(BrowserState::keyInThisRun(key), expected);
+    QVERIFY(BrowserState::samePage(key, BrowserState::keyInThisRun(key)));
 }
 
 void TstLibrary::brokenStoredElement_data()

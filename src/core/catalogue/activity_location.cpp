@@ -104,7 +104,13 @@ QString encodePathSegment(const QString &segment)
     return out;
 }
 
-QString _buildActivityUri(const RuzarMateri &entry)
+namespace {
+
+const QString kActivityKeyPrefix = u"activity:"_s;
+constexpr qsizetype kAssetPathSegmentCount = 8;
+
+// The asset path's segments as a URI resolved against the current working directory.
+QString uriOfSegments(const QStringList &segments)
 {
     // The base is taken at every call: the working directory is part of the activity's identity.
     QString directory = QDir::currentPath();
@@ -113,7 +119,7 @@ QString _buildActivityUri(const RuzarMateri &entry)
     const QString base = QUrl::fromLocalFile(directory).toString(QUrl::FullyEncoded);
 
     QStringList encoded;
-    for (const QString &segment : activityAssetPathSegments(entry))
+    for (const QString &segment : segments)
         encoded.append(encodePathSegment(segment));
 
     // A relative path reference is merged after the base path's last "/", then dot segments go.
@@ -124,9 +130,47 @@ QString _buildActivityUri(const RuzarMateri &entry)
     return prefix + removeDotSegments(merged);
 }
 
+} // namespace
+
+QString _buildActivityUri(const RuzarMateri &entry)
+{
+    return uriOfSegments(activityAssetPathSegments(entry));
+}
+
 QString _getActivityKey(const RuzarMateri &entry)
 {
-    return u"activity:"_s + _buildActivityUri(entry);
+    return kActivityKeyPrefix + _buildActivityUri(entry);
+}
+
+std::optional<QStringList> activityKeyAssetPathSegments(const QString &key)
+{
+    static const QString filePrefix = u"file://"_s;
+    if (!key.startsWith(kActivityKeyPrefix))
+        return std::nullopt;
+    const QStringView uri = QStringView(key).sliced(kActivityKeyPrefix.size());
+    // Keys are written without query or fragment; one that has them names something else.
+    if (!uri.startsWith(filePrefix) || uri.contains(u'?') || uri.contains(u'#'))
+        return std::nullopt;
+    const qsizetype pathStart = uri.indexOf(u'/', filePrefix.size());
+    if (pathStart < 0)
+        return std::nullopt;
+    const QList<QStringView> parts = uri.sliced(pathStart).split(u'/');
+    // parts[0] is the empty text before the leading "/"; the base may be the root itself.
+    if (parts.size() < kAssetPathSegmentCount + 1)
+        return std::nullopt;
+    QStringList segments;
+    for (qsizetype i = parts.size() - kAssetPathSegmentCount; i < parts.size(); ++i)
+        segments.append(QString::fromUtf8(QByteArray::fromPercentEncoding(parts[i].toUtf8())));
+    if (segments[0] != u"assets" || segments[1] != u"ruzar" || segments[2] != u"content" ||
+        segments[3] != u"vodra_id" || segments[7] != u"index.html")
+        return std::nullopt;
+    return segments;
+}
+
+QString activityKeyInThisRun(const QString &key)
+{
+    const std::optional<QStringList> segments = activityKeyAssetPathSegments(key);
+    return segments ? kActivityKeyPrefix + uriOfSegments(*segments) : key;
 }
 
 } // namespace ActivityLocation

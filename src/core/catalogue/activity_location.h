@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct RuzarMateri;
 
@@ -30,5 +31,14 @@ QString _buildActivityUri(const RuzarMateri &entry);
 
 // "activity:" followed by the activity URI.
 QString _getActivityKey(const RuzarMateri &entry);
+
+// The asset path segments (decoded) that an activity key's file URI holds after its base, whatever
+// working directory that base was; nothing when the key is no activity key of a file URI whose path
+// ends in the eight segments of an activity asset path.
+std::optional<QStringList> activityKeyAssetPathSegments(const QString &key);
+
+// The key with its base replaced by the current working directory: the key this run gives the same
+// activity. A key that holds no activity asset path is returned as it is.
+QString activityKeyInThisRun(const QString &key);
 
 } // namespace ActivityLocation

@@ -1,5 +1,6 @@
 #include "browser_state.h"
 
+#include "catalogue/activity_location.h"
 #include "library_store.h"
 #include "platform/errors.h"
 
@@ -143,25 +144,52 @@ QList<BrowserEntry> BrowserState::loadBookmarks()
 
 bool BrowserState::toggleBookmark(const BrowserEntry &entry)
 {
-    QList<BrowserEntry> bookmarks = loadBookmarks();
+    const QList<BrowserEntry> bookmarks = loadBookmarks();
     const QString key = entry.key();
-    for (qsizetype i = 0; i < bookmarks.size(); ++i) {
-        if (bookmarks.at(i).key() == key) {
-            bookmarks.removeAt(i);
-            _saveBookmarks(bookmarks);
-            return false;
+    // The bookmarks that runs from other working directories stored for this activity go as well, or
+    // the heart would stay filled. Of several with this very key only the first goes, as it always did.
+    QList<BrowserEntry> kept;
+    kept.reserve(bookmarks.size());
+    bool removedExact = false;
+    for (const BrowserEntry &bookmark : bookmarks) {
+        const QString bookmarkKey = bookmark.key();
+        if (bookmarkKey == key) {
+            if (!removedExact) {
+                removedExact = true;
+                continue;
+            }
+        } else if (samePage(key, bookmarkKey)) {
+            continue;
         }
+        kept.append(bookmark);
     }
-    bookmarks.append(entry);
-    _saveBookmarks(bookmarks);
+    if (kept.size() < bookmarks.size()) {
+        _saveBookmarks(kept);
+        return false;
+    }
+    kept.append(entry);
+    _saveBookmarks(kept);
     return true;
 }
 
 void BrowserState::removeBookmark(const QString &key)
 {
     QList<BrowserEntry> bookmarks = loadBookmarks();
-    bookmarks.removeIf([&key](const BrowserEntry &bookmark) { return bookmark.key() == key; });
+    bookmarks.removeIf([&key](const BrowserEntry &bookmark) { return samePage(key, bookmark.key()); });
     _saveBookmarks(bookmarks);
+}
+
+bool BrowserState::samePage(const QString &key, const QString &otherKey)
+{
+    if (key == otherKey)
+        return true;
+    const std::optional<QStringList> path = ActivityLocation::activityKeyAssetPathSegments(key);
+    return path && path == ActivityLocation::activityKeyAssetPathSegments(otherKey);
+}
+
+QString BrowserState::keyInThisRun(const QString &key)
+{
+    return ActivityLocation::activityKeyInThisRun(key);
 }
 
 void BrowserState::_saveBookmarks(const QList<BrowserEntry> &list)

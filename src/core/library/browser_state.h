@@ -58,10 +58,19 @@ public:
 
     // All bookmarks, oldest first. JsonError or TypeError when a stored element is broken.
     static QList<BrowserEntry> loadBookmarks();
-    // Removes the first bookmark with the entry's key (false), or appends the entry (true).
+    // Removes the first bookmark with the entry's key and every bookmark of the same page stored under
+    // another key (false), or appends the entry when there is none (true).
     static bool toggleBookmark(const BrowserEntry &entry);
-    // Removes every bookmark with this key.
+    // Removes every bookmark of the page this key denotes.
     static void removeBookmark(const QString &key);
+
+    // Whether two keys denote the same page: equal keys, or two activity keys whose file URIs hold the
+    // same activity asset path after their bases (runs started from different working directories).
+    static bool samePage(const QString &key, const QString &otherKey);
+    // The key this run gives the page that key denotes: an activity key rebased onto the current
+    // working directory, any other key as it is. A stored key mapped through this compares equal to
+    // ActivityLocation::_getActivityKey of its activity.
+    static QString keyInThisRun(const QString &key);
 
     // The history and its current index (-1 while empty), for tests.
     static const QList<BrowserEntry> &_history();
