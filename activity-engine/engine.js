@@ -2,9 +2,9 @@
  * Numbara activity engine. Every grade folder carries an identical copy (a grade folder is prepared
  * on its own, so it cannot share files with other grades); tools/make-activity-pages keeps them in step.
  *
- * A page is one activity: index.html holds the skeleton below, loads KaTeX, this engine and the
- * grade's activities.js (Numbara.define(id, definition) for each activity), then calls
- * Numbara.start(id).
+ * A page is one activity: index.html (written by tools/make-activity-pages) holds the skeleton, loads
+ * KaTeX, this engine and the grade's activities.js (Numbara.define(id, definition) for each activity),
+ * then calls Numbara.start(id).
  *
  * Contract with the host's translation bridge:
  *   #divI instructions, #divQ question, #divS worked solution, #divE explanation (content areas);
@@ -12,15 +12,30 @@
  *   window.bahasa ("id" when unset, or "en") is read whenever the page writes a text; assigning it
  *   re-renders the current texts in that language. Formulas are KaTeX nodes (class "katex").
  *
+ * A round has a fixed number of questions (def.round, 10 unless an activity says otherwise). Only the
+ * first check of a question scores, and a question whose answer was shown first scores nothing; after
+ * the last question the summary (score, stars, "try again") takes the place of the question in #divQ.
+ * The page fills the window without scrolling: drawings shrink or grow to the space they have (fit()).
+ *
+ * Keyboard: options by Tab and Enter/Space or by the keys 1-9; number line, map point and clock by the
+ * arrow keys; bars by Tab and Up/Down; shaded parts by Tab and Space; Enter checks, N moves on.
+ *
  * Test hooks, window.numbaraTest:
  *   expected()     the correct answer of the current question, in the form answer() accepts
  *   wrong()        an answer in the same form that is judged wrong
  *   answer(value)  puts value into the answer control as a user would, presses "check" and returns
  *                  true when the answer was judged correct
+ *   value()        what the answer control holds now, in the same form (null when nothing is set)
  *   feedback()     the text of the current feedback
  *   showSolution() presses "jawaban" (shows the worked solution and the explanation)
- *   next()         moves on to a new question
+ *   next()         moves on to the next question (after the last one: to the summary)
  *   kind()         the interaction kind of the current question
+ *   round()        { question, of, score, done }: the question's number (1-based) in the round, the
+ *                  round's length, the score so far and whether the summary is showing
+ *   summary()      the summary's text, empty while the round runs
+ *   cheers()       { shown, sounds }: celebrations shown and sounds started since the page loaded
+ *   fitted()       "WxH" of the window the layout was last fitted to; empty while fonts are loading
+ *                  or a new fit is due
  * Answer forms by kind: choice: option index; number, numberline: number; fraction: "a/b";
  * shade: number of shaded parts; grid: "x,y"; clock: "h:mm"; bars: array of numbers.
  */
@@ -28,15 +43,19 @@
   'use strict';
 
   var SVGNS = 'http://www.w3.org/2000/svg';
+  // Entries 0-8 are the labels the translation bridge and older pages know; later ones are the round's.
   var LABELS = {
     id: ['Jawabanmu:', 'Periksa', 'Soal berikutnya', 'Petunjuk', 'Hapus', 'Skor', 'Lihat jawaban',
-      'Langkah penyelesaian', 'Penjelasan'],
+      'Langkah penyelesaian', 'Penjelasan', 'Soal @i dari @n', 'Lihat hasil', 'Ulangi', 'Ronde selesai!',
+      'Skor: @s dari @n', 'Bunyi', 'Matikan bunyi'],
     en: ['Your answer:', 'Check', 'Next question', 'Hint', 'Clear', 'Score', 'Show answer',
-      'Worked solution', 'Explanation']
+      'Worked solution', 'Explanation', 'Question @i of @n', 'See results', 'Try again', 'Round complete!',
+      'Score: @s of @n', 'Sound', 'Mute sound']
   };
   window.arrpre = LABELS;
 
-  var state = { def: null, q: null, input: null, fb: null, solution: false, right: 0, total: 0, tries: 0 };
+  var state = { def: null, q: null, input: null, fb: null, solution: false, tries: 0, scored: false, revealed: false };
+  var round = { size: 10, index: 0, score: 0, done: false };
   var currentLang = window.bahasa;
   Object.defineProperty(window, 'bahasa', {
     configurable: true,
@@ -112,8 +131,10 @@
       } else {
         var span = el('span', 'math', e);
         if (window.katex) {
-          // Fractions at full size: inline text-style fractions are too small to read on a projector.
-          window.katex.render(seg.replace(/\\frac\{/g, '\\dfrac{'), span, { throwOnError: false });
+          // Fractions at full size, also in mixed numbers: text-style fractions are too small to read on a
+          // projector. A bare "?" is the blank to fill in; as an ordinary symbol it keeps the spacing of a number.
+          var tex = seg.replace(/\\[td]?frac\{/g, '\\dfrac{').replace(/(^|[^\\])\?/g, '$1\\mathord{?}');
+          window.katex.render(tex, span, { throwOnError: false });
         } else {
           span.textContent = seg;
         }
@@ -138,8 +159,9 @@
   function svgBox(parent, w, h, cls, scale) {
     // One user unit is `scale` CSS pixels (default 1) unless the style sheet or a narrow window shrinks it.
     var k = scale || 1;
+    // fit() sizes every drawing from its natural width, kept in data-w.
     return svg('svg', { viewBox: '0 0 ' + w + ' ' + h, width: w * k, height: h * k, class: 'visual' + (cls ? ' ' + cls : ''),
-      role: 'img' }, parent);
+      role: 'img', 'data-w': w * k }, parent);
   }
   // Position of a pointer event in the user units of an SVG element.
   function svgPoint(s, ev) {
@@ -250,40 +272,91 @@
   // ---------- interaction kinds ----------
   // Each kind builds its control into the answer area and offers:
   //   render() draws it in the current language from its state; get() the current answer or null;
-  //   set(v) puts an answer in place as a user would; judge(v); expected(); wrong().
+  //   set(v) puts an answer in place as a user would; judge(v); expected(); wrong();
+  // and, where the kind has them: isEmpty(); focus() to put the keyboard focus on the control;
+  // key(ev) for the keys that move it; pick(i) to choose an option; mark(v, ok) to show on the control
+  // how an answer was judged; reveal() to show the right answer; whyWrong(v) a text saying what is wrong.
 
   var KINDS = {};
 
+  // Outlines of focused SVG shapes are not drawn reliably, so a focused part gets a ring of its own:
+  // a copy of the shape (or of `shape`) on top of the drawing, ignored by the pointer.
+  function focusRing(s, target, shape) {
+    var ring = null;
+    target.addEventListener('focus', function () {
+      ring = (shape || target).cloneNode(false);
+      ['tabindex', 'role', 'aria-label', 'aria-checked', 'aria-valuenow', 'class'].forEach(function (a) { ring.removeAttribute(a); });
+      ring.setAttribute('class', 'ring');
+      ring.setAttribute('fill', 'none');
+      ring.setAttribute('pointer-events', 'none');
+      s.appendChild(ring);
+    });
+    target.addEventListener('blur', function () {
+      if (ring && ring.parentNode) ring.parentNode.removeChild(ring);
+      ring = null;
+    });
+  }
+
+  // Makes a whole drawing one keyboard control (number line, map, clock).
+  function keyControl(s, name, onKey) {
+    s.setAttribute('tabindex', '0');
+    s.setAttribute('role', 'slider');
+    s.setAttribute('aria-label', T(name));
+    s.classList.add('control');
+    s.addEventListener('keydown', onKey);
+  }
+
+  var ARROWS = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+
   KINDS.choice = function (task, area) {
-    var selected = null;
-    var k = {
+    var selected = null, tried = {}, revealed = false, buttons = [];
+    function paint() {
+      buttons.forEach(function (b, i) {
+        var right = i === task.answer;
+        b.classList.toggle('selected', i === selected);
+        b.classList.toggle('right', right && (!!tried[i] || revealed));
+        b.classList.toggle('wrong', !right && !!tried[i]);
+        b.setAttribute('aria-pressed', i === selected ? 'true' : 'false');
+      });
+    }
+    function pick(i) {
+      if (!(i >= 0 && i < task.options.length)) return false;
+      selected = i;
+      paint();
+      // A tap on an option is the answer: it is checked at once.
+      check();
+      return true;
+    }
+    return {
       render: function () {
         area.innerHTML = '';
+        buttons = [];
         var wrap = el('div', 'choices' + (task.wide ? ' wide' : ''), area);
         task.options.forEach(function (opt, i) {
           var b = el('button', 'choice', wrap);
           b.type = 'button';
-          if (i === selected) b.classList.add('selected');
+          b.setAttribute('data-key', String(i + 1));
           if (opt && typeof opt === 'object' && opt.draw) {
             var s = svgBox(b, opt.w || 200, opt.h || 160, 'choice-pic');
             opt.draw(s);
             if (opt.label) rich(el('span', 'choice-label', b), opt.label);
           } else {
-            rich(b, opt);
+            rich(el('span', 'choice-text', b), opt);
           }
-          b.addEventListener('click', function () {
-            selected = i;
-            check();
-          });
+          b.addEventListener('click', function () { pick(i); });
+          buttons.push(b);
         });
+        paint();
       },
       get: function () { return selected; },
-      set: function (v) { selected = v; },
+      set: function (v) { selected = v; paint(); },
+      pick: pick,
       judge: function (v) { return v === task.answer; },
+      mark: function (v) { tried[v] = true; paint(); },
+      reveal: function () { revealed = true; paint(); },
       expected: function () { return task.answer; },
       wrong: function () { return (task.answer + 1) % task.options.length; }
     };
-    return k;
   };
 
   KINDS.number = function (task, area) {
@@ -301,11 +374,13 @@
         input.id = 'answerInput';
         input.setAttribute('inputmode', task.decimal ? 'decimal' : 'numeric');
         input.setAttribute('autocomplete', 'off');
+        input.setAttribute('aria-label', label(0));
         input.value = value;
-        input.addEventListener('keydown', function (ev) { if (ev.key === 'Enter') check(); });
+        input.addEventListener('input', markDirty);
         if (task.unit) rich(el('span', 'unit', row), task.unit);
         keypad(area, function () { return input; }, { decimal: task.decimal, negative: task.negative });
       },
+      focus: function () { input.focus({ preventScroll: true }); },
       get: function () {
         var n = parseNumber(input ? input.value : value);
         return isNaN(n) ? null : n;
@@ -320,11 +395,11 @@
   KINDS.fraction = function (task, area) {
     var num = null, den = null, last = null;
     var saved = ['', ''];
-    function ok(a, b) {
-      if (!(b > 0) || isNaN(a)) return false;
-      if (task.simplest) return a === task.answer[0] && b === task.answer[1];
-      return a * task.answer[1] === b * task.answer[0];
+    function parts(v) {
+      var p = String(v).split('/');
+      return [parseInt(p[0], 10), parseInt(p[1], 10)];
     }
+    function equivalent(a, b) { return b > 0 && !isNaN(a) && a * task.answer[1] === b * task.answer[0]; }
     return {
       render: function () {
         if (num) saved = [num.value, den.value];
@@ -342,12 +417,18 @@
           inp.setAttribute('aria-label', T(i === 0 ? t('pembilang', 'numerator') : t('penyebut', 'denominator')));
           inp.value = saved[i];
           inp.addEventListener('focus', function () { last = inp; });
-          inp.addEventListener('keydown', function (ev) { if (ev.key === 'Enter') check(); });
+          inp.addEventListener('input', markDirty);
+        });
+        // "/" after the numerator goes on to the denominator, as the fraction is read.
+        num.addEventListener('keydown', function (ev) {
+          if (ev.key === '/') { ev.preventDefault(); den.focus(); }
         });
         num.id = 'answerInput';
+        if (task.unit) rich(el('span', 'unit', row), task.unit);
         last = num;
         keypad(area, function () { return last; }, {});
       },
+      focus: function () { num.focus({ preventScroll: true }); },
       get: function () {
         var a = parseNumber(num.value), b = parseNumber(den.value);
         if (isNaN(a) || isNaN(b)) return null;
@@ -359,8 +440,18 @@
         den.value = p[1] || '';
       },
       judge: function (v) {
-        var p = String(v).split('/');
-        return ok(parseInt(p[0], 10), parseInt(p[1], 10));
+        var p = parts(v);
+        if (task.simplest) return p[0] === task.answer[0] && p[1] === task.answer[1];
+        return equivalent(p[0], p[1]);
+      },
+      whyWrong: function (v) {
+        var p = parts(v);
+        if (p[1] === 0) return t('Penyebut tidak boleh 0.', 'The denominator cannot be 0.');
+        if (task.simplest && equivalent(p[0], p[1])) {
+          return t('Nilainya sudah sama, tetapi belum paling sederhana. Bagi pembilang dan penyebut dengan bilangan yang sama.',
+            'It has the right value, but it is not in simplest form yet. Divide the numerator and the denominator by the same number.');
+        }
+        return null;
       },
       expected: function () { return task.answer[0] + '/' + task.answer[1]; },
       wrong: function () { return (task.answer[0] + 1) + '/' + task.answer[1]; }
@@ -373,22 +464,40 @@
     var snap = task.snap || task.tick || 1;
     var s, marker, markerText;
     function xOf(v) { return X0 + (v - task.min) / (task.max - task.min) * (X1 - X0); }
-    function vOf(x) {
-      var v = task.min + (x - X0) / (X1 - X0) * (task.max - task.min);
+    function tidy(v) {
       v = Math.round(v / snap) * snap;
       v = Math.round(v * 1e6) / 1e6;
       return Math.max(task.min, Math.min(task.max, v));
     }
+    function vOf(x) { return tidy(task.min + (x - X0) / (X1 - X0) * (task.max - task.min)); }
     function place() {
       marker.setAttribute('visibility', value === null ? 'hidden' : 'visible');
+      s.setAttribute('aria-valuenow', value === null ? '' : String(value));
       if (value === null) return;
       marker.setAttribute('transform', 'translate(' + xOf(value) + ',0)');
       markerText.textContent = fmt(value) + (task.suffix ? T(task.suffix) : '');
+    }
+    function key(ev) {
+      var d = ARROWS[ev.key];
+      var step = d ? d[0] + d[1] : 0;
+      if (ev.key === 'PageUp') step = 5;
+      if (ev.key === 'PageDown') step = -5;
+      if (!step) return false;
+      ev.preventDefault();
+      // The first key press shows the marker where the jumps start: the first mark, else the left end.
+      if (value === null) value = tidy(task.marks && task.marks.length ? task.marks[0].at : task.min);
+      else value = tidy(value + step * snap);
+      place();
+      markDirty();
+      return true;
     }
     return {
       render: function () {
         area.innerHTML = '';
         s = svgBox(area, W, H, 'numberline');
+        keyControl(s, t('garis bilangan', 'number line'), key);
+        s.setAttribute('aria-valuemin', String(task.min));
+        s.setAttribute('aria-valuemax', String(task.max));
         svg('rect', { x: 0, y: 0, width: W, height: H, fill: 'transparent' }, s);
         svg('line', { x1: X0 - 30, y1: Y, x2: X1 + 30, y2: Y, stroke: '#334', 'stroke-width': 5 }, s);
         svg('path', { d: 'M' + (X1 + 40) + ' ' + Y + ' l-18 -11 v22 z', fill: '#334' }, s);
@@ -416,6 +525,8 @@
           if (phase === 'up') markDirty();
         });
       },
+      focus: function () { s.focus({ preventScroll: true }); },
+      key: key,
       get: function () { return value; },
       set: function (v) { value = v; place(); },
       judge: function (v) { return Math.abs(v - task.answer) < 1e-6; },
@@ -427,9 +538,12 @@
   KINDS.shade = function (task, area) {
     var on = [];
     for (var i = 0; i < task.parts; i++) on.push(false);
-    var s;
+    var s, counter, first = null;
     var fill = task.color || '#f39c12';
     function count() { return on.filter(Boolean).length; }
+    function tell() {
+      counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts }));
+    }
     function draw() {
       s.innerHTML = '';
       var shapes = [];
@@ -453,20 +567,36 @@
         }
       }
       shapes.forEach(function (p, i) {
-        p.setAttribute('fill', on[i] ? fill : '#fff');
+        function paint() {
+          p.setAttribute('fill', on[i] ? fill : '#fff');
+          p.setAttribute('aria-checked', on[i] ? 'true' : 'false');
+        }
+        function toggle() {
+          on[i] = !on[i];
+          paint();
+          tell();
+          markDirty();
+        }
         p.setAttribute('stroke', '#334');
         p.setAttribute('stroke-width', 4);
         p.setAttribute('class', 'part');
+        p.setAttribute('tabindex', '0');
+        p.setAttribute('role', 'checkbox');
+        p.setAttribute('aria-label', T(t('bagian @i', 'part @i', { i: i + 1 })));
+        paint();
         p.addEventListener('pointerdown', function (ev) {
           ev.preventDefault();
-          on[i] = !on[i];
-          p.setAttribute('fill', on[i] ? fill : '#fff');
-          counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts }));
-          markDirty();
+          toggle();
         });
+        p.addEventListener('keydown', function (ev) {
+          if (ev.key !== ' ' && ev.key !== 'Spacebar') return;
+          ev.preventDefault();
+          toggle();
+        });
+        focusRing(s, p);
       });
+      first = shapes[0];
     }
-    var counter;
     return {
       render: function () {
         area.innerHTML = '';
@@ -477,14 +607,15 @@
           h = 20 + rows * (task.rows ? Math.min(110, 300 / rows) : 120);
         }
         s = svgBox(area, w, h, 'shade ' + (task.shape === 'circle' ? 'round' : 'bar'));
-        draw();
         counter = el('div', 'counter', area);
-        counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts }));
+        draw();
+        tell();
       },
+      focus: function () { if (first) first.focus({ preventScroll: true }); },
       get: function () { return count(); },
       set: function (v) {
         for (var i = 0; i < task.parts; i++) on[i] = i < v;
-        if (s) { draw(); counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts })); }
+        if (s) { draw(); tell(); }
       },
       judge: function (v) { return v === task.answer; },
       expected: function () { return task.answer; },
@@ -500,14 +631,27 @@
     function Y(y) { return O + (N - y) * C; }
     function place() {
       marker.setAttribute('visibility', pt ? 'visible' : 'hidden');
+      s.setAttribute('aria-valuetext', pt ? '(' + pt[0] + ', ' + pt[1] + ')' : '');
       if (!pt) return;
       marker.setAttribute('transform', 'translate(' + X(pt[0]) + ',' + Y(pt[1]) + ')');
       mtext.textContent = '(' + pt[0] + ', ' + pt[1] + ')';
+    }
+    function key(ev) {
+      var d = ARROWS[ev.key];
+      if (!d) return false;
+      ev.preventDefault();
+      // The first key press puts the point on the origin, where reading coordinates starts.
+      if (!pt) pt = [0, 0];
+      else pt = [Math.max(0, Math.min(N, pt[0] + d[0])), Math.max(0, Math.min(N, pt[1] + d[1]))];
+      place();
+      markDirty();
+      return true;
     }
     return {
       render: function () {
         area.innerHTML = '';
         s = svgBox(area, 2 * O + N * C + 40, 2 * O + N * C, 'gridmap');
+        keyControl(s, t('peta', 'map'), key);
         svg('rect', { x: O, y: O, width: N * C, height: N * C, fill: '#eaf6e4' }, s);
         for (var i = 0; i <= N; i++) {
           svg('line', { x1: X(i), y1: Y(0), x2: X(i), y2: Y(N), stroke: '#9bb', 'stroke-width': 2 }, s);
@@ -534,6 +678,8 @@
           if (phase === 'up') markDirty();
         });
       },
+      focus: function () { s.focus({ preventScroll: true }); },
+      key: key,
       get: function () { return pt ? pt[0] + ',' + pt[1] : null; },
       set: function (v) { pt = String(v).split(',').map(Number); place(); },
       judge: function (v) { var p = String(v).split(',').map(Number); return p[0] === task.answer[0] && p[1] === task.answer[1]; },
@@ -550,17 +696,33 @@
       var m = minutes % 60, h = minutes / 60;
       mh.setAttribute('transform', 'rotate(' + m * 6 + ' 200 200)');
       hh.setAttribute('transform', 'rotate(' + h * 30 + ' 200 200)');
+      s.setAttribute('aria-valuetext', text(minutes));
     }
     function text(v) { var h = Math.floor(v / 60), m = v % 60; return (h === 0 ? 12 : h) + ':' + (m < 10 ? '0' : '') + m; }
     function parse(v) {
       var p = String(v).split(/[:.]/).map(Number);
       return ((p[0] % 12) * 60 + (p[1] || 0)) % 720;
     }
+    function turn(by) {
+      minutes = (minutes + by + 720) % 720;
+      lastMin = minutes % 60;
+      update();
+      markDirty();
+    }
+    // Left and right turn the minute hand (the hour hand follows, as on a real clock); up and down the hour.
+    function key(ev) {
+      var by = { ArrowRight: step, ArrowLeft: -step, ArrowUp: 60, ArrowDown: -60 }[ev.key];
+      if (!by) return false;
+      ev.preventDefault();
+      turn(by);
+      return true;
+    }
     return {
       render: function () {
         area.innerHTML = '';
         var wrap = el('div', 'clock-wrap', area);
         s = svgBox(wrap, 400, 400, 'clock');
+        keyControl(s, t('jam', 'clock'), key);
         drawClockFace(s);
         hh = svg('line', { x1: 200, y1: 200, x2: 200, y2: 105, stroke: '#1f4e79', 'stroke-width': 14, 'stroke-linecap': 'round', class: 'hand' }, s);
         mh = svg('line', { x1: 200, y1: 200, x2: 200, y2: 50, stroke: '#e5533d', 'stroke-width': 8, 'stroke-linecap': 'round', class: 'hand' }, s);
@@ -590,14 +752,11 @@
           [-step, t('\u2212 @s menit', '\u2212 @s min', { s: step })], [step, t('+ @s menit', '+ @s min', { s: step })]].forEach(function (b) {
           var btn = el('button', 'small-btn', btns, T(b[1]));
           btn.type = 'button';
-          btn.addEventListener('click', function () {
-            minutes = (minutes + b[0] + 720) % 720;
-            lastMin = minutes % 60;
-            update();
-            markDirty();
-          });
+          btn.addEventListener('click', function () { turn(b[0]); });
         });
       },
+      focus: function () { s.focus({ preventScroll: true }); },
+      key: key,
       get: function () { return text(minutes); },
       set: function (v) { minutes = parse(v); lastMin = minutes % 60; update(); },
       judge: function (v) { return parse(v) === parse(task.answer); },
@@ -609,7 +768,7 @@
 
   KINDS.bars = function (task, area) {
     var vals = task.labels.map(function () { return 0; });
-    var s, bars = [], tops = [];
+    var s, bars = [], tops = [], cols = [], names = [], bad = [];
     var n = task.labels.length, max = task.max;
     var O = 80, W = 860, H = 360, B = 420;
     var bw = Math.min(120, (W - O) / n * 0.6);
@@ -621,7 +780,23 @@
         bars[i].setAttribute('height', B - yOf(v));
         tops[i].setAttribute('y', yOf(v) - 24);
         tops[i].textContent = String(v);
+        cols[i].setAttribute('aria-valuenow', String(v));
+        var wrong = bad.indexOf(i) >= 0;
+        names[i].setAttribute('class', wrong ? 'bar-name wrong' : 'bar-name');
+        bars[i].setAttribute('class', wrong ? 'bar wrong' : 'bar');
       });
+    }
+    function setBar(i, v) {
+      vals[i] = Math.max(0, Math.min(max, v));
+      // A changed bar is no longer the one the last check found wrong.
+      bad = bad.filter(function (b) { return b !== i; });
+      update();
+      markDirty();
+    }
+    function wrongBars(v) {
+      var out = [];
+      task.answer.forEach(function (a, i) { if (v[i] !== a) out.push(i); });
+      return out;
     }
     return {
       render: function () {
@@ -634,11 +809,24 @@
         }
         svg('line', { x1: O, y1: B, x2: W, y2: B, stroke: '#334', 'stroke-width': 4 }, s);
         svg('line', { x1: O, y1: B, x2: O, y2: yOf(max) - 10, stroke: '#334', 'stroke-width': 4 }, s);
-        bars = []; tops = [];
+        bars = []; tops = []; cols = []; names = [];
         task.labels.forEach(function (l, i) {
           bars.push(svg('rect', { x: xOf(i) - bw / 2, width: bw, fill: task.colors ? task.colors[i] : '#3b8fd9', rx: 6 }, s));
           tops.push(svgText(s, xOf(i), 0, '', { 'font-size': 28, 'font-weight': 'bold' }));
-          svgText(s, xOf(i), B + 36, l, { 'font-size': 26 });
+          names.push(svgText(s, xOf(i), B + 36, l, { 'font-size': 26 }));
+          // The bar's whole column is its keyboard target, so that an empty bar has a visible ring too.
+          var col = svg('rect', { x: xOf(i) - bw / 2 - 12, y: yOf(max) - 40, width: bw + 24, height: B - yOf(max) + 80,
+            rx: 10, fill: 'transparent', tabindex: '0', role: 'slider', 'aria-label': T(l),
+            'aria-valuemin': '0', 'aria-valuemax': String(max), class: 'bar-col' }, s);
+          col.addEventListener('keydown', function (ev) {
+            var d = ARROWS[ev.key];
+            if (!d) return;
+            ev.preventDefault();
+            if (d[1]) setBar(i, vals[i] + d[1]);
+            else if (cols[i + d[0]]) cols[i + d[0]].focus();
+          });
+          focusRing(s, col);
+          cols.push(col);
         });
         update();
         var current = null;
@@ -648,15 +836,27 @@
             if (current < 0 || current >= n) current = null;
           }
           if (current === null) return;
-          var v = Math.round((B - p.y) / H * max);
-          vals[current] = Math.max(0, Math.min(max, v));
-          update();
-          if (phase === 'up') { current = null; markDirty(); }
+          setBar(current, Math.round((B - p.y) / H * max));
+          if (phase === 'up') current = null;
         });
       },
+      focus: function () { if (cols[0]) cols[0].focus({ preventScroll: true }); },
       get: function () { return vals.slice(); },
       set: function (v) { vals = v.slice(); update(); },
       judge: function (v) { return v.length === task.answer.length && v.every(function (x, i) { return x === task.answer[i]; }); },
+      mark: function (v, ok) { bad = ok ? [] : wrongBars(v); update(); },
+      whyWrong: function (v) {
+        var list = wrongBars(v).map(function (i) { return task.labels[i]; });
+        if (!list.length) return null;
+        var joined = function (l) {
+          var words = list.map(function (x) { return T(x, l); });
+          var and = l === 'en' ? ' and ' : ' dan ';
+          return words.length > 1 ? words.slice(0, -1).join(', ') + and + words[words.length - 1] : words[0];
+        };
+        return list.length > 1
+          ? t('Batang @l belum tepat.', 'The bars for @l are not right yet.', { l: joined })
+          : t('Batang @l belum tepat.', 'The bar for @l is not right yet.', { l: joined });
+      },
       expected: function () { return task.answer.slice(); },
       wrong: function () { var w = task.answer.slice(); w[0] = w[0] === max ? w[0] - 1 : w[0] + 1; return w; },
       isEmpty: function () { return vals.every(function (x) { return x === 0; }); }
@@ -664,14 +864,14 @@
   };
 
   var KIND_INSTRUCTIONS = {
-    choice: t('Klik jawaban yang benar.', 'Click the correct answer.'),
-    number: t('Ketik jawabanmu atau pakai tombol angka, lalu tekan Periksa.', 'Type your answer or use the number keys, then press Check.'),
-    fraction: t('Isi pembilang (atas) dan penyebut (bawah), lalu tekan Periksa.', 'Fill in the numerator (top) and the denominator (bottom), then press Check.'),
-    numberline: t('Klik pada garis bilangan untuk meletakkan penanda merah (bisa digeser), lalu tekan Periksa.', 'Click on the number line to place the red marker (you can drag it), then press Check.'),
-    shade: t('Klik bagian-bagian gambar untuk mengarsirnya, lalu tekan Periksa.', 'Click the parts of the picture to shade them, then press Check.'),
-    grid: t('Klik sebuah titik pada peta, lalu tekan Periksa.', 'Click a point on the map, then press Check.'),
-    clock: t('Geser jarum jam atau pakai tombolnya, lalu tekan Periksa.', 'Drag the clock hands or use the buttons, then press Check.'),
-    bars: t('Geser setiap batang sampai tingginya tepat, lalu tekan Periksa.', 'Drag each bar to the right height, then press Check.')
+    choice: t('Klik jawaban yang benar atau tekan angkanya.', 'Click the right answer or press its number.'),
+    number: t('Ketik jawabanmu atau pakai tombol angka, lalu tekan Periksa (Enter).', 'Type your answer or use the number keys, then press Check (Enter).'),
+    fraction: t('Isi pembilang (atas) dan penyebut (bawah), lalu tekan Periksa (Enter).', 'Fill in the numerator (top) and the denominator (bottom), then press Check (Enter).'),
+    numberline: t('Klik garis bilangan atau pakai tombol panah untuk meletakkan penanda merah, lalu tekan Periksa.', 'Click the number line or use the arrow keys to place the red marker, then press Check.'),
+    shade: t('Klik bagian gambar untuk mengarsirnya (atau Tab dan Spasi), lalu tekan Periksa.', 'Click the parts of the picture to shade them (or Tab and Space), then press Check.'),
+    grid: t('Klik sebuah titik pada peta atau pakai tombol panah, lalu tekan Periksa.', 'Click a point on the map or use the arrow keys, then press Check.'),
+    clock: t('Geser jarum jam, pakai tombolnya atau tombol panah, lalu tekan Periksa.', 'Drag the clock hands, use the buttons or the arrow keys, then press Check.'),
+    bars: t('Geser setiap batang sampai tingginya tepat (atau Tab dan panah atas/bawah), lalu tekan Periksa.', 'Drag each bar to the right height (or Tab and the up/down arrows), then press Check.')
   };
 
   // ---------- shared drawings ----------
@@ -855,39 +1055,73 @@
   var defs = {};
   var RIGHT = [t('Benar! Hebat!', 'Correct! Great job!'), t('Benar! Kerja bagus!', 'Correct! Well done!'),
     t('Tepat sekali!', 'Exactly right!')];
+  var cheers = { shown: 0, sounds: 0 };
+  var audio = null;
+  var muted = false;
+  var fittedTo = '';
 
   function markDirty() {
     if (state.fb && state.fb.kind === 'empty') { state.fb = null; renderFeedback(); }
+  }
+
+  function lastQuestion() { return round.index + 1 >= round.size; }
+
+  function stars() {
+    var share = round.score / round.size;
+    return share >= 0.9 ? 3 : share >= 0.6 ? 2 : share >= 0.3 ? 1 : 0;
   }
 
   function setLabels() {
     nodes.chooseans.innerHTML = label(0);
     nodes.check.innerHTML = label(1);
     nodes.jawaban.innerHTML = label(6);
-    nodes.next.textContent = label(2);
+    nodes.next.textContent = label(lastQuestion() ? 10 : 2);
+    nodes.mute.setAttribute('aria-label', label(15));
+    nodes.mute.title = label(15);
+    nodes.mute.setAttribute('aria-pressed', muted ? 'true' : 'false');
   }
 
-  function renderHeader() {
-    var d = state.def;
-    nodes.title.textContent = T(d.title);
-    document.title = T(d.title);
+  function renderBar() {
+    document.title = T(state.def.title);
     document.documentElement.lang = lang();
-    nodes.score.textContent = label(5) + ': ' + state.right + ' / ' + state.total;
+    nodes.counter.textContent = round.done ? label(12) : T(t(LABELS.id[9], LABELS.en[9], { i: round.index + 1, n: round.size }));
+    nodes.score.textContent = label(5) + ': ' + round.score;
   }
 
   function renderInstructions() {
     nodes.divI.innerHTML = '';
+    nodes.divI.hidden = round.done;
+    if (round.done) return;
     if (state.def.intro) rich(el('p', '', nodes.divI), state.def.intro);
     rich(el('p', 'how', nodes.divI), state.q.how || KIND_INSTRUCTIONS[state.q.input.kind]);
   }
 
   function renderQuestion() {
     nodes.divQ.innerHTML = '';
+    if (round.done) { renderSummary(); return; }
     rich(el('p', 'qtext', nodes.divQ), state.q.text);
     if (state.q.visual) {
       var box = el('div', 'qvisual', nodes.divQ);
       state.q.visual(box);
     }
+  }
+
+  // The end of a round takes the place of the question, inside #divQ, so that the bridge translates it too.
+  function renderSummary() {
+    var box = el('div', 'summary', nodes.divQ);
+    el('p', 'summary-title', box, label(12));
+    var row = svgBox(box, 420, 130, 'stars', 1);
+    row.setAttribute('aria-label', stars() + ' / 3');
+    for (var i = 0; i < 3; i++) {
+      var g = svg('g', { transform: 'translate(' + (70 + i * 140) + ',68) scale(1.45)', class: i < stars() ? 'star on' : 'star' }, row);
+      svg('path', { d: 'M0 -38 L11 -12 L38 -12 L16 6 L24 34 L0 18 L-24 34 L-16 6 L-38 -12 L-11 -12Z' }, g);
+      g.style.animationDelay = (i * 0.25) + 's';
+    }
+    el('p', 'summary-score', box, T(t(LABELS.id[13], LABELS.en[13], { s: round.score, n: round.size })));
+    var again = el('button', 'again', box, label(11));
+    again.type = 'button';
+    again.id = 'again';
+    again.addEventListener('click', startRound);
   }
 
   function renderFeedback() {
@@ -900,15 +1134,15 @@
       rich(el('strong', '', box), RIGHT[f.phrase]);
     } else if (f.kind === 'wrong') {
       box.classList.add('wrong');
-      rich(el('strong', '', box), f.tries > 1 ? t('Belum tepat, coba sekali lagi.', 'Not yet right, try once more.')
-        : t('Belum tepat. Coba lagi!', 'Not quite. Try again!'));
+      rich(el('strong', '', box), f.why || (f.tries > 1 ? t('Belum tepat, coba sekali lagi.', 'Not yet right, try once more.')
+        : t('Belum tepat. Coba lagi!', 'Not quite. Try again!')));
       if (state.q.hint) {
         var p = el('div', 'hint', box);
         rich(el('span', 'hint-label', p), label(3) + ': ');
         rich(p, state.q.hint);
       }
     } else if (f.kind === 'empty') {
-      box.classList.add('wrong');
+      box.classList.add('empty');
       rich(box, t('Isi jawabanmu dulu, ya.', 'Please give your answer first.'));
     }
   }
@@ -917,8 +1151,8 @@
     var S = nodes.divS, E = nodes.divE;
     S.innerHTML = '';
     E.innerHTML = '';
-    S.hidden = E.hidden = !state.solution;
-    if (!state.solution) return;
+    S.hidden = E.hidden = !state.solution || round.done;
+    if (S.hidden) return;
     el('h2', '', S, label(7));
     var ol = el('ol', 'steps', S);
     (state.q.solution || []).forEach(function (step) { rich(el('li', '', ol), step); });
@@ -929,76 +1163,308 @@
 
   function refreshTexts() {
     document.documentElement.lang = lang();
+    nodes.answerBox.hidden = round.done;
     setLabels();
-    renderHeader();
+    renderBar();
     renderInstructions();
     renderQuestion();
-    state.input.render();
+    if (!round.done) state.input.render();
     renderFeedback();
     renderSolution();
+    fit();
+  }
+
+  // ---------- fitting the window ----------
+  // The question, the answer control, the buttons and the feedback must be in view without scrolling on
+  // every classroom screen. The text size follows the window; the drawings take the size that is left:
+  // the largest scale at which nothing overflows, tried with the two columns side by side ("split")
+  // and one above the other ("stack"). The solution below the page may scroll.
+
+  function overflowing() {
+    var boxes = [nodes.stage, nodes.ask, nodes.answerBox];
+    for (var i = 0; i < boxes.length; i++) {
+      var b = boxes[i];
+      if (b.scrollHeight > b.clientHeight + 1 || b.scrollWidth > b.clientWidth + 1) return true;
+    }
+    return false;
+  }
+
+  function scaleDrawings(list, f) {
+    list.forEach(function (s) { s.style.width = Math.max(16, Number(s.getAttribute('data-w')) * f) + 'px'; });
+  }
+
+  // The largest drawing scale in [0.15, 1.6] at which nothing overflows; -1 when even the smallest does.
+  function bestScale(list) {
+    var lo = 0.15, hi = 1.6;
+    scaleDrawings(list, hi);
+    if (!overflowing()) return hi;
+    scaleDrawings(list, lo);
+    if (overflowing()) return -1;
+    for (var i = 0; i < 7; i++) {
+      var mid = (lo + hi) / 2;
+      scaleDrawings(list, mid);
+      if (overflowing()) hi = mid; else lo = mid;
+    }
+    scaleDrawings(list, lo);
+    return lo;
+  }
+
+  function fit() {
+    if (!nodes.page || !state.def) return;
+    var W = window.innerWidth, H = window.innerHeight;
+    if (!W || !H) return;
+    // In CSS pixels before the host's zoom: zoomed out the page takes part of the window, zoomed in it scrolls.
+    nodes.page.style.height = H + 'px';
+    var list = Array.prototype.slice.call(nodes.page.querySelectorAll('svg.visual'));
+    var layouts = round.done ? ['stack'] : ['split', 'stack'];
+    var size = Math.max(14, Math.min(26, W / 46, H / 22));
+    var best = null;
+    for (;;) {
+      document.documentElement.style.fontSize = size + 'px';
+      best = null;
+      for (var i = 0; i < layouts.length; i++) {
+        nodes.stage.className = layouts[i];
+        var f = bestScale(list);
+        if (!best || f > best.f) best = { layout: layouts[i], f: f };
+      }
+      // Smaller text only when the drawings would otherwise shrink below half their natural size.
+      if (best.f >= 0.5 || size <= 14) break;
+      size = Math.max(14, size - 2);
+    }
+    nodes.stage.className = best.layout;
+    scaleDrawings(list, best.f > 0 ? best.f : 0.15);
+    fittedTo = W + 'x' + H;
+  }
+
+  var fitPending = false;
+  function fitSoon() {
+    if (fitPending) return;
+    fitPending = true;
+    window.requestAnimationFrame(function () { fitPending = false; fit(); });
+  }
+
+  // ---------- celebration ----------
+
+  // A short rising chime made here, so that the page needs no sound file.
+  function chime() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    if (!audio) audio = new Context();
+    if (audio.state === 'suspended') audio.resume();
+    var t0 = audio.currentTime + 0.02;
+    [523.25, 659.25, 783.99].forEach(function (hz, i) {
+      var o = audio.createOscillator(), g = audio.createGain(), at = t0 + i * 0.09;
+      o.type = 'triangle';
+      o.frequency.value = hz;
+      g.gain.setValueAtTime(0.0001, at);
+      g.gain.exponentialRampToValueAtTime(0.2, at + 0.02);
+      g.gain.exponentialRampToValueAtTime(0.0001, at + 0.28);
+      o.connect(g);
+      g.connect(audio.destination);
+      o.start(at);
+      o.stop(at + 0.3);
+    });
+    cheers.sounds++;
+  }
+
+  function celebrate(target) {
+    cheers.shown++;
+    var burst = el('div', 'burst', target);
+    burst.setAttribute('aria-hidden', 'true');
+    for (var i = 0; i < 10; i++) {
+      var spark = el('span', 'spark', burst);
+      spark.style.setProperty('--a', (i * 36) + 'deg');
+      spark.style.animationDelay = (i % 3) * 0.05 + 's';
+    }
+    window.setTimeout(function () { if (burst.parentNode) burst.parentNode.removeChild(burst); }, 1300);
+    if (!muted) chime();
+  }
+
+  function setMuted(value) {
+    muted = value;
+    nodes.mute.classList.toggle('muted', muted);
+    nodes.mute.setAttribute('aria-pressed', muted ? 'true' : 'false');
+    // The choice holds for every activity; a page without storage keeps it for its own life only.
+    try { window.localStorage.setItem('numbara.muted', muted ? '1' : '0'); } catch (e) { return; }
+  }
+
+  function storedMuted() {
+    try { return window.localStorage.getItem('numbara.muted') === '1'; } catch (e) { return false; }
+  }
+
+  // ---------- questions and the round ----------
+
+  function focusControl() {
+    // Options are not focused: Enter would then pick the first one instead of checking.
+    if (state.input.focus) state.input.focus();
+    else nodes.inputArea.focus({ preventScroll: true });
   }
 
   function newQuestion() {
-    var def = state.def;
-    var q = def.make(R);
+    var q = state.def.make(R);
     var k = KINDS[q.input.kind];
     if (!k) throw new Error('unknown interaction kind ' + q.input.kind);
     state.q = q;
     state.fb = null;
     state.solution = false;
     state.tries = 0;
+    state.scored = false;
+    state.revealed = false;
     state.input = k(q.input, nodes.inputArea);
     nodes.next.classList.remove('pulse');
     refreshTexts();
+    window.scrollTo(0, 0);
+    focusControl();
+  }
+
+  function startRound() {
+    round.size = state.def.round || 10;
+    round.index = 0;
+    round.score = 0;
+    round.done = false;
+    newQuestion();
+  }
+
+  function nextQuestion() {
+    if (round.done) return;
+    if (lastQuestion()) { finishRound(); return; }
+    round.index++;
+    newQuestion();
+  }
+
+  function finishRound() {
+    round.done = true;
+    state.fb = null;
+    refreshTexts();
+    window.scrollTo(0, 0);
+    var again = document.getElementById('again');
+    if (again) again.focus({ preventScroll: true });
+    if (stars() > 0) celebrate(nodes.divQ.querySelector('.summary'));
+  }
+
+  function showFeedback() {
+    if (nodes.feedback.scrollIntoView) nodes.feedback.scrollIntoView({ block: 'nearest' });
   }
 
   function judgeValue(v) {
     var q = state.q;
+    if (round.done) return false;
     if (v === null || v === undefined || (state.input.isEmpty && state.input.isEmpty())) {
       state.fb = { kind: 'empty' };
       renderFeedback();
+      fit();
+      showFeedback();
       return false;
     }
     var ok = state.input.judge(v);
-    state.total++;
+    // Only the first check of a question counts, and an answer that was shown before it counts nothing.
+    if (!state.scored) {
+      state.scored = true;
+      if (ok && !state.revealed) round.score++;
+    }
     if (ok) {
-      state.right++;
       state.fb = { kind: 'right', phrase: Math.floor(Math.random() * RIGHT.length) };
       state.solution = true;
       nodes.next.classList.add('pulse');
     } else {
       state.tries++;
-      state.fb = { kind: 'wrong', tries: state.tries };
+      state.fb = { kind: 'wrong', tries: state.tries, why: state.input.whyWrong ? state.input.whyWrong(v) : null };
     }
-    renderHeader();
+    if (state.input.mark) state.input.mark(v, ok);
+    renderBar();
     renderFeedback();
     renderSolution();
+    fit();
+    showFeedback();
+    if (ok) celebrate(nodes.feedback);
     if (q.after) q.after(ok);
     return ok;
   }
 
   function check() { return judgeValue(state.input.get()); }
 
+  function reveal() {
+    if (round.done) return;
+    if (!state.scored) state.revealed = true;
+    state.solution = true;
+    if (state.input.reveal) state.input.reveal();
+    renderSolution();
+    nodes.divS.scrollIntoView({ behavior: 'smooth', block: 'start' });
+  }
+
+  function onKey(ev) {
+    if (ev.defaultPrevented || ev.ctrlKey || ev.altKey || ev.metaKey || round.done) return;
+    var target = ev.target || document.body;
+    var tag = target.tagName;
+    if (ev.key === 'Enter') {
+      // A focused button does its own job on Enter (an option, "show answer", "next").
+      if (tag === 'BUTTON') return;
+      ev.preventDefault();
+      check();
+      return;
+    }
+    if (ev.key === 'n' || ev.key === 'N') {
+      ev.preventDefault();
+      nextQuestion();
+      return;
+    }
+    if (tag === 'INPUT') return;
+    if (/^[1-9]$/.test(ev.key) && state.input.pick) {
+      if (state.input.pick(Number(ev.key) - 1)) ev.preventDefault();
+      return;
+    }
+    // Arrow keys pressed while nothing in particular has the focus move the drawing's marker or hands.
+    var loose = target === document.body || target === document.documentElement || target === nodes.inputArea;
+    if (loose && state.input.key) state.input.key(ev);
+  }
+
+  var SPEAKER = 'M3 9v6h4l5 5V4L7 9H3z';
+  function buildMute() {
+    nodes.mute.innerHTML = '';
+    var s = svg('svg', { viewBox: '0 0 24 24', width: 22, height: 22, 'aria-hidden': 'true' }, nodes.mute);
+    svg('path', { d: SPEAKER, fill: 'currentColor' }, s);
+    svg('path', { d: 'M15.5 8.5a5 5 0 0 1 0 7M18 6a8.5 8.5 0 0 1 0 12', class: 'waves', fill: 'none', stroke: 'currentColor', 'stroke-width': 2, 'stroke-linecap': 'round' }, s);
+    svg('path', { d: 'M15 9l6 6M21 9l-6 6', class: 'cross', fill: 'none', stroke: 'currentColor', 'stroke-width': 2, 'stroke-linecap': 'round' }, s);
+    nodes.mute.addEventListener('click', function () { setMuted(!muted); });
+  }
+
   function start(id) {
     var def = defs[id];
     if (!def) throw new Error('no activity ' + id);
     state.def = def;
-    ['divI', 'divQ', 'divS', 'divE', 'chooseans', 'check', 'jawaban', 'next', 'feedback', 'inputArea', 'title', 'score']
+    ['page', 'stage', 'ask', 'answerBox', 'counter', 'score', 'mute', 'divI', 'divQ', 'divS', 'divE', 'chooseans',
+      'check', 'jawaban', 'next', 'feedback', 'inputArea']
       .forEach(function (n) { nodes[n] = document.getElementById(n); });
+    nodes.inputArea.setAttribute('tabindex', '-1');
+    buildMute();
+    setMuted(storedMuted());
     nodes.check.addEventListener('click', check);
-    nodes.jawaban.addEventListener('click', function () { state.solution = true; renderSolution(); nodes.divS.scrollIntoView({ behavior: 'smooth' }); });
-    nodes.next.addEventListener('click', newQuestion);
-    newQuestion();
+    nodes.jawaban.addEventListener('click', reveal);
+    nodes.next.addEventListener('click', nextQuestion);
+    document.addEventListener('keydown', onKey);
+    window.addEventListener('resize', fitSoon);
+    // KaTeX's fonts arrive after the first layout (and a new symbol may need one more), changing the
+    // size of every formula.
+    if (document.fonts && document.fonts.addEventListener) document.fonts.addEventListener('loadingdone', fitSoon);
+    startRound();
   }
 
   window.numbaraTest = {
     expected: function () { return state.input.expected(); },
     wrong: function () { return state.input.wrong(); },
     answer: function (value) { state.input.set(value); return check(); },
+    value: function () { return state.input.get(); },
     feedback: function () { return nodes.feedback.textContent; },
     showSolution: function () { nodes.jawaban.click(); return nodes.divS.textContent + ' ' + nodes.divE.textContent; },
     next: function () { nodes.next.click(); },
-    kind: function () { return state.q.input.kind; }
+    kind: function () { return state.q.input.kind; },
+    round: function () { return { question: round.index + 1, of: round.size, score: round.score, done: round.done }; },
+    summary: function () { return round.done ? nodes.divQ.textContent : ''; },
+    cheers: function () { return { shown: cheers.shown, sounds: cheers.sounds }; },
+    fitted: function () {
+      var settled = !fitPending && (!document.fonts || document.fonts.status === 'loaded');
+      return settled ? fittedTo : '';
+    }
   };
 
   window.Numbara = {

@@ -30,19 +30,23 @@ PAGE = """<!DOCTYPE html>
 <link rel="stylesheet" href="../../shared/style.css">
 </head>
 <body>
-<header><h1 id="title">{title}</h1><span id="score"></span></header>
-<main>
+<div id="page">
+<header id="bar"><span id="counter"></span><span id="score"></span><button id="mute" type="button"></button></header>
+<main id="stage">
+<div id="ask">
 <section id="divI"></section>
 <section id="divQ"></section>
-<section class="answer-box">
+</div>
+<section id="answerBox" class="answer-box">
 <div id="chooseans"></div>
 <div id="inputArea"></div>
-<div class="buttons"><button id="check" type="button"></button><button id="jawaban" type="button"></button><button id="next" type="button"></button></div>
 <div id="feedback" class="feedback" aria-live="polite"></div>
+<div class="buttons"><button id="check" type="button"></button><button id="jawaban" type="button"></button><button id="next" type="button"></button></div>
 </section>
+</main>
+</div>
 <section id="divS" hidden></section>
 <section id="divE" hidden></section>
-</main>
 <script src="../../katex/katex.min.js"></script>
 <script src="../../shared/engine.js"></script>
 <script src="../../shared/activities.js"></script>

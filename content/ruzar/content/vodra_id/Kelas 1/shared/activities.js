@@ -69,12 +69,18 @@
       return {
         text: fewer ? t('Kelompok mana yang lebih sedikit?', 'Which group has fewer?')
           : t('Kelompok mana yang lebih banyak?', 'Which group has more?'),
+        // One row per group, object under object, so that the pairs can be matched one to one.
         visual: function (box) {
-          [['A', kindA, a], ['B', kindB, b]].forEach(function (g) {
-            var d = D.el('div', 'group', box);
-            D.el('div', 'group-label', d, g[0]);
-            D.objectRows(d, g[1], g[2], { perRow: 6, r: 26 });
+          var gap = 74, r = 28, cols = Math.max(a, b), left = 80;
+          var s = D.box(box, left + cols * gap + 20, 190, 'objects');
+          [['A', kindA, a], ['B', kindB, b]].forEach(function (g, row) {
+            var y = 48 + row * 94;
+            D.text(s, 34, y, g[0], { 'font-size': 40, 'font-weight': 'bold', fill: '#1f6fc5' });
+            for (var i = 0; i < g[2]; i++) D.icon(s, g[1], left + gap / 2 + i * gap, y, r);
           });
+          for (var i = 0; i < cols; i++) {
+            D.svg('line', { x1: left + i * gap + gap, y1: 8, x2: left + i * gap + gap, y2: 182, stroke: '#d5dde8', 'stroke-width': 2, 'stroke-dasharray': '6 6' }, s);
+          }
         },
         input: { kind: 'choice', options: [t('Kelompok A', 'Group A'), t('Kelompok B', 'Group B'), t('Sama banyak', 'Both the same')], answer: answer },
         hint: t('Hitung setiap kelompok dulu, lalu bandingkan kedua bilangannya.', 'Count each group first, then compare the two numbers.'),
@@ -124,7 +130,7 @@
       for (var i = 1; i <= b; i++) stops.push(a - i);
       return {
         text: t('$@a - @b = ?$ Letakkan penanda merah pada hasilnya.', '$@a - @b = ?$ Put the red marker on the answer.', { a: a, b: b }),
-        input: { kind: 'numberline', min: 0, max: 20, tick: 1, answer: c, marks: [{ at: a, label: t('mulai', 'start') }] },
+        input: { kind: 'numberline', min: 0, max: a <= 10 ? 10 : 20, tick: 1, answer: c, marks: [{ at: a, label: t('mulai', 'start') }] },
         hint: t('Dari @a, lompat satu-satu ke kiri sebanyak @b kali.', 'From @a, jump one step to the left @b times.', { a: a, b: b }),
         solution: [t('Mulai di @a.', 'Start at @a.', { a: a }),
           t('Lompat mundur @b kali: @s.', 'Jump back @b times: @s.', { b: b, s: stops.join(', ') }),

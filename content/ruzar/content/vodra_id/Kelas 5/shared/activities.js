@@ -9,7 +9,7 @@
   function reduced(a, b) {
     var g = N.gcd(a, b), p = a / g, q = b / g;
     if (q === 1) return String(p);
-    if (p > q) return Math.floor(p / q) + '\\tfrac{' + (p % q) + '}{' + q + '}';
+    if (p > q) return Math.floor(p / q) + '\\frac{' + (p % q) + '}{' + q + '}';
     return frac(p, q);
   }
   function strips(box, list) {
@@ -70,7 +70,7 @@
       return {
         text: t('Setiap anak minum $' + frac('@a', '@b') + '$ liter susu. Berapa liter untuk @k anak? $@k \\times ' + frac('@a', '@b') + ' = ?$', 'Each child drinks $' + frac('@a', '@b') + '$ litre of milk. How many litres do @k children drink? $@k \\times ' + frac('@a', '@b') + ' = ?$', { a: a, b: b, k: k }),
         visual: function (box) { var rows = []; for (var i = 0; i < k; i++) rows.push({ parts: b, fill: [[0, a, '#42a5f5']] }); strips(box, rows.slice(0, 6)); },
-        input: { kind: 'fraction', answer: [k * a, b], prefix: t('liter', 'litres') },
+        input: { kind: 'fraction', answer: [k * a, b], unit: t('liter', 'litres') },
         hint: t('Jumlahkan $' + frac('@a', '@b') + '$ sebanyak @k kali.', 'Add $' + frac('@a', '@b') + '$ @k times.', { a: a, b: b, k: k }),
         solution: [t('$@k \\times ' + frac('@a', '@b') + ' = ' + frac('@k \\times @a', '@b') + ' = ' + frac('@p', '@b') + '$', '$@k \\times ' + frac('@a', '@b') + ' = ' + frac('@k \\times @a', '@b') + ' = ' + frac('@p', '@b') + '$', { a: a, b: b, k: k, p: k * a }),
           t('Bentuk sederhananya $' + reduced(k * a, b) + '$ liter.', 'In simplest form: $' + reduced(k * a, b) + '$ litres.')],
