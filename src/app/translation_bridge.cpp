@@ -103,16 +103,23 @@ void TranslationBridge::_handleTranslationRequest(const QString &message)
 {
     if (!_view || !_view->controllerReady() || !_pageIsActivity())
         return;
+    // QJsonDocument reads only an object or an array at the top, so a message that is a bare number,
+    // text or null would count as invalid JSON: read it as the one element of an array instead. The
+    // wrapped text is an array of exactly one element only when the message is one JSON value.
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        printDiagnostic(u"Error handling translation request: "_s, parseError.errorString());
+    const QJsonDocument document = QJsonDocument::fromJson("[" + message.toUtf8() + "]", &parseError);
+    if (parseError.error != QJsonParseError::NoError || document.array().size() != 1) {
+        const QString reason = parseError.error != QJsonParseError::NoError
+                                   ? parseError.errorString()
+                                   : u"the message is not one JSON value"_s;
+        printDiagnostic(u"Error handling translation request: "_s, reason);
         return;
     }
-    if (!document.isObject())
+    const QJsonValue value = document.array().first();
+    if (!value.isObject())
         return;
     const QString lang = TranslationHelper::interactiveLang();
-    const QJsonValue member = document.object().value(u"texts"_s);
+    const QJsonValue member = value.toObject().value(u"texts"_s);
     QStringList texts;
     if (!member.isUndefined()) {
         if (!member.isArray()) {

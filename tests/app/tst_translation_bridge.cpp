@@ -12,6 +12,7 @@
 #include "runtime/activity_asset_preparer.h"
 #include "translation_bridge.h"
 
+#include "capture_stdout.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -28,7 +29,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include "capture_stdout.h"
 
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -36,7 +36,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-
 
 Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
 
@@ -60,7 +59,6 @@ QByteArray fixture(const QString &name)
     QFile file(QStringLiteral(NUMBARA_FIXTURES_DIR "/bridge/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
 
 } // namespace
 
@@ -447,6 +445,20 @@ void TstTranslationBridge::malformedMessages_data()
         << u"{\"texts\": [\"Soal\", 3]}"_s << u"Error handling translation request: "_s;
     QTest::newRow("an array, not an object") << u"[\"Soal\"]"_s << QString();
     QTest::newRow("no texts") << u"{}"_s << QString();
+    // Valid JSON that is no object is ignored without a word, whatever its type.
+    QTest::newRow("a number") << u"123"_s << QString();
+    QTest::newRow("a text") << u"\"x\""_s << QString();
+    QTest::newRow("null") << u"null"_s << QString();
+    QTest::newRow("a boolean with white space") << u" true\n"_s << QString();
+    QTest::newRow("a text that looks like a request")
+        << u"\"{\\\"texts\\\": [\\\"Soal\\\"]}\""_s << QString();
+    // Wrapping the message must not make two values, or none, into one.
+    QTest::newRow("two numbers") << u"1, 2"_s << u"Error handling translation request: "_s;
+    QTest::newRow("an object and a number")
+        << u"{\"texts\": [\"Soal\"]}, 2"_s << u"Error handling translation request: "_s;
+    QTest::newRow("empty message") << QString() << u"Error handling translation request: "_s;
+    QTest::newRow("an object, then a closing bracket")
+        << u"{\"texts\": [\"Soal\"]}]"_s << u"Error handling translation request: "_s;
 }
 
 void TstTranslationBridge::malformedMessages()
