@@ -5,6 +5,7 @@
 #include "../../tools/numbara-pack/content_packer.h"
 #include "activity_view.h"
 #include "app_services.h"
+#include "capture_stdout.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
 #include "platform/build_settings.h"
@@ -12,7 +13,6 @@
 #include "runtime/activity_asset_preparer.h"
 #include "translation_bridge.h"
 
-#include "capture_stdout.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -146,6 +146,8 @@ private slots:
     void formulasNumbersAndSpaces();
     void repeatedTextIsAnsweredOnceForBothNodes();
     void laterContentIsTranslatedAfterOneScan();
+    void translationsAreNeverTranslatedAgain_data();
+    void translationsAreNeverTranslatedAgain();
     void reinjectionSwitchesTheLanguage();
     void reloadUsesTheNewSetting();
     void hostileLanguageStaysAString();
@@ -383,6 +385,69 @@ void TstTranslationBridge::laterContentIsTranslatedAfterOneScan()
     QVERIFY(batch.contains(u"Petunjuk baru"_s));
 }
 
+void TstTranslationBridge::translationsAreNeverTranslatedAgain_data()
+{
+    QTest::addColumn<QString>("change");        // run in the page once q1 shows its translation
+    QTest::addColumn<QString>("question");      // q1 afterwards
+    QTest::addColumn<QString>("original");      // its source, shown again back in Indonesian
+    QTest::addColumn<QStringList>("requested"); // texts sent after the change, besides the marker
+
+    QTest::newRow("other content added")
+        << u"void 0"_s << u"FR(Berapa banyak apel?)"_s << u"Berapa banyak apel?"_s << QStringList();
+    QTest::newRow("the page rewrites the translated node")
+        << u"q1.firstChild.nodeValue = 'Berapa banyak jeruk?'"_s << u"FR(Berapa banyak jeruk?)"_s
+        << u"Berapa banyak jeruk?"_s << QStringList{u"Berapa banyak jeruk?"_s};
+    QTest::newRow("the page writes a text already translated")
+        << u"q1.firstChild.nodeValue = ' Coba lagi'"_s << u" FR(Coba lagi)"_s << u" Coba lagi"_s
+        << QStringList();
+    QTest::newRow("the page writes its first text again")
+        << u"q1.firstChild.nodeValue = 'Berapa banyak apel?'"_s << u"FR(Berapa banyak apel?)"_s
+        << u"Berapa banyak apel?"_s << QStringList();
+    QTest::newRow("the page replaces the node")
+        << u"q1.textContent = 'Ada berapa buku?'"_s << u"FR(Ada berapa buku?)"_s << u"Ada berapa buku?"_s
+        << QStringList{u"Ada berapa buku?"_s};
+}
+
+void TstTranslationBridge::translationsAreNeverTranslatedAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, question);
+    QFETCH(QString, original);
+    QFETCH(QStringList, requested);
+    TranslationHelper::saveSettings(u"fr"_s, false, true);
+    openActivity();
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"q1"_s), u"FR(Berapa banyak apel?)"_s, kWebTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"hint2"_s), u"FR(Coba lagi)"_s, kWebTimeout);
+    const qsizetype sent = _service.requests.size();
+
+    // A new paragraph comes with every change: once it is translated, the scan and its answer are done.
+    QCOMPARE(evaluate(u"(function () { var q1 = document.getElementById('q1'); "_s + change +
+                      u"; var p = document.createElement('p'); p.id = 'marker'; p.textContent = 'Penanda';"
+                      u" document.getElementById('divI').appendChild(p); return 'changed'; })()"_s),
+             u"changed"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"marker"_s), u"FR(Penanda)"_s, kWebTimeout);
+    QCOMPARE(textOf(u"q1"_s), question);
+    QCOMPARE(evaluate(u"document.getElementById('q1').firstChild.originalValue"_s), original);
+    QCOMPARE(textOf(u"hint1"_s), u"FR(Coba lagi)"_s);
+
+    QStringList after;
+    for (qsizetype i = sent; i < _service.requests.size(); ++i) {
+        QCOMPARE(_service.requests.at(i).lang, u"fr"_s);
+        after.append(_service.requests.at(i).text);
+    }
+    QStringList expected = requested + QStringList{u"Penanda"_s};
+    after.sort();
+    expected.sort();
+    QCOMPARE(after, expected);
+
+    // Back in Indonesian the node shows its source, the text the page gave it last.
+    TranslationHelper::saveSettings(u"fr"_s, false, false);
+    bridge()->_injectTranslationIfNeeded();
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"marker"_s), u"Penanda"_s, kWebTimeout);
+    QCOMPARE(textOf(u"q1"_s), original);
+    QCOMPARE(textOf(u"hint1"_s), u"Coba lagi"_s);
+}
+
 void TstTranslationBridge::reinjectionSwitchesTheLanguage()
 {
     TranslationHelper::saveSettings(u"en"_s, false, true);
@@ -396,7 +461,11 @@ void TstTranslationBridge::reinjectionSwitchesTheLanguage()
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(u"window.activeTargetLang"_s), u"fr"_s, kWebTimeout);
     QCOMPARE(evaluate(u"window.bahasa"_s), u"id"_s);
     QCOMPARE(textOf(u"check"_s), u"Periksa"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"q1"_s), u"FR(EN(Berapa banyak apel?))"_s, kWebTimeout);
+    // The new language gets the page's own text, never the English translation shown meanwhile.
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"q1"_s), u"FR(Berapa banyak apel?)"_s, kWebTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"hint1"_s), u"FR(Coba lagi)"_s, kWebTimeout);
+    for (const FakeTranslator::Request &request : std::as_const(_service.requests))
+        QVERIFY2(!request.text.contains(u"EN("_s), qPrintable(request.text));
 
     // Back to Indonesian: every collected node shows its first seen text again.
     TranslationHelper::saveSettings(u"fr"_s, false, false);

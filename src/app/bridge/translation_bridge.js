@@ -94,18 +94,45 @@
             requestScan();
     }
 
+    // Whether the node still shows the translation the bridge wrote into it. Such a text is never a
+    // source: the node's source is its originalValue, and sending the translation back to the service
+    // as Indonesian would overwrite a good translation with a wrong one.
+    function showsTranslation(node) {
+        return typeof node.translatedValue === "string" && node.nodeValue === node.translatedValue;
+    }
+
+    // The node's source text, untrimmed. A node that shows the page's own text (never translated, or
+    // changed by the page after the bridge wrote into it) has that text as its new source.
+    function sourceOf(node) {
+        if (showsTranslation(node))
+            return node.originalValue;
+        if (typeof node.translatedValue === "string") {
+            delete node.translatedValue;
+            node.originalValue = node.nodeValue;
+        }
+        return node.nodeValue;
+    }
+
     // Writes the cached translations into the page; the observer is off meanwhile, so the bridge's own
-    // writes cause no scan.
+    // writes cause no scan. A node is matched by its source text, so a shown translation is never
+    // looked up (and translated) again.
     function applyCache() {
         var cache = window.translationCache;
         withoutObserver(function () {
             eachTextNode(function (node) {
                 if (isSkipped(node))
                     return;
-                var text = node.nodeValue;
-                var trimmed = text.trim();
-                if (hasOwn(cache, trimmed))
-                    node.nodeValue = leadingSpace(text) + cache[trimmed] + trailingSpace(text);
+                var source = sourceOf(node);
+                var trimmed = source.trim();
+                if (!hasOwn(cache, trimmed))
+                    return;
+                // The page's text that is written over is what going back to Indonesian restores.
+                if (!showsTranslation(node))
+                    node.originalValue = source;
+                var translated = leadingSpace(source) + cache[trimmed] + trailingSpace(source);
+                if (node.nodeValue !== translated)
+                    node.nodeValue = translated;
+                node.translatedValue = translated;
             });
         });
     }
@@ -133,11 +160,17 @@
 
     function scanPage() {
         if (__NUMBARA_LANG__ === "id") {
-            // Back to the source language: every collected node gets its first seen text again.
+            // Back to the source language: every node that shows a translation gets its source text
+            // again; a text the page wrote after the bridge stays, as the page's own.
             withoutObserver(function () {
                 eachTextNode(function (node) {
-                    if (typeof node.originalValue === "string")
+                    if (typeof node.originalValue !== "string")
+                        return;
+                    if (showsTranslation(node) || typeof node.translatedValue !== "string")
                         node.nodeValue = node.originalValue;
+                    else
+                        node.originalValue = node.nodeValue;
+                    delete node.translatedValue;
                 });
             });
             return;
@@ -146,11 +179,20 @@
         eachTextNode(function (node) {
             if (isSkipped(node))
                 return;
-            var trimmed = node.nodeValue.trim();
+            // A shown translation is skipped: its source is in the cache already, or, after a switch
+            // of language, is asked for in the new one.
+            if (showsTranslation(node)) {
+                var source = node.originalValue.trim();
+                if (!hasOwn(window.translationCache, source))
+                    texts.push(source);
+                return;
+            }
+            var text = sourceOf(node);
+            var trimmed = text.trim();
             if (!isNaN(trimmed))
                 return;
             if (typeof node.originalValue !== "string")
-                node.originalValue = node.nodeValue;
+                node.originalValue = text;
             texts.push(trimmed);
         });
         requestTranslations(texts);
