@@ -656,8 +656,9 @@
         for (var i = 0; i <= N; i++) {
           svg('line', { x1: X(i), y1: Y(0), x2: X(i), y2: Y(N), stroke: '#9bb', 'stroke-width': 2 }, s);
           svg('line', { x1: X(0), y1: Y(i), x2: X(N), y2: Y(i), stroke: '#9bb', 'stroke-width': 2 }, s);
-          svgText(s, X(i), Y(0) + 30, String(i), { 'font-size': 26 });
-          svgText(s, X(0) - 28, Y(i), String(i), { 'font-size': 26 });
+          // Large axis numbers: the map is often drawn at half its size or less.
+          svgText(s, X(i), Y(0) + 34, String(i), { 'font-size': 34 });
+          svgText(s, X(0) - 32, Y(i), String(i), { 'font-size': 34 });
         }
         svg('line', { x1: X(0), y1: Y(0), x2: X(N) + 20, y2: Y(0), stroke: '#334', 'stroke-width': 4 }, s);
         svg('line', { x1: X(0), y1: Y(0), x2: X(0), y2: Y(N) - 20, stroke: '#334', 'stroke-width': 4 }, s);
@@ -668,7 +669,7 @@
         });
         marker = svg('g', {}, s);
         svg('circle', { r: 16, fill: '#e5533d', stroke: '#fff', 'stroke-width': 4 }, marker);
-        mtext = svgText(marker, 0, -34, '', { 'font-size': 28, fill: '#c0392b', 'font-weight': 'bold' });
+        mtext = svgText(marker, 0, -38, '', { 'font-size': 36, fill: '#c0392b', 'font-weight': 'bold' });
         place();
         onDrag(s, function (p, phase) {
           var x = Math.round((p.x - O) / C), y = Math.round(N - (p.y - O) / C);
@@ -815,7 +816,7 @@
           tops.push(svgText(s, xOf(i), 0, '', { 'font-size': 28, 'font-weight': 'bold' }));
           names.push(svgText(s, xOf(i), B + 36, l, { 'font-size': 26 }));
           // The bar's whole column is its keyboard target, so that an empty bar has a visible ring too.
-          var col = svg('rect', { x: xOf(i) - bw / 2 - 12, y: yOf(max) - 40, width: bw + 24, height: B - yOf(max) + 80,
+          var col = svg('rect', { x: xOf(i) - bw / 2 - 12, y: yOf(max) - 40, width: bw + 24, height: B - yOf(max) + 96,
             rx: 10, fill: 'transparent', tabindex: '0', role: 'slider', 'aria-label': T(l),
             'aria-valuemin': '0', 'aria-valuemax': String(max), class: 'bar-col' }, s);
           col.addEventListener('keydown', function (ev) {
@@ -1128,6 +1129,8 @@
     var f = state.fb, box = nodes.feedback;
     box.innerHTML = '';
     box.className = 'feedback';
+    var oldHint = nodes.divQ.querySelector('.hint');
+    if (oldHint) oldHint.parentNode.removeChild(oldHint);
     if (!f) return;
     if (f.kind === 'right') {
       box.classList.add('right');
@@ -1136,8 +1139,10 @@
       box.classList.add('wrong');
       rich(el('strong', '', box), f.why || (f.tries > 1 ? t('Belum tepat, coba sekali lagi.', 'Not yet right, try once more.')
         : t('Belum tepat. Coba lagi!', 'Not quite. Try again!')));
+      // The hint goes with the question, where there is room beside or above the answer (and where the
+      // bridge translates it); the verdict stays at the answer.
       if (state.q.hint) {
-        var p = el('div', 'hint', box);
+        var p = el('div', 'hint', nodes.divQ);
         rich(el('span', 'hint-label', p), label(3) + ': ');
         rich(p, state.q.hint);
       }
@@ -1177,8 +1182,10 @@
   // ---------- fitting the window ----------
   // The question, the answer control, the buttons and the feedback must be in view without scrolling on
   // every classroom screen. The text size follows the window; the drawings take the size that is left:
-  // the largest scale at which nothing overflows, tried with the two columns side by side ("split")
-  // and one above the other ("stack"). The solution below the page may scroll.
+  // the largest scale at which nothing overflows, tried with the question beside the answer (in three
+  // proportions) and above it. The solution below the page may scroll.
+
+  var LAYOUTS = ['split', 'split ask-wide', 'split answer-wide', 'stack'];
 
   function overflowing() {
     var boxes = [nodes.stage, nodes.ask, nodes.answerBox];
@@ -1200,13 +1207,24 @@
     if (!overflowing()) return hi;
     scaleDrawings(list, lo);
     if (overflowing()) return -1;
-    for (var i = 0; i < 7; i++) {
+    for (var i = 0; i < 6; i++) {
       var mid = (lo + hi) / 2;
       scaleDrawings(list, mid);
       if (overflowing()) hi = mid; else lo = mid;
     }
-    scaleDrawings(list, lo);
     return lo;
+  }
+
+  // The best layout at one text size: the one that leaves the drawings largest.
+  function bestLayout(list, size) {
+    document.documentElement.style.fontSize = size + 'px';
+    var best = null;
+    (round.done ? ['stack'] : LAYOUTS).forEach(function (layout) {
+      nodes.stage.className = layout;
+      var f = bestScale(list);
+      if (!best || f > best.f + 0.01) best = { layout: layout, f: f, size: size };
+    });
+    return best;
   }
 
   function fit() {
@@ -1216,21 +1234,16 @@
     // In CSS pixels before the host's zoom: zoomed out the page takes part of the window, zoomed in it scrolls.
     nodes.page.style.height = H + 'px';
     var list = Array.prototype.slice.call(nodes.page.querySelectorAll('svg.visual'));
-    var layouts = round.done ? ['stack'] : ['split', 'stack'];
     var size = Math.max(14, Math.min(26, W / 46, H / 22));
-    var best = null;
-    for (;;) {
-      document.documentElement.style.fontSize = size + 'px';
-      best = null;
-      for (var i = 0; i < layouts.length; i++) {
-        nodes.stage.className = layouts[i];
-        var f = bestScale(list);
-        if (!best || f > best.f) best = { layout: layouts[i], f: f };
-      }
-      // Smaller text only when the drawings would otherwise shrink below half their natural size.
-      if (best.f >= 0.5 || size <= 14) break;
-      size = Math.max(14, size - 2);
+    var best = bestLayout(list, size);
+    // Smaller text only when nothing fits, or when it lets drawings below half their natural size grow
+    // by a quarter or more; otherwise the text stays as large as the window allows.
+    while (best.f < 0.5 && best.size > 14) {
+      var smaller = bestLayout(list, Math.max(14, best.size - 3));
+      if (best.f > 0 && smaller.f < best.f * 1.25) break;
+      best = smaller;
     }
+    document.documentElement.style.fontSize = best.size + 'px';
     nodes.stage.className = best.layout;
     scaleDrawings(list, best.f > 0 ? best.f : 0.15);
     fittedTo = W + 'x' + H;

@@ -586,6 +586,7 @@ void TstActivities::fitsEveryScreen()
                                          .arg(size.width)
                                          .arg(size.height);
                 QVERIFY(QDir().mkpath(shots));
+                QTest::qWait(400); // the web view's next frame, with the feedback in it
                 QVERIFY(_window->grabWindow().save(name));
             }
             QVERIFY(run(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool());
@@ -607,6 +608,17 @@ void TstActivities::fitsEveryScreen()
                                .toString();
     QCOMPARE(zoomed, u"true,true,true"_s);
     run(u"document.body.style.zoom = '1'; true"_s);
+
+    // The summary at the end of a round fits the smallest screen too.
+    run(u"for (var i = 0; i < 12 && !numbaraTest.round().done; i++) numbaraTest.next(); true"_s);
+    QVERIFY(run(u"numbaraTest.round().done"_s).toBool());
+    fittedTo = u"%1x%2"_s.arg(kViewports[0].width).arg(kViewports[0].height);
+    const QString away = outsideOf(u"['#divQ .summary', '#again']"_s);
+    QVERIFY2(away.isEmpty(), qPrintable(u"summary: "_s + away));
+    if (!shots.isEmpty()) {
+        QTest::qWait(1500); // after the stars' animation
+        QVERIFY(_window->grabWindow().save(u"%1/%2-summary.png"_s.arg(shots, QFileInfo(assetPath).dir().dirName())));
+    }
 
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
