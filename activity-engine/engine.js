@@ -47,10 +47,10 @@
   var LABELS = {
     id: ['Jawabanmu:', 'Periksa', 'Soal berikutnya', 'Petunjuk', 'Hapus', 'Skor', 'Lihat jawaban',
       'Langkah penyelesaian', 'Penjelasan', 'Soal @i dari @n', 'Lihat hasil', 'Ulangi', 'Ronde selesai!',
-      'Skor: @s dari @n', 'Bunyi', 'Matikan bunyi'],
+      'Skor: @s dari @n', 'Matikan bunyi'],
     en: ['Your answer:', 'Check', 'Next question', 'Hint', 'Clear', 'Score', 'Show answer',
       'Worked solution', 'Explanation', 'Question @i of @n', 'See results', 'Try again', 'Round complete!',
-      'Score: @s of @n', 'Sound', 'Mute sound']
+      'Score: @s of @n', 'Mute sound']
   };
   window.arrpre = LABELS;
 
@@ -1077,8 +1077,8 @@
     nodes.check.innerHTML = label(1);
     nodes.jawaban.innerHTML = label(6);
     nodes.next.textContent = label(lastQuestion() ? 10 : 2);
-    nodes.mute.setAttribute('aria-label', label(15));
-    nodes.mute.title = label(15);
+    nodes.mute.setAttribute('aria-label', label(14));
+    nodes.mute.title = label(14);
     nodes.mute.setAttribute('aria-pressed', muted ? 'true' : 'false');
   }
 

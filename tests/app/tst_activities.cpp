@@ -440,8 +440,10 @@ void TstActivities::roundScoresHonestly()
     const QString counter = u"document.getElementById('counter').textContent"_s;
     QCOMPARE(eval(counter).toString(), u"Soal 1 dari 10"_s);
 
-    // A wrong first check scores nothing, whatever follows it.
+    // A wrong first check scores nothing, whatever follows it. A chosen option is marked at once.
+    const QString marked = u"numbaraTest.kind() !== 'choice' || document.querySelectorAll('.choice.%1').length === 1"_s;
     QVERIFY(!eval(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
+    QVERIFY(eval(marked.arg(u"wrong"_s)).toBool());
     QVERIFY(answerRight());
     eval(u"document.getElementById('check').click()"_s);
     QCOMPARE(score(), 0);
@@ -454,8 +456,9 @@ void TstActivities::roundScoresHonestly()
     QCOMPARE(score(), 1);
     eval(u"numbaraTest.next()"_s);
 
-    // An answer that was shown before the first check scores nothing.
+    // An answer that was shown before the first check scores nothing; a shown option is marked.
     QVERIFY(!eval(u"numbaraTest.showSolution()"_s).toString().trimmed().isEmpty());
+    QVERIFY(eval(marked.arg(u"right"_s)).toBool());
     QVERIFY(answerRight());
     QCOMPARE(score(), 1);
 
@@ -590,6 +593,11 @@ void TstActivities::fitsEveryScreen()
                 QVERIFY(_window->grabWindow().save(name));
             }
             QVERIFY(run(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool());
+            if (!shots.isEmpty() && round == 0 && size.width == kViewports[0].width) {
+                QTest::qWait(250); // the celebration in full flight
+                QVERIFY(_window->grabWindow().save(
+                    u"%1/%2-right.png"_s.arg(shots, QFileInfo(assetPath).dir().dirName())));
+            }
             away = outsideOf(u"['#feedback', '#check']"_s);
             QVERIFY2(away.isEmpty(), qPrintable(what + u"after a right answer: "_s + away));
             run(u"numbaraTest.next()"_s);
