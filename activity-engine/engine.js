@@ -541,6 +541,13 @@
     var s, counter, first = null;
     var fill = task.color || '#f39c12';
     function count() { return on.filter(Boolean).length; }
+    // The cells of a strip or grid. A strip with a given length and height (in drawing units) matches
+    // a strip drawn with the question, part for part, when the two are compared.
+    function cell() {
+      var cols = task.cols || task.parts, rows = Math.ceil(task.parts / cols);
+      return { cols: cols, rows: rows, w: task.length ? task.length / cols : Math.min(110, 900 / cols),
+        h: task.height || (task.rows ? Math.min(110, 300 / rows) : 120) };
+    }
     function tell() {
       counter.textContent = T(t('Diarsir: @k dari @n bagian', 'Shaded: @k of @n parts', { k: count(), n: task.parts }));
     }
@@ -560,10 +567,9 @@
           shapes.push(svg('path', { d: d }, s));
         }
       } else {
-        var cols = task.cols || task.parts, rows = Math.ceil(task.parts / cols);
-        var cw = Math.min(110, 900 / cols), ch = task.rows ? Math.min(110, 300 / rows) : 120;
+        var c = cell();
         for (var j = 0; j < task.parts; j++) {
-          shapes.push(svg('rect', { x: 10 + (j % cols) * cw, y: 10 + Math.floor(j / cols) * ch, width: cw, height: ch }, s));
+          shapes.push(svg('rect', { x: 10 + (j % c.cols) * c.w, y: 10 + Math.floor(j / c.cols) * c.h, width: c.w, height: c.h }, s));
         }
       }
       shapes.forEach(function (p, i) {
@@ -602,9 +608,9 @@
         area.innerHTML = '';
         var w, h;
         if (task.shape === 'circle') { w = 320; h = 320; } else {
-          var cols = task.cols || task.parts, rows = Math.ceil(task.parts / cols);
-          w = 20 + cols * Math.min(110, 900 / cols);
-          h = 20 + rows * (task.rows ? Math.min(110, 300 / rows) : 120);
+          var c = cell();
+          w = 20 + c.cols * c.w;
+          h = 20 + c.rows * c.h;
         }
         s = svgBox(area, w, h, 'shade ' + (task.shape === 'circle' ? 'round' : 'bar'));
         counter = el('div', 'counter', area);
@@ -1219,7 +1225,8 @@
   function bestLayout(list, size) {
     document.documentElement.style.fontSize = size + 'px';
     var best = null;
-    (round.done ? ['stack'] : LAYOUTS).forEach(function (layout) {
+    // A question may ask for one layout, e.g. to put two strips to compare one above the other.
+    (round.done ? ['stack'] : state.q.layout ? [state.q.layout] : LAYOUTS).forEach(function (layout) {
       nodes.stage.className = layout;
       var f = bestScale(list);
       if (!best || f > best.f + 0.01) best = { layout: layout, f: f, size: size };

@@ -19,7 +19,9 @@
       return {
         text: t('Pita atas menunjukkan $\\frac{@a}{@b}$. Arsirlah pita bawah (@n bagian) agar senilai.', 'The top strip shows $\\frac{@a}{@b}$. Shade the bottom strip (@n parts) so that it shows the same amount.', { a: a, b: b, n: n }),
         visual: function (box) { strip(box, b, a, '#1e88e5'); },
-        input: { kind: 'shade', parts: n, answer: a * m, shape: 'bar' },
+        // The strip to shade has the size of the one shown, so that the two line up part for part.
+        input: { kind: 'shade', parts: n, answer: a * m, shape: 'bar', length: 900, height: 80 },
+        layout: 'stack',
         hint: t('Setiap bagian pita atas sama dengan @m bagian pita bawah.', 'Each part of the top strip equals @m parts of the bottom strip.', { m: m }),
         solution: [t('Pita bawah punya @m kali lebih banyak bagian.', 'The bottom strip has @m times as many parts.', { m: m }),
           t('$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', '$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', { a: a, b: b, m: m, p: a * m, n: n }),

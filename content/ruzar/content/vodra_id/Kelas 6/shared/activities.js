@@ -46,7 +46,7 @@
           D.svg('line', { x1: 20, y1: 90, x2: 980, y2: 90, stroke: '#334', 'stroke-width': 4 }, s);
           for (var v = lo; v <= hi; v++) {
             D.svg('line', { x1: X(v), y1: v % 5 ? 82 : 76, x2: X(v), y2: v % 5 ? 98 : 104, stroke: '#334', 'stroke-width': v % 5 ? 2 : 3 }, s);
-            if (v % 5 === 0 || hi - lo <= 20) D.text(s, X(v), 120, N.fmt(v), { 'font-size': 24, 'font-weight': v % 5 ? 'normal' : 'bold' });
+            if (v % 5 === 0 || hi - lo <= 10) D.text(s, X(v), 120, N.fmt(v), { 'font-size': 24, 'font-weight': v % 5 ? 'normal' : 'bold' });
           }
           D.svg('path', { d: 'M' + X(0) + ' 60 L' + X(a) + ' 60', stroke: '#1e88e5', 'stroke-width': 6, 'marker-end': '' }, s);
           D.svg('circle', { cx: X(a), cy: 60, r: 8, fill: '#1e88e5' }, s);
