@@ -12,6 +12,8 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-dialogs
+  # Qt's own file dialog (used where the platform has none) is built on the folder model.
+  qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-shapes qml6-module-qtwebengine qml6-module-qtwebchannel
   libsimdjson-dev
   xvfb xauth fonts-dejavu-core

@@ -1,5 +1,6 @@
 #include "activity_view.h"
 
+#include "language/translation_helper.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "runtime/activity_asset_preparer.h"
@@ -15,6 +16,16 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// What the failed page shows of an error: its text, and for a file operation the path it concerns, so
+// that a missing folder or file can be found.
+QString failureText(const std::exception &error)
+{
+    const auto *fileError = dynamic_cast<const FileSystemError *>(&error);
+    if (fileError && !fileError->path().isEmpty())
+        return fileError->message() + u": "_s + QDir::toNativeSeparators(fileError->path());
+    return ::errorText(error);
+}
 
 // The grade folder that preparation copied: the prepared file's path without the part that the asset
 // path has below its five-segment root ("assets/ruzar/content/vodra_id/<grade>"). Empty when the path
@@ -149,12 +160,16 @@ void ActivityView::_createController()
         _preparation = nullptr;
         try {
             const QString path = future.result();
+            // A grade folder without this activity's page would otherwise show the web engine's own
+            // error page instead of ours.
+            if (!QFileInfo(path).isFile())
+                throw FileSystemError(TranslationHelper::translate(u"activity_page_missing"_s), path);
             _preparedRoot = preparedRootOf(path, _assetPath);
             _bridge = new TranslationBridge(this, AppServices::translationService());
             _loadUrl = QUrl::fromLocalFile(path);
             emit loadUrlChanged();
         } catch (const std::exception &error) {
-            fail(::errorText(error));
+            fail(failureText(error));
         }
     });
     _preparation->setFuture(ActivityAssetPreparer::prepare(_assetPath));
@@ -180,8 +195,9 @@ void ActivityView::_syncBookmarks()
 {
     _bookmarks = BrowserState::loadBookmarks();
     const QString key = _currentEntry().key();
-    _isBookmarked = std::any_of(_bookmarks.cbegin(), _bookmarks.cend(),
-                                [&key](const BrowserEntry &entry) { return entry.key() == key; });
+    _isBookmarked = std::any_of(_bookmarks.cbegin(), _bookmarks.cend(), [&key](const BrowserEntry &entry) {
+        return BrowserState::samePage(entry.key(), key);
+    });
 }
 
 void ActivityView::_refreshBrowserState()

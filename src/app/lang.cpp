@@ -19,10 +19,14 @@ QString UiStringTranslator::translate(const char *, const char *sourceText, cons
 
 Lang::Lang(QQmlEngine *engine, QObject *parent) : QObject(parent), _engine(engine)
 {
-    connect(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged, this, [this] {
-        emit uiLangChanged();
-        scheduleRetranslate();
-    });
+    // A republish passes through an empty value first; one refresh, for the language it ends on.
+    connect(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged, this,
+            [this](const QString &lang) {
+                if (lang.isEmpty())
+                    return;
+                emit uiLangChanged();
+                scheduleRetranslate();
+            });
 }
 
 Lang *Lang::create(QQmlEngine *engine, QJSEngine *)

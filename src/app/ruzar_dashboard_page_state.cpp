@@ -42,13 +42,17 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
       _homeRows(new HomeRowsModel([this](qsizetype entry) { return tile(int(entry)); }, this))
 {
     // A new language, or a machine translation that arrived, changes catalogue texts and grouping keys.
-    connect(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged, this, [this] {
-        _catalogue.invalidateTranslations();
-        rebuild();
-        _homeRows->refreshTiles();
-        emit favoriteCardsChanged();
-        emit libraryTilesChanged();
-    });
+    // A republish passes through an empty value first; only the language it ends on counts.
+    connect(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged, this,
+            [this](const QString &lang) {
+                if (lang.isEmpty())
+                    return;
+                _catalogue.invalidateTranslations();
+                rebuild();
+                _homeRows->refreshTiles();
+                emit favoriteCardsChanged();
+                emit libraryTilesChanged();
+            });
     // The library's tiles show favourite marks and are picked by collection and archive membership.
     connect(this, &RuzarDashboardPageState::favoritesChanged, this, [this] {
         emit favoriteCardsChanged();
@@ -151,8 +155,9 @@ void RuzarDashboardPageState::_loadFavorites()
     tryLoad("Error loading favorites: ", [this] {
         _favorites = BrowserState::loadBookmarks();
         _favoriteKeys.clear();
+        // A bookmark stored by a run from another working directory marks the same activity.
         for (const BrowserEntry &entry : std::as_const(_favorites))
-            _favoriteKeys.insert(entry.key());
+            _favoriteKeys.insert(BrowserState::keyInThisRun(entry.key()));
     });
     rebuild();
     _homeRows->refreshTiles();

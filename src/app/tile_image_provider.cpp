@@ -55,7 +55,9 @@ QString TileImageProvider::imageId(const QString &activityId, quint32 argb, cons
 QImage TileImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const QStringList parts = id.split(u'/');
-    const QString activityId = parts.size() == 4 ? QUrl::fromPercentEncoding(parts[0].toLatin1()) : QString();
+    // The engine hands the id over as a decoded URL path: an id such as "M\u00C49012" arrives as
+    // UTF-8 text, with only the escapes of delimiters left, so it is decoded as UTF-8.
+    const QString activityId = parts.size() == 4 ? QUrl::fromPercentEncoding(parts[0].toUtf8()) : QString();
     const QColor colour = parts.size() == 4 ? QColor(u'#' + parts[1]) : QColor(Qt::gray);
     const QString icon = parts.size() == 4 ? parts[2] : u"calculate"_s;
     const qreal radius = parts.size() == 4 ? parts[3].toDouble() : 0;

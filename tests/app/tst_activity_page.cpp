@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlProperty>
 #include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -64,8 +65,12 @@ private slots:
     void tileOpensTheDecryptedActivity();
     void zoomClampsAndResets();
     void favoriteToggleAndItsMessages();
+    void bookmarkFromAnotherFolderIsThisActivity();
     void externalPageGetsNoChannel();
+    void failedPreparationShowsTheError_data();
     void failedPreparationShowsTheError();
+    void resetZoomIcon();
+    void unknownLinkMessageIsCentredOverTheActivity();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -135,7 +140,9 @@ void TstActivityPage::init()
               R"(var items = [{"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1011", "SubBab": "Membilang",
                  "Judul": "Membilang Benda", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
                  {"F Kelas": "Kelas 9", "F Bab": 1, "ID": "MA9011", "SubBab": "Kosong",
-                 "Judul": "Tanpa Folder", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"}];)");
+                 "Judul": "Tanpa Folder", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
+                 {"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1019", "SubBab": "Kosong",
+                 "Judul": "Tanpa Halaman", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"}];)");
     writeFile(grade + u"/1/MA1011/index.html"_s, fixture(u"index.html"_s));
     const QByteArray key = ContentPacker::decodeKey(BuildSettings::contentKeyBase64());
     writeFile(grade + u"/shared/app.js.enc"_s, ContentPacker::encryptScript(fixture(u"app.js"_s), key));
@@ -243,6 +250,21 @@ void TstActivityPage::favoriteToggleAndItsMessages()
                  u"favorite-fill"_s);
 }
 
+void TstActivityPage::bookmarkFromAnotherFolderIsThisActivity()
+{
+    const QString elsewhere =
+        QUrl::fromLocalFile(u"/media/usb/Numbara/assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s)
+            .toString(QUrl::FullyEncoded);
+    QVERIFY(BrowserState::toggleBookmark(
+        BrowserEntry(BrowserPageType::activity, u"Aktivitas : Membilang Benda"_s, elsewhere,
+                     u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s)));
+    openFirstTile();
+    QVERIFY(activity()->property("isBookmarked").toBool());
+    click(item(u"favoriteToggle"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Dihapus dari Favorit."_s);
+    QVERIFY(BrowserState::loadBookmarks().isEmpty());
+}
+
 void TstActivityPage::externalPageGetsNoChannel()
 {
     const QString url = QUrl::fromLocalFile(_dir->filePath(u"external.html"_s)).toString();
@@ -256,19 +278,71 @@ void TstActivityPage::externalPageGetsNoChannel()
     QVERIFY(!item(u"shareButton"_s)); // a local file has no share button either
 }
 
+void TstActivityPage::failedPreparationShowsTheError_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("error"); // below "Gagal menyiapkan konten aktivitas.\n"
+    QTest::newRow("no grade folder")
+        << u"MA9011"_s << u"Tidak ada asset untuk root aktivitas: assets/ruzar/content/vodra_id/Kelas 9"_s;
+    // The grade folder is prepared, but this activity has no page in it.
+    QTest::newRow("no page of its own")
+        << u"MA1019"_s
+        << u"Halaman aktivitas tidak ditemukan: {data}/prepared_content/vodra_id/Kelas 1/1/MA1019/index.html"_s;
+}
+
 void TstActivityPage::failedPreparationShowsTheError()
 {
+    QFETCH(QString, id);
+    QFETCH(QString, error);
+    error.replace(u"{data}"_s, _dir->filePath(u"data"_s));
     QQuickItem *tile = nullptr;
-    QTRY_VERIFY((tile = item(u"activityTile_MA9011"_s)));
+    QTRY_VERIFY((tile = item(u"activityTile_"_s + id)));
     click(tile);
     QTRY_VERIFY(item(u"activityError"_s));
-    QCOMPARE(text(item(u"activityError"_s)),
-             u"Gagal menyiapkan konten aktivitas.\nTidak ada asset untuk root aktivitas"_s);
+    QCOMPARE(text(item(u"activityError"_s)), u"Gagal menyiapkan konten aktivitas.\n"_s + error);
+    QVERIFY(!item(u"activityWebView"_s));
     QVERIFY(!item(u"reloadButton"_s)->isEnabled());
     QVERIFY(!item(u"zoomInButton"_s)->isEnabled());
     QVERIFY(item(u"favoriteToggle"_s)->isEnabled());
+    // Disabled buttons are drawn in another colour than the enabled ones.
+    const QColor enabledColour =
+        QQmlProperty::read(item(u"favoriteToggle"_s), u"icon.color"_s).value<QColor>();
+    for (const QString &name :
+         {u"reloadButton"_s, u"zoomInButton"_s, u"zoomOutButton"_s, u"zoomResetButton"_s})
+        QVERIFY2(QQmlProperty::read(item(name), u"icon.color"_s).value<QColor>() != enabledColour,
+                 qPrintable(name));
     // The history still holds the page's entry.
-    QVERIFY(BrowserState::_history().last().assetPath.value_or(QString()).contains(u"MA9011"_s));
+    QVERIFY(BrowserState::_history().last().assetPath.value_or(QString()).contains(id));
+}
+
+void TstActivityPage::resetZoomIcon()
+{
+    openFirstTile();
+    QVERIFY(QQmlProperty::read(item(u"zoomResetButton"_s), u"icon.source"_s)
+                .toUrl()
+                .toString()
+                .endsWith(u"/zoom_out_map.svg"_s));
+    // Enabled buttons keep the toolbar's colour.
+    QCOMPARE(QQmlProperty::read(item(u"reloadButton"_s), u"icon.color"_s).value<QColor>(),
+             QColor(u"#374151"_s));
+}
+
+void TstActivityPage::unknownLinkMessageIsCentredOverTheActivity()
+{
+    openFirstTile();
+    // The dashboard lies hidden beneath the activity page.
+    QObject *hidden =
+        findItem(_window->contentItem(), u"dashboardPage"_s, false)->property("dashboard").value<QObject *>();
+    QVERIFY(QMetaObject::invokeMethod(hidden, "handleDeepLink",
+                                      Q_ARG(QUrl, QUrl(u"numbara://open/activity?id=MX0000"_s))));
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY((message = item(u"snackBarText"_s)));
+    QCOMPARE(text(message), u"Aktivitas MX0000 tidak ditemukan."_s);
+    QTest::qWait(300); // the message fades in
+    const QPointF centre = message->mapToScene(QPointF(message->width() / 2, message->height() / 2));
+    QVERIFY2(qAbs(centre.x() - _window->width() / 2.0) <= 2, qPrintable(QString::number(centre.x())));
+    QVERIFY(centre.y() > _window->height() / 2.0 && centre.y() < _window->height());
+    QVERIFY(item(u"aktivitasPage"_s));
 }
 
 int main(int argc, char *argv[])

@@ -5,11 +5,20 @@
 #include "deep_links.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
+#include "platform/asset_bundle.h"
 #include "platform/preferences.h"
+#include "ruzar_dashboard_page_state.h"
+#include "tile_image_provider.h"
 #include "ui_test_support.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlProperty>
 #include <QQuickStyle>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -39,11 +48,20 @@ private slots:
     void longPressOpensTheDetailSheet();
     void archivingFromTheDetailSheet();
     void heartTogglesTheBookmark();
+    void bookmarkFromAnotherFolderFillsTheHeart();
     void columnCountFollowsTheWindow();
     void deepLinks_data();
     void deepLinks();
     void deepLinkBeforeTheCatalogueHasLoaded();
     void deepLinkWhenTheCatalogueFailedToLoad();
+    void deepLinkAfterReopeningAChapterFavorite();
+    void deepLinkClosesOpenSheetsAndDialogs_data();
+    void deepLinkClosesOpenSheetsAndDialogs();
+    void searchFieldKeepsFocusAfterAnEmptyResult();
+    void buttonLabelsKeepTheirLetterCase();
+    void republishingRebuildsOnce();
+    void thumbnailsForAnyId_data();
+    void thumbnailsForAnyId();
 
 private:
     void start(const QString &assetRoot);
@@ -62,7 +80,9 @@ void TstDashboard::init()
     _data = std::make_unique<QTemporaryDir>();
     QVERIFY(_data->isValid());
     const QString test = QString::fromLatin1(QTest::currentTestFunction());
-    if (test.startsWith(u"deepLinkBefore"_s) || test.startsWith(u"deepLinkWhen"_s))
+    if (test.startsWith(u"deepLinkBefore"_s) || test.startsWith(u"deepLinkWhen"_s) ||
+        test.startsWith(u"deepLinkAfter"_s) || test.startsWith(u"thumbnails"_s) ||
+        test.startsWith(u"bookmarkFrom"_s))
         return; // these start the dashboard themselves
     start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
 }
@@ -137,7 +157,7 @@ void TstDashboard::choosingPhaseBSelectsItsFirstElement()
     QCOMPARE(dashboard()->property("selectedElement").toString(), u"Analisis Data"_s);
     QVERIFY(item(u"elementChip_Analisis Data"_s)->property("selected").toBool());
     QTRY_VERIFY(item(u"activityTile_MB4011"_s));
-    QCOMPARE(BrowserState::_history().last().key(), u"bab:B"_s);
+    QCOMPARE(BrowserState::_history().last().phaseCode, std::optional<QString>(u"B"_s));
 }
 
 void TstDashboard::typingKeepsFocusWhenTheDescriptionGoes()
@@ -292,6 +312,27 @@ void TstDashboard::heartTogglesTheBookmark()
     QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Belum ada aktivitas favorit."_s);
 }
 
+void TstDashboard::bookmarkFromAnotherFolderFillsTheHeart()
+{
+    // A run started from another folder stored the bookmark under that folder's address.
+    const QString elsewhere =
+        QUrl::fromLocalFile(u"/home/guru/Unduhan/assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s)
+            .toString(QUrl::FullyEncoded);
+    const BrowserEntry stored(BrowserPageType::activity, u"Aktivitas : Membilang Benda"_s, elsewhere,
+                              u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s, u"A"_s);
+    Preferences(_data->filePath(u"preferences.json"_s))
+        .setStringList(u"activity_bookmarks_v2"_s, {stored.toJsonText()});
+    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    QCOMPARE(findItem(tile, u"favoriteIcon"_s)->property("symbol").toString(), u"favorite-fill"_s);
+    // The favourites filter finds it, and a tap on the heart removes it rather than adding a second.
+    click(item(u"favoritesFilterButton"_s));
+    QTRY_COMPARE(text(item(u"countLine"_s)), u"1 aktivitas ditemukan"_s);
+    click(findItem(item(u"activityTile_MA1011"_s), u"favoriteButton"_s));
+    QCOMPARE(BrowserState::loadBookmarks().size(), 0);
+}
+
 void TstDashboard::columnCountFollowsTheWindow()
 {
     _window->setWidth(700);
@@ -360,6 +401,166 @@ void TstDashboard::deepLinkWhenTheCatalogueFailedToLoad()
     start(empty.path());
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas MA1011 tidak ditemukan."_s);
     QVERIFY(!item(u"aktivitasPage"_s));
+}
+
+void TstDashboard::deepLinkAfterReopeningAChapterFavorite()
+{
+    // Reopening a chapter bookmark replaces the dashboard; the old one must be gone with its link
+    // subscription, or it opens the linked activity a second time with its own, older phase.
+    QTest::failOnWarning(QRegularExpression(u"TypeError"_s));
+    BrowserEntry chapter(BrowserPageType::bab, u"Fase B"_s, std::nullopt, std::nullopt, u"B"_s);
+    Preferences(_data->filePath(u"preferences.json"_s))
+        .setStringList(u"activity_bookmarks_v2"_s, {chapter.toJsonText()});
+    DeepLinks links;
+    AppServices::setDeepLinks(&links);
+    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
+    openDrawerEntry(u"menu_favorites"_s);
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = item(u"favoriteCardBody"_s)));
+    click(card);
+    QTRY_COMPARE(dashboard()->property("selectedPhaseCode").toString(), u"B"_s);
+    QTRY_COMPARE(_window->findChildren<RuzarDashboardPageState *>().size(), 1);
+
+    const qsizetype before = BrowserState::_history().size();
+    emit links.linkReceived(QUrl(u"numbara://open/activity?id=MB3021"_s));
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTest::qWait(300);
+    const QList<BrowserEntry> &history = BrowserState::_history();
+    QCOMPARE(history.size(), before + 1);
+    // One visit, recorded by the dashboard shown, with its phase.
+    QVERIFY(history.last().assetPath.value_or(QString()).contains(u"/MB3021/"_s));
+    QCOMPARE(history.last().phaseCode, std::optional<QString>(u"B"_s));
+}
+
+void TstDashboard::deepLinkClosesOpenSheetsAndDialogs_data()
+{
+    QTest::addColumn<QString>("opener"); // how the popup is opened
+    QTest::addColumn<QString>("shown");  // a control inside it
+    QTest::newRow("detail sheet") << u"tile"_s << u"startActivityButton"_s;
+    QTest::newRow("add-to-collection sheet") << u"collectionButton"_s << u"sheetCreateCollection"_s;
+    QTest::newRow("drawer") << u"appBarMenu"_s << u"drawerEntry_menu_home"_s;
+}
+
+void TstDashboard::deepLinkClosesOpenSheetsAndDialogs()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, shown);
+    if (opener == u"appBarMenu"_s) {
+        click(item(opener));
+    } else {
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+        click(tile, Qt::RightButton);
+        if (opener != u"tile"_s) {
+            QQuickItem *button = nullptr;
+            QTRY_VERIFY((button = item(opener)));
+            QTest::qWait(400);
+            click(button);
+        }
+    }
+    QTRY_VERIFY(item(shown));
+    QTest::qWait(400);
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "handleDeepLink",
+                                      Q_ARG(QUrl, QUrl(u"numbara://open/activity?id=MA1012"_s))));
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTRY_VERIFY(!item(shown));
+    QTRY_VERIFY(!item(u"startActivityButton"_s));
+    QCOMPARE(text(item(u"aktivitasTitle"_s)), u"Lebih Banyak"_s);
+}
+
+void TstDashboard::searchFieldKeepsFocusAfterAnEmptyResult()
+{
+    QQuickItem *field = item(u"search_text_field"_s);
+    typeSearch(u"zzz"_s);
+    QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Aktivitas tidak ditemukan"_s);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(_window, Qt::Key_Backspace);
+    QTRY_VERIFY(item(u"activityTile_MA1011"_s));
+    QVERIFY(field->hasActiveFocus());
+    typeText(_window, u"bil"_s);
+    QCOMPARE(field->property("text").toString(), u"bil"_s);
+    QCOMPARE(dashboard()->property("searchQuery").toString(), u"bil"_s);
+    QVERIFY(field->hasActiveFocus());
+}
+
+void TstDashboard::buttonLabelsKeepTheirLetterCase()
+{
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    click(tile, Qt::RightButton);
+    QQuickItem *start = nullptr;
+    QTRY_VERIFY((start = item(u"startActivityButton"_s)));
+    for (const QString &name : {u"startActivityButton"_s, u"archiveButton"_s, u"collectionButton"_s}) {
+        const QFont font = item(name)->property("font").value<QFont>();
+        QVERIFY2(font.capitalization() == QFont::MixedCase, qPrintable(name));
+    }
+    QCOMPARE(text(start), u"Mulai Aktivitas"_s);
+    QVERIFY(start->property("font").value<QFont>().bold());
+    QCOMPARE(QQmlProperty::read(start, u"contentItem.color"_s).value<QColor>(), QColor(Qt::white));
+}
+
+void TstDashboard::republishingRebuildsOnce()
+{
+    // An arriving machine translation republishes the UI language once.
+    QSignalSpy rebuilt(dashboard(), SIGNAL(homeChanged()));
+    TranslationHelper::storeUiTranslation(u"fr"_s, u"math"_s, u"Math\u00E9matiques"_s);
+    QTest::qWait(300);
+    QCOMPARE(rebuilt.size(), 1);
+}
+
+namespace {
+
+// The tile pictures as they leave the provider, for a look at their pixels.
+class RecordingTileProvider : public TileImageProvider {
+public:
+    using TileImageProvider::TileImageProvider;
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override
+    {
+        QImage image = TileImageProvider::requestImage(id, size, requestedSize);
+        QMutexLocker lock(&mutex);
+        last = image;
+        return image;
+    }
+    QMutex mutex;
+    QImage last;
+};
+
+} // namespace
+
+void TstDashboard::thumbnailsForAnyId_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("ascii") << u"MA1011"_s;
+    QTest::newRow("umlaut") << u"M\u00C49012"_s;
+    QTest::newRow("percent and space") << u"MA 10%41"_s;
+    QTest::newRow("hash and question mark") << u"MA#1?x"_s;
+}
+
+void TstDashboard::thumbnailsForAnyId()
+{
+    // A red thumbnail for the id; the placeholder would be a gradient of the tile colour (blue here).
+    QFETCH(QString, id);
+    const QString root = _data->filePath(u"bundle"_s);
+    QVERIFY(QDir().mkpath(root + u"/assets/ruzar/thumbnails"_s));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(root + u"/assets/ruzar/thumbnails/"_s + id + u".png"_s));
+    const AssetBundle assets(root);
+
+    QQmlEngine engine;
+    auto *provider = new RecordingTileProvider(assets);
+    engine.addImageProvider(u"tile"_s, provider);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nImage { property string picture; source: picture; asynchronous: true;"
+                      " sourceSize.width: 40; sourceSize.height: 30 }",
+                      QUrl());
+    std::unique_ptr<QObject> image(component.createWithInitialProperties(
+        {{u"picture"_s,
+          u"image://tile/"_s + TileImageProvider::imageId(id, 0xFF0000FF, u"calculate"_s, 0)}}));
+    QVERIFY2(image, qPrintable(component.errorString()));
+    QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+    QMutexLocker lock(&provider->mutex);
+    QCOMPARE(provider->last.pixelColor(20, 15), QColor(Qt::red));
 }
 
 int main(int argc, char *argv[])

@@ -9,8 +9,12 @@
 #include "platform/preferences.h"
 #include "ui_test_support.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QQmlProperty>
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -82,6 +86,7 @@ private slots:
 
     void favoritesEmptyState();
     void favoritesNewestFirstWithTheirLook();
+    void longFavoriteTitlesShowTwoLines();
     void removingAFavoriteWhoseKeyOccursTwice();
     void collectionsEmptyStates();
     void collectionContentsInCatalogueOrder();
@@ -96,6 +101,8 @@ private slots:
     void switchingFromFileToUrlEmptiesTheAddress();
     void pickedFileFillsOnlyAnEmptyTitle_data();
     void pickedFileFillsOnlyAnEmptyTitle();
+    void editDialogPicksAnotherFile();
+    void withoutAFileDialogAPathIsTyped();
     void editDialogEmptyFields();
     void deletingAContent();
     void openingAContent_data();
@@ -112,6 +119,10 @@ private:
     void clickWhenShown(const QString &name);
     void typeInto(const QString &field, const QString &text);
     void openAddDialog();
+    void openEditDialog();
+    // An empty file of this name, alone in a folder of the test's own.
+    QString fileToPick(const QString &name);
+    void pickWithTheFileDialog(const QString &file);
     template <typename Record> QList<Record> storedRecords(const QString &key)
     {
         return readStoredRecords<Record>(*_data, key);
@@ -121,6 +132,7 @@ private:
     std::unique_ptr<QTemporaryDir> _data;
     std::unique_ptr<QQmlApplicationEngine> _engine;
     QQuickWindow *_window = nullptr;
+    std::unique_ptr<QTemporaryDir> _pickFolder;
 };
 
 void TstLibraryViews::init()
@@ -152,6 +164,9 @@ void TstLibraryViews::start()
 
 void TstLibraryViews::cleanup()
 {
+    // The file dialog tests open the dialog in a folder of their own.
+    QDir::setCurrent(QStringLiteral(NUMBARA_FIXTURES_DIR));
+    _pickFolder.reset();
     _engine.reset();
     _window = nullptr;
     Preferences::setShared(nullptr);
@@ -227,6 +242,24 @@ void TstLibraryViews::favoritesNewestFirstWithTheirLook()
     QCOMPARE(opened.first().at(0).toString(), u"Situs Belajar"_s);
     QCOMPARE(opened.first().at(1).toString(), u"https://example.org/belajar"_s);
     QCOMPARE(opened.first().at(2).toString(), QString());
+}
+
+void TstLibraryViews::longFavoriteTitlesShowTwoLines()
+{
+    seed(u"activity_bookmarks_v2"_s,
+         {activityBookmark(
+             u"MA1011"_s,
+             u"Membilang Benda Sampai Dua Puluh dengan Gambar Buah, Hewan dan Mainan di Kebun Sekolah"_s,
+             u"A"_s)});
+    start();
+    openDrawerEntry(u"menu_favorites"_s);
+    QQuickItem *title = nullptr;
+    QTRY_VERIFY((title = item(u"favoriteTitle"_s)));
+    QTRY_COMPARE(title->property("lineCount").toInt(), 2);
+    QVERIFY(title->property("truncated").toBool());
+    // Both lines fit in the box: the second one is not cut.
+    QVERIFY2(title->property("contentHeight").toReal() <= title->height(),
+             qPrintable(u"%1 > %2"_s.arg(title->property("contentHeight").toReal()).arg(title->height())));
 }
 
 void TstLibraryViews::removingAFavoriteWhoseKeyOccursTwice()
@@ -353,6 +386,13 @@ void TstLibraryViews::deletingTheOpenCollectionReturnsToTheList()
     QTRY_VERIFY(dashboard()->property("hasSelectedCollection").toBool());
     QTest::qWait(500); // no double click
     click(item(u"appBarDelete"_s));
+    // The buttons keep their own letter case; the red one has a white label.
+    QQuickItem *confirm = nullptr;
+    QTRY_VERIFY((confirm = item(u"confirmDelete"_s)));
+    QCOMPARE(text(confirm), u"Hapus"_s);
+    QCOMPARE(confirm->property("font").value<QFont>().capitalization(), QFont::MixedCase);
+    QCOMPARE(item(u"confirmCancel"_s)->property("font").value<QFont>().capitalization(), QFont::MixedCase);
+    QCOMPARE(QQmlProperty::read(confirm, u"contentItem.color"_s).value<QColor>(), QColor(Qt::white));
     clickWhenShown(u"confirmDelete"_s);
     QTRY_VERIFY(!dashboard()->property("hasSelectedCollection").toBool());
     QCOMPARE(text(item(u"appBarTitle"_s)), u"Koleksi Saya"_s);
@@ -467,19 +507,55 @@ void TstLibraryViews::addDialogSavesTrimmedValues()
     QCOMPARE(text(item(u"externalType"_s)), u"Tautan Web / URL"_s);
 }
 
+// Opens the edit dialog of the first external content through its tile menu.
+void TstLibraryViews::openEditDialog()
+{
+    openDrawerEntry(u"menu_external"_s);
+    QTRY_VERIFY(item(u"externalMenuButton"_s));
+    click(item(u"externalMenuButton"_s));
+    clickWhenShown(u"externalMenuEdit"_s);
+}
+
+QString TstLibraryViews::fileToPick(const QString &name)
+{
+    _pickFolder = std::make_unique<QTemporaryDir>();
+    const QString file = _pickFolder->filePath(name);
+    QFile empty(file);
+    if (!_pickFolder->isValid() || !empty.open(QIODevice::WriteOnly))
+        qFatal("cannot make the file to pick");
+    return file;
+}
+
+// Picks file with the real file dialog: "Pilih", then the file in the dialog's list, then "Open".
+void TstLibraryViews::pickWithTheFileDialog(const QString &file)
+{
+    // The dialog opens in the working folder, which holds only this file.
+    QVERIFY(QDir::setCurrent(QFileInfo(file).absolutePath()));
+    clickWhenShown(u"chooseFileButton"_s);
+    QObject *picker = nullptr;
+    QTRY_VERIFY((picker = popup(u"filePicker"_s)));
+    QTRY_VERIFY(picker->property("visible").toBool());
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = findByText(_window->contentItem(), QFileInfo(file).fileName())));
+    QTest::qWait(350);
+    click(entry);
+    QQuickItem *open = findByText(_window->contentItem(), u"Open"_s);
+    if (open && picker->property("visible").toBool())
+        click(open);
+    QTRY_VERIFY(!picker->property("visible").toBool());
+}
+
 void TstLibraryViews::switchingFromFileToUrlEmptiesTheAddress()
 {
+    const QString file = fileToPick(u"Pecahan.kelas3.pdf"_s);
     start();
     openAddDialog();
     typeText(_window, u"Lembar"_s);
     click(item(u"typeFileRadio"_s));
     QTRY_VERIFY(item(u"chooseFileButton"_s));
     QVERIFY(item(u"contentAddressField"_s)->property("readOnly").toBool());
-    QObject *dialog = popup(u"externalContentDialog"_s);
-    QVERIFY(dialog);
-    const QString file = _data->filePath(u"Pecahan.kelas3.pdf"_s);
-    QVERIFY(QMetaObject::invokeMethod(dialog, "applyPickedFile", Q_ARG(QVariant, QUrl::fromLocalFile(file))));
-    QCOMPARE(text(item(u"contentAddressField"_s)), file);
+    pickWithTheFileDialog(file);
+    QTRY_COMPARE(text(item(u"contentAddressField"_s)), file);
     QCOMPARE(text(item(u"contentTitleField"_s)), u"Lembar"_s);
 
     click(item(u"typeUrlRadio"_s));
@@ -503,15 +579,14 @@ void TstLibraryViews::pickedFileFillsOnlyAnEmptyTitle()
     QFETCH(QString, typed);
     QFETCH(QString, title);
     QFETCH(QString, message);
+    const QString file = fileToPick(u"Pecahan.kelas3.pdf"_s);
     start();
     openAddDialog();
     typeText(_window, typed);
     click(item(u"typeFileRadio"_s));
     QTRY_VERIFY(item(u"chooseFileButton"_s));
-    const QString file = _data->filePath(u"Pecahan.kelas3.pdf"_s);
-    QVERIFY(QMetaObject::invokeMethod(popup(u"externalContentDialog"_s), "applyPickedFile",
-                                      Q_ARG(QVariant, QUrl::fromLocalFile(file))));
-    QCOMPARE(text(item(u"contentTitleField"_s)), title);
+    pickWithTheFileDialog(file);
+    QTRY_COMPARE(text(item(u"contentTitleField"_s)), title);
     click(item(u"externalSave"_s));
     if (!message.isEmpty()) {
         QTRY_COMPARE(text(item(u"snackBarText"_s)), message);
@@ -527,14 +602,53 @@ void TstLibraryViews::pickedFileFillsOnlyAnEmptyTitle()
     QCOMPARE(text(item(u"externalType"_s)), u"File Lokal"_s);
 }
 
+void TstLibraryViews::editDialogPicksAnotherFile()
+{
+    const QString file = fileToPick(u"Baru.pdf"_s);
+    seed(u"external_contents"_s, {content(u"5"_s, u"Lembar"_s, u"file"_s, u"/tmp/lama.pdf"_s)});
+    start();
+    openEditDialog();
+    QTRY_COMPARE(text(item(u"contentAddressField"_s)), u"/tmp/lama.pdf"_s);
+    pickWithTheFileDialog(file);
+    QTRY_COMPARE(text(item(u"contentAddressField"_s)), file);
+    QCOMPARE(text(item(u"contentTitleField"_s)), u"Lembar"_s); // an edit keeps its title
+    click(item(u"externalSave"_s));
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    QCOMPARE(storedRecords<ExternalContent>(u"external_contents"_s).first().path, file);
+}
+
+void TstLibraryViews::withoutAFileDialogAPathIsTyped()
+{
+    // A build whose file dialog cannot be loaded: "Pilih" says so and the path is typed instead.
+    start();
+    openAddDialog();
+    typeText(_window, u"Lembar"_s);
+    click(item(u"typeFileRadio"_s));
+    QTRY_VERIFY(item(u"chooseFileButton"_s));
+    QVERIFY(popup(u"externalContentDialog"_s)
+                ->setProperty("pickerSource", QUrl::fromLocalFile(QStringLiteral(NUMBARA_FIXTURES_DIR
+                                                                                 "/app/BrokenPicker.qml"))));
+    QVERIFY(!item(u"filePickerUnavailable"_s));
+    clickWhenShown(u"chooseFileButton"_s);
+    QTRY_COMPARE(text(item(u"filePickerUnavailable"_s)),
+                 u"Pemilih file tidak tersedia. Ketik jalur lengkap file di kolom ini."_s);
+    QQuickItem *address = item(u"contentAddressField"_s);
+    QVERIFY(!address->property("readOnly").toBool());
+    QTRY_VERIFY(address->hasActiveFocus());
+    typeText(_window, u"/data/Pecahan.pdf"_s);
+    click(item(u"externalSave"_s));
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    const QList<ExternalContent> stored = storedRecords<ExternalContent>(u"external_contents"_s);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().type, u"file"_s);
+    QCOMPARE(stored.first().path, u"/data/Pecahan.pdf"_s);
+}
+
 void TstLibraryViews::editDialogEmptyFields()
 {
     seed(u"external_contents"_s, {content(u"5"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)});
     start();
-    openDrawerEntry(u"menu_external"_s);
-    QTRY_VERIFY(item(u"externalMenuButton"_s));
-    click(item(u"externalMenuButton"_s));
-    clickWhenShown(u"externalMenuEdit"_s);
+    openEditDialog();
     QTRY_COMPARE(text(item(u"contentTitleField"_s)), u"Situs"_s);
     QCOMPARE(text(item(u"contentAddressField"_s)), u"https://example.org"_s);
     QVERIFY(!item(u"typeUrlRadio"_s));

@@ -2,6 +2,7 @@
 // change stored at once and read back through a fresh load of the preferences file.
 
 #include "app_services.h"
+#include "language/target_languages.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
 #include "platform/preferences.h"
@@ -29,6 +30,8 @@ private slots:
     void choosingEnglish();
     void pickingFrenchThenTranslatingTheUi();
     void pickingNoneResetsBothSwitches();
+    void arrowKeysStoreOnlyTheLanguageChosen_data();
+    void arrowKeysStoreOnlyTheLanguageChosen();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -81,6 +84,33 @@ void TstSettingsView::pickTarget(int steps)
     const Qt::Key key = steps > 0 ? Qt::Key_Down : Qt::Key_Up;
     for (int i = 0; i < qAbs(steps); ++i)
         QTest::keyClick(_window, key);
+    QTest::keyClick(_window, Qt::Key_Return);
+}
+
+void TstSettingsView::arrowKeysStoreOnlyTheLanguageChosen_data()
+{
+    QTest::addColumn<int>("finish"); // the key that ends the choice, or 0 for a pause
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("focus leaves with tab") << int(Qt::Key_Tab);
+    QTest::newRow("a pause") << 0;
+}
+
+void TstSettingsView::arrowKeysStoreOnlyTheLanguageChosen()
+{
+    QFETCH(int, finish);
+    QQuickItem *box = item(u"targetLanguageBox"_s);
+    box->forceActiveFocus();
+    QTRY_VERIFY(box->hasActiveFocus());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(_window, Qt::Key_Down);
+    const QString third = targetLanguages().at(3).code;
+    QCOMPARE(box->property("displayText").toString(), targetLanguages().at(3).label);
+    // Passing through the languages stores none of them.
+    QCOMPARE(stored().getString(u"translate_to_lang"_s).value_or(u"none"_s), u"none"_s);
+    if (finish)
+        QTest::keyClick(_window, Qt::Key(finish));
+    QTRY_COMPARE_WITH_TIMEOUT(stored().getString(u"translate_to_lang"_s).value_or(QString()), third, 4000);
+    QCOMPARE(box->property("displayText").toString(), targetLanguages().at(3).label);
 }
 
 void TstSettingsView::firstStart()

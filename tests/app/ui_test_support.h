@@ -40,6 +40,21 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &name, bool visibleO
     return nullptr;
 }
 
+// The first visible item whose "text" is text (for controls of Qt's own that have no object name).
+inline QQuickItem *findByText(QQuickItem *root, const QString &text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findByText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 inline QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
 {
     QList<QQuickItem *> found;

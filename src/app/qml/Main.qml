@@ -13,6 +13,8 @@ ApplicationWindow {
     visible: true
     title: "Numbara"
     color: "#F8FAFC"
+    // The Material style writes button labels in capitals; ours keep their own letter case.
+    font.capitalization: Font.MixedCase
     Material.theme: Material.Light
     Material.accent: "#0F766E"
     Material.primary: "#0F766E"
@@ -27,7 +29,9 @@ ApplicationWindow {
 
         objectName: "pages"
         anchors.fill: parent
-        initialItem: RuzarDashboardPage {}
+        // A component, not an item: the stack owns what it creates and destroys it when replaced, so
+        // that only one dashboard lives (and handles links) at a time.
+        initialItem: dashboardComponent
     }
 
     Component {

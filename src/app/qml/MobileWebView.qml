@@ -52,8 +52,11 @@ Item {
 
             component ToolbarButton: ToolButton {
                 property string tip
+                property color iconColor: "#374151"
 
-                icon.color: "#374151"
+                // A disabled button must look disabled: the icon colour is set, so the style's own
+                // dimming does not reach it.
+                icon.color: enabled ? iconColor : "#C4C9D0"
                 icon.width: 26
                 icon.height: 26
                 ToolTip.visible: hovered
@@ -74,7 +77,7 @@ Item {
                 tip: "Favorit"
                 icon.source: activityView.isBookmarked ? "qrc:/Numbara/icons/favorite-fill.svg"
                                                        : "qrc:/Numbara/icons/favorite.svg"
-                icon.color: activityView.isBookmarked ? "#EF4444" : "#374151"
+                iconColor: activityView.isBookmarked ? "#EF4444" : "#374151"
                 onClicked: activityView._toggleBookmark()
             }
 
@@ -98,7 +101,7 @@ Item {
                 objectName: "zoomResetButton"
                 tip: "Reset Zoom"
                 enabled: activityView.controllerReady
-                icon.source: "qrc:/Numbara/icons/open_in_full.svg"
+                icon.source: "qrc:/Numbara/icons/zoom_out_map.svg"
                 onClicked: activityView._zoomReset()
             }
 

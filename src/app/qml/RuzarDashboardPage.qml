@@ -50,6 +50,19 @@ Page {
         page.loaded(deleteContentLoader).ask(content.id, content.title);
     }
 
+    // Closes the drawer and every sheet and dialog, so that none of them acts on what lies beneath a
+    // page opened meanwhile (a link can open an activity at any moment).
+    function closePopups() {
+        drawer.close();
+        detailSheet.close();
+        const loaders = [addToCollectionLoader, collectionNameLoader, deleteCollectionLoader, externalContentLoader,
+                         deleteContentLoader];
+        for (const loader of loaders) {
+            if (loader.item)
+                loader.item.close();
+        }
+    }
+
     objectName: "dashboardPage"
 
     RuzarDashboardPageState {
@@ -60,6 +73,7 @@ Page {
         onSnackBar: message => snackBar.show(message)
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
             const stack = page.StackView.view;
+            page.closePopups();
             const properties = { title: title, url: url, assetPath: assetPath };
             // By URL: the web engine's QML types are loaded with the first activity, not at start-up.
             const activityPage = replace ? stack.replace(Qt.resolvedUrl("AktivitasPage.qml"), properties)

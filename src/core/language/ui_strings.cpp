@@ -101,6 +101,10 @@ constexpr Entry entries[] = {
     {u"floating_camera", u"Kamera Melayang", u"Floating Camera"},
     {u"floating_camera_desc", u"Tampilkan kamera depan saat memutar aktivitas interaktif (khusus Android).",
      u"Display front camera when running interactive activities (Android only)."},
+    // Texts of this program beyond the original table.
+    {u"activity_page_missing", u"Halaman aktivitas tidak ditemukan", u"Activity page not found"},
+    {u"file_picker_unavailable", u"Pemilih file tidak tersedia. Ketik jalur lengkap file di kolom ini.",
+     u"The file picker is not available. Type the file's full path in this field."},
 };
 
 } // namespace

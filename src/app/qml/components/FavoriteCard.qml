@@ -112,9 +112,12 @@ Rectangle {
         }
 
         Text {
+            id: titleText
+
             objectName: "favoriteTitle"
             width: parent.width
-            height: 42
+            // Room for exactly two lines of this font, so the second line shows and a third is cut.
+            height: Math.ceil(titleMetrics.lineSpacing * 2)
             text: card.cardData.title || ""
             color: "#111827"
             font.pixelSize: 16
@@ -122,6 +125,12 @@ Rectangle {
             maximumLineCount: 2
             elide: Text.ElideRight
             verticalAlignment: Text.AlignTop
+
+            FontMetrics {
+                id: titleMetrics
+
+                font: titleText.font
+            }
         }
     }
 

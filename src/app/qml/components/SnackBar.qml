@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// A short message at the bottom of its parent.
+// A short message at the bottom of the window, above whatever page is shown.
 Popup {
     id: snack
 
@@ -16,6 +16,7 @@ Popup {
         timer.restart();
     }
 
+    parent: Overlay.overlay
     x: (parent.width - width) / 2
     y: parent.height - height - 24
     width: Math.min(parent.width - 32, Math.max(320, label.implicitWidth + 48))

@@ -98,7 +98,7 @@ Drawer {
             font.pixelSize: 16
             highlighted: true
             Material.accent: sheet.startColor
-            Material.foreground: "white"
+            // No Material.foreground here: on a filled button an explicit foreground turns its label dark.
             onClicked: {
                 const entry = sheet.detail.entry;
                 sheet.close();

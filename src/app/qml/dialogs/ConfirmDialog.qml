@@ -60,7 +60,7 @@ Dialog {
             text: qsTr("delete")
             highlighted: true
             Material.accent: "#DC2626"
-            Material.foreground: "white"
+            // No Material.foreground here: on a filled button an explicit foreground turns its label dark.
             onClicked: {
                 if (dialog.busy)
                     return;

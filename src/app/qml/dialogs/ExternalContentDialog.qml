@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Numbara
 
@@ -19,6 +18,11 @@ Dialog {
     property alias addressText: addressField.text
     // Set while the store works and after success, so a second press of save does nothing.
     property bool busy: false
+    // The file picker's component; a build without a working file dialog falls back to a typed path.
+    property url pickerSource: Qt.resolvedUrl("FilePicker.qml")
+    // Set once the picker could not be loaded: the address field then takes a typed path.
+    property bool typedPath: false
+    property var picker: null
 
     function openAdd() {
         editing = false;
@@ -54,6 +58,25 @@ Dialog {
         addressField.text = picked.path;
         if (!editing && titleField.text === "")
             titleField.text = picked.title;
+    }
+
+    // The "Choose" button: the file picker, made at its first use, or where none can be loaded, a
+    // typed path with a message. A local component loads at once, so its status is known here.
+    function chooseFile() {
+        if (!picker) {
+            const component = Qt.createComponent(pickerSource);
+            if (component.status === Component.Ready)
+                picker = component.createObject(dialog.contentItem);
+            if (!picker) {
+                console.warn("File picker unavailable:", component.errorString());
+                typedPath = true;
+                addressField.forceActiveFocus();
+                return;
+            }
+            picker.accepted.connect(() => dialog.applyPickedFile(picker.selectedFile));
+        }
+        picker.nameFilters = dashboard.fileNameFilters(Lang.uiLang);
+        picker.open();
     }
 
     function save() {
@@ -152,7 +175,7 @@ Dialog {
 
                     objectName: "contentAddressField"
                     Layout.fillWidth: true
-                    readOnly: dialog.contentType !== "url"
+                    readOnly: dialog.contentType !== "url" && !dialog.typedPath
                     rightPadding: infoButton.visible ? 44 : 12
                     placeholderText: dialog.editing ? ""
                                      : dialog.contentType === "url" ? "https://..."
@@ -195,9 +218,19 @@ Dialog {
                     icon.color: "white"
                     highlighted: true
                     Material.accent: "#0F766E"
-                    Material.foreground: "white"
-                    onClicked: filePicker.open()
+                    // No Material.foreground here: on a filled button an explicit foreground turns its label dark.
+                    onClicked: dialog.chooseFile()
                 }
+            }
+
+            Label {
+                objectName: "filePickerUnavailable"
+                visible: dialog.typedPath && dialog.contentType !== "url"
+                Layout.fillWidth: true
+                text: qsTr("file_picker_unavailable")
+                font.pixelSize: 13
+                color: "#B91C1C"
+                wrapMode: Text.WordWrap
             }
 
             Label {
@@ -213,14 +246,6 @@ Dialog {
                 elide: Text.ElideRight
             }
         }
-    }
-
-    FileDialog {
-        id: filePicker
-
-        fileMode: FileDialog.OpenFile
-        nameFilters: dialog.dashboard.fileNameFilters(Lang.uiLang)
-        onAccepted: dialog.applyPickedFile(selectedFile)
     }
 
     footer: DialogButtonBox {

@@ -25,6 +25,9 @@ ListView {
     model: dashboard.homeRows
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
+    // The rows are not selectable. Without this, a view whose rows come back after an empty result
+    // makes its first row current and hands it the focus, taking it from the search field.
+    currentIndex: -1
     cacheBuffer: 400
     ScrollBar.vertical: ScrollBar {}
 

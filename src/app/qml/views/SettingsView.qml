@@ -100,7 +100,47 @@ Flickable {
                     valueRole: "code"
                     currentIndex: Lang.targetIndex
                     font.pixelSize: 16
-                    onActivated: index => Lang.chooseTarget(Lang.targetLanguages[index].code)
+                    // Arrow keys on the closed box step through the languages: only the one the user
+                    // stops at is stored (Enter, leaving the box, or a pause), not every one passed.
+                    onActivated: index => {
+                        if (popup.visible)
+                            commit(index);
+                        else
+                            pendingCommit.restart();
+                    }
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            commitPending();
+                    }
+                    Keys.onReturnPressed: event => {
+                        event.accepted = commitPending();
+                    }
+                    Keys.onEnterPressed: event => {
+                        event.accepted = commitPending();
+                    }
+
+                    function commit(index) {
+                        pendingCommit.stop();
+                        if (index >= 0 && index < Lang.targetLanguages.length)
+                            Lang.chooseTarget(Lang.targetLanguages[index].code);
+                        // Keys broke the binding; the stored choice is what the box shows.
+                        currentIndex = Qt.binding(() => Lang.targetIndex);
+                    }
+
+                    // Stores a choice made with the arrow keys, if one waits; true when it did.
+                    function commitPending() {
+                        if (!pendingCommit.running)
+                            return false;
+                        commit(currentIndex);
+                        return true;
+                    }
+
+                    Timer {
+                        id: pendingCommit
+
+                        interval: 1500
+                        onTriggered: target.commit(target.currentIndex)
+                    }
                 }
 
                 CheckBox {
