@@ -1221,6 +1221,19 @@
     return lo;
   }
 
+  // Applies scale f, a little smaller while something still overflows: drawings that wrap in a row can
+  // make the overflow jump back and forth around the scale the search found. Gives the scale that
+  // fits, or -1.
+  function settle(list, f) {
+    for (var i = 0; i < 12; i++) {
+      scaleDrawings(list, f);
+      if (!overflowing()) return f;
+      if (f <= 0.15) break;
+      f = Math.max(0.15, f * 0.93);
+    }
+    return -1;
+  }
+
   // The best layout at one text size: the one that leaves the drawings largest.
   function bestLayout(list, size) {
     document.documentElement.style.fontSize = size + 'px';
@@ -1234,13 +1247,21 @@
     return best;
   }
 
-  function fit() {
+  var lastFit = null;
+
+  // keepLayout: only the feedback changed, so the text size and layout stay unless the drawings would
+  // have to shrink to less than two thirds; that keeps a check quick and the page from jumping.
+  function fit(keepLayout) {
     if (!nodes.page || !state.def) return;
     var W = window.innerWidth, H = window.innerHeight;
     if (!W || !H) return;
     // In CSS pixels before the host's zoom: zoomed out the page takes part of the window, zoomed in it scrolls.
     nodes.page.style.height = H + 'px';
     var list = Array.prototype.slice.call(nodes.page.querySelectorAll('svg.visual'));
+    if (keepLayout && lastFit && lastFit.at === W + 'x' + H && lastFit.f > 0) {
+      var f = bestScale(list);
+      if (f >= lastFit.f * 2 / 3 && settle(list, f) > 0) return;
+    }
     var size = Math.max(14, Math.min(26, W / 46, H / 22));
     var best = bestLayout(list, size);
     // Smaller text only when nothing fits, or when it lets drawings below half their natural size grow
@@ -1252,8 +1273,9 @@
     }
     document.documentElement.style.fontSize = best.size + 'px';
     nodes.stage.className = best.layout;
-    scaleDrawings(list, best.f > 0 ? best.f : 0.15);
+    settle(list, best.f > 0 ? best.f : 0.15);
     fittedTo = W + 'x' + H;
+    lastFit = { at: fittedTo, f: best.f };
   }
 
   var fitPending = false;
@@ -1372,7 +1394,7 @@
     if (v === null || v === undefined || (state.input.isEmpty && state.input.isEmpty())) {
       state.fb = { kind: 'empty' };
       renderFeedback();
-      fit();
+      fit(true);
       showFeedback();
       return false;
     }
@@ -1394,7 +1416,7 @@
     renderBar();
     renderFeedback();
     renderSolution();
-    fit();
+    fit(true);
     showFeedback();
     if (ok) celebrate(nodes.feedback);
     if (q.after) q.after(ok);
