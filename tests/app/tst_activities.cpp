@@ -145,7 +145,6 @@ const QString kFocusShown = uR"((function () {
 
 } // namespace
 
-
 class TstActivities : public QObject {
     Q_OBJECT
 
@@ -322,7 +321,6 @@ void TstActivities::activity()
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 
-
 bool TstActivities::loadPage(const QString &assetPath)
 {
     const QString file = preparedPage(assetPath);
@@ -436,12 +434,15 @@ void TstActivities::roundScoresHonestly()
     QVERIFY(loadPage(assetPath));
     const auto score = [this] { return eval(u"numbaraTest.round().score"_s).toInt(); };
     const auto question = [this] { return eval(u"numbaraTest.round().question"_s).toInt(); };
-    const auto answerRight = [this] { return eval(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool(); };
+    const auto answerRight = [this] {
+        return eval(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool();
+    };
     const QString counter = u"document.getElementById('counter').textContent"_s;
     QCOMPARE(eval(counter).toString(), u"Soal 1 dari 10"_s);
 
     // A wrong first check scores nothing, whatever follows it. A chosen option is marked at once.
-    const QString marked = u"numbaraTest.kind() !== 'choice' || document.querySelectorAll('.choice.%1').length === 1"_s;
+    const QString marked =
+        u"numbaraTest.kind() !== 'choice' || document.querySelectorAll('.choice.%1').length === 1"_s;
     QVERIFY(!eval(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
     QVERIFY(eval(marked.arg(u"wrong"_s)).toBool());
     QVERIFY(answerRight());
@@ -468,7 +469,8 @@ void TstActivities::roundScoresHonestly()
         QVERIFY(answerRight());
     }
     QCOMPARE(eval(counter).toString(), u"Soal 10 dari 10"_s);
-    QCOMPARE(eval(u"document.getElementById('next').textContent"_s).toString(), eval(u"arrpre.id[10]"_s).toString());
+    QCOMPARE(eval(u"document.getElementById('next').textContent"_s).toString(),
+             eval(u"arrpre.id[10]"_s).toString());
     QVERIFY(eval(u"numbaraTest.cheers().shown"_s).toInt() >= 9);
 
     // After the tenth question the round ends in its summary; checking then changes nothing.
@@ -516,12 +518,14 @@ void TstActivities::specificFeedback_data()
            "numbaraTest.answer((2 * e[0]) + '/' + (2 * e[1])); numbaraTest.feedback()"_s
         << u"belum paling sederhana"_s;
     QTest::newRow("fraction with denominator 0")
-        << u"MC5011"_s << u"numbaraTest.answer('3/0'); numbaraTest.feedback()"_s << u"Penyebut tidak boleh 0"_s;
+        << u"MC5011"_s << u"numbaraTest.answer('3/0'); numbaraTest.feedback()"_s
+        << u"Penyebut tidak boleh 0"_s;
     // The feedback names the wrong bar, and that bar alone is marked.
     QTest::newRow("bar chart with one wrong bar")
         << u"MC6071"_s
         << u"numbaraTest.answer(numbaraTest.wrong());"
-           "var names = [].map.call(document.querySelectorAll('.bar-name.wrong'), function (e) { return e.textContent; });"
+           "var names = [].map.call(document.querySelectorAll('.bar-name.wrong'), function (e) { return "
+           "e.textContent; });"
            "names.length === 1 && numbaraTest.feedback().indexOf('Batang ' + names[0] + ' belum tepat') >= 0"
            "  && names[0] === document.querySelector('.bar-name').textContent ? 'named' : numbaraTest.feedback() + names"_s
         << u"named"_s;
@@ -532,11 +536,15 @@ void TstActivities::specificFeedback_data()
            "for (var i = 0; i < 8; i++) {"
            "  var texts = [].slice.call(document.querySelectorAll('#divQ svg text'));"
            "  var num = function (e) { return Number(e.textContent.replace('\\u2212', '-')); };"
-           "  var start = num(texts.filter(function (e) { return e.getAttribute('fill') === '#1e88e5'; })[0]);"
-           "  var ticks = texts.filter(function (e) { return e.getAttribute('fill') !== '#1e88e5'; }).map(num);"
-           "  var lo = Math.min.apply(null, ticks), hi = Math.max.apply(null, ticks), c = numbaraTest.expected();"
+           "  var start = num(texts.filter(function (e) { return e.getAttribute('fill') === '#1e88e5'; "
+           "})[0]);"
+           "  var ticks = texts.filter(function (e) { return e.getAttribute('fill') !== '#1e88e5'; "
+           "}).map(num);"
+           "  var lo = Math.min.apply(null, ticks), hi = Math.max.apply(null, ticks), c = "
+           "numbaraTest.expected();"
            "  var need = [Math.min(start, c, 0), Math.max(start, c, 0)];"
-           "  if (lo > need[0] || hi < need[1] || lo < need[0] - 6 || hi > need[1] + 6) bad.push([start, c, lo, hi].join());"
+           "  if (lo > need[0] || hi < need[1] || lo < need[0] - 6 || hi > need[1] + 6) bad.push([start, c, "
+           "lo, hi].join());"
            "  numbaraTest.next();"
            "}"
            "bad.length ? bad.join(' ') : 'fits'"_s
@@ -576,9 +584,9 @@ void TstActivities::fitsEveryScreen()
         fittedTo = u"%1x%2"_s.arg(size.width).arg(size.height);
         // Questions are drawn at random, and one activity mixes kinds: two at every size.
         for (int round = 0; round < 2; ++round) {
-            const QString what = run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s)
-                                     .toString() +
-                                 u" at %1x%2: "_s.arg(size.width).arg(size.height);
+            const QString what =
+                run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString() +
+                u" at %1x%2: "_s.arg(size.width).arg(size.height);
             QString away = outsideOf(u"['#divI', '#divQ', '#inputArea', '#check', '#jawaban', '#next']"_s);
             QVERIFY2(away.isEmpty(), qPrintable(what + away));
             QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
@@ -608,12 +616,14 @@ void TstActivities::fitsEveryScreen()
     QVERIFY(resizeView(kViewports[0].width, kViewports[0].height));
     run(u"document.body.style.zoom = '2.0'; numbaraTest.next(); window.scrollTo(0, 0); true"_s);
     QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
-    // Whether this engine reports boxes inside a zoomed body before or after the zoom, k makes them window pixels.
-    const QString zoomed = run(u"(function () { var page = document.getElementById('page');"
-                               "  var k = 2 * page.offsetHeight / page.getBoundingClientRect().height;"
-                               "  var r = document.getElementById('feedback').getBoundingClientRect();"
-                               "  return [r.height > 0, r.top * k >= -1, r.bottom * k <= innerHeight + 1].join(); })()"_s)
-                               .toString();
+    // Whether this engine reports boxes inside a zoomed body before or after the zoom, k makes them window
+    // pixels.
+    const QString zoomed =
+        run(u"(function () { var page = document.getElementById('page');"
+            "  var k = 2 * page.offsetHeight / page.getBoundingClientRect().height;"
+            "  var r = document.getElementById('feedback').getBoundingClientRect();"
+            "  return [r.height > 0, r.top * k >= -1, r.bottom * k <= innerHeight + 1].join(); })()"_s)
+            .toString();
     QCOMPARE(zoomed, u"true,true,true"_s);
     run(u"document.body.style.zoom = '1'; true"_s);
 
@@ -625,7 +635,8 @@ void TstActivities::fitsEveryScreen()
     QVERIFY2(away.isEmpty(), qPrintable(u"summary: "_s + away));
     if (!shots.isEmpty()) {
         QTest::qWait(1500); // after the stars' animation
-        QVERIFY(_window->grabWindow().save(u"%1/%2-summary.png"_s.arg(shots, QFileInfo(assetPath).dir().dirName())));
+        QVERIFY(_window->grabWindow().save(
+            u"%1/%2-summary.png"_s.arg(shots, QFileInfo(assetPath).dir().dirName())));
     }
 
     const QString errors = _view->property("errors").toString();
@@ -670,7 +681,8 @@ void TstActivities::keyboardOnly()
     if (kind == u"choice"_s && !byTab) {
         type(QString::number(expected.toInt() + 1));
     } else if (kind == u"choice"_s) {
-        const QString onAnswer = u"document.activeElement === document.querySelectorAll('.choice')[numbaraTest.expected()]"_s;
+        const QString onAnswer =
+            u"document.activeElement === document.querySelectorAll('.choice')[numbaraTest.expected()]"_s;
         for (int i = 0; i < 12 && !run(onAnswer).toBool(); ++i)
             press(Qt::Key_Tab);
         QVERIFY(run(onAnswer).toBool());
@@ -699,7 +711,8 @@ void TstActivities::keyboardOnly()
                 continue;
             }
             const QStringList at = now.toString().split(u',');
-            const int dx = target.at(0).toInt() - at.at(0).toInt(), dy = target.at(1).toInt() - at.at(1).toInt();
+            const int dx = target.at(0).toInt() - at.at(0).toInt(),
+                      dy = target.at(1).toInt() - at.at(1).toInt();
             if (!dx && !dy)
                 break;
             press(dx > 0 ? Qt::Key_Right : dx < 0 ? Qt::Key_Left : dy > 0 ? Qt::Key_Up : Qt::Key_Down);
@@ -736,13 +749,15 @@ void TstActivities::keyboardOnly()
     }
     const QString state = run(u"JSON.stringify([numbaraTest.value(), numbaraTest.expected()])"_s).toString();
     if (kind != u"choice"_s) {
-        QVERIFY2(run(u"JSON.stringify(numbaraTest.value()) === JSON.stringify(numbaraTest.expected())"_s).toBool(),
-                 qPrintable(state));
+        QVERIFY2(
+            run(u"JSON.stringify(numbaraTest.value()) === JSON.stringify(numbaraTest.expected())"_s).toBool(),
+            qPrintable(state));
         QVERIFY(run(kFocusShown).toBool());
         press(Qt::Key_Return);
     }
     QCOMPARE(run(u"numbaraTest.round().score"_s).toInt(), scoreBefore + 1);
-    QVERIFY2(run(u"document.getElementById('feedback').classList.contains('right')"_s).toBool(), qPrintable(state));
+    QVERIFY2(run(u"document.getElementById('feedback').classList.contains('right')"_s).toBool(),
+             qPrintable(state));
     if (kind == u"choice"_s)
         QCOMPARE(run(u"document.querySelectorAll('.choice.right').length"_s).toInt(), 1);
 
