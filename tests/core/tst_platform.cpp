@@ -1,6 +1,8 @@
+#include "capture_stdout.h"
 #include "platform/asset_bundle.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
+#include "tmpfs_mount.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QVariant>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,7 +40,21 @@ int writeForever(const QString &path)
     }
 }
 
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Everything beside the preferences file that a write could have left behind.
+QStringList leftovers(const QString &dir)
+{
+    return QDir(dir).entryList({u"preferences.json.*"_s}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Preferences::WriteStep)
 
 class TstPlatform : public QObject {
     Q_OBJECT
@@ -49,6 +67,15 @@ private slots:
     void preferencesDamagedFileIsMovedAside_data();
     void preferencesDamagedFileIsMovedAside();
     void preferencesFailedWriteChangesNothing();
+    void preferencesFailedStepKeepsFile_data();
+    void preferencesFailedStepKeepsFile();
+    void preferencesFullDiskKeepsFile_data();
+    void preferencesFullDiskKeepsFile();
+    void preferencesUnreadableFileIsKept_data();
+    void preferencesUnreadableFileIsKept();
+    void preferencesStaleTemporariesRemoved();
+    void preferencesGetInt_data();
+    void preferencesGetInt();
     void preferencesSurviveKilledWriter();
     void assetBundleListsAndReads();
     void assetBundleRefuses_data();
@@ -171,17 +198,232 @@ void TstPlatform::preferencesFailedWriteChangesNothing()
     QVERIFY(!prefs.getString(u"ui_lang"_s));
 }
 
+void TstPlatform::preferencesFailedStepKeepsFile_data()
+{
+    QTest::addColumn<Preferences::WriteStep>("step");
+    QTest::addColumn<QString>("setter");
+
+    const QList<std::pair<const char *, Preferences::WriteStep>> steps{
+        {"open", Preferences::WriteStep::Open},
+        {"write", Preferences::WriteStep::Write},
+        {"flush", Preferences::WriteStep::Flush},
+        {"sync", Preferences::WriteStep::Sync},
+        {"commit", Preferences::WriteStep::Commit}};
+    for (const auto &[name, step] : steps) {
+        QTest::addRow("%s, set", name) << step << u"set"_s;
+        QTest::addRow("%s, remove", name) << step << u"remove"_s;
+    }
+}
+
+void TstPlatform::preferencesFailedStepKeepsFile()
+{
+    QFETCH(Preferences::WriteStep, step);
+    QFETCH(QString, setter);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"preferences.json"_s);
+    Preferences prefs(path);
+    QVERIFY(prefs.setString(u"ui_lang"_s, u"id"_s));
+    QVERIFY(prefs.lastWriteError().isEmpty());
+    const QByteArray before = readBytes(path);
+
+    prefs._failWriteStepForTests(step);
+    if (setter == u"set"_s) {
+        QVERIFY(!prefs.setString(u"ui_lang"_s, u"en"_s));
+    } else {
+        QVERIFY(!prefs.remove(u"ui_lang"_s));
+    }
+    QVERIFY(!prefs.lastWriteError().isEmpty());
+    QCOMPARE(prefs.getString(u"ui_lang"_s), std::optional<QString>(u"id"_s)); // rolled back in memory
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(leftovers(dir.path()), QStringList());
+
+    // The store still works once the step does.
+    prefs._failWriteStepForTests(std::nullopt);
+    QVERIFY(prefs.setString(u"ui_lang"_s, u"en"_s));
+    QCOMPARE(Preferences(path).getString(u"ui_lang"_s), std::optional<QString>(u"en"_s));
+}
+
+void TstPlatform::preferencesFullDiskKeepsFile_data()
+{
+    QTest::addColumn<qint64>("free");
+    QTest::newRow("no byte free") << qint64(0);
+    QTest::newRow("4 KiB free") << qint64(4096);
+}
+
+void TstPlatform::preferencesFullDiskKeepsFile()
+{
+    QFETCH(qint64, free);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TmpfsMount disk(dir.filePath(u"disk"_s), 64 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(u"no small file system to fill: "_s + disk.reason()));
+    const QString path = dir.filePath(u"disk/preferences.json"_s);
+    QStringList bookmarks;
+    for (int i = 0; i < 20; ++i)
+        bookmarks.append(u"{\"type\":\"activity\",\"title\":\"Aktivitas : %1\"}"_s.arg(i));
+    {
+        Preferences prefs(path);
+        QVERIFY(prefs.setStringList(u"activity_bookmarks_v2"_s, bookmarks));
+    }
+    const QByteArray before = readBytes(path);
+    QVERIFY(disk.fill(free));
+
+    Preferences prefs(path);
+    QVERIFY(!prefs.setStringList(u"activity_bookmarks_v2"_s, bookmarks + QStringList{QString(8000, u'x')}));
+    QVERIFY2(prefs.lastWriteError().contains(u"No space left on device"_s),
+             qPrintable(prefs.lastWriteError()));
+    QCOMPARE(prefs.getStringList(u"activity_bookmarks_v2"_s), std::optional<QStringList>(bookmarks));
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(Preferences(path).getStringList(u"activity_bookmarks_v2"_s),
+             std::optional<QStringList>(bookmarks));
+    QCOMPARE(leftovers(dir.filePath(u"disk"_s)), QStringList());
+}
+
+void TstPlatform::preferencesUnreadableFileIsKept_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("folder in its place") << u"folder"_s;
+    QTest::newRow("read error") << u"read error"_s;
+    QTest::newRow("no read permission") << u"mode 0200"_s;
+}
+
+void TstPlatform::preferencesUnreadableFileIsKept()
+{
+    QFETCH(QString, obstacle);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(u"preferences.json"_s);
+    QByteArray before;
+    if (obstacle == u"folder"_s) {
+        QVERIFY(QDir().mkpath(path));
+        writeFile(path + u"/inside.txt"_s, "kept");
+    } else if (obstacle == u"read error"_s) {
+        // Reading the start of a process's own memory fails with an I/O error, whoever runs the test.
+        path = u"/proc/self/mem"_s;
+        if (!QFileInfo::exists(path))
+            QSKIP("no /proc/self/mem to read from");
+    } else {
+        before = R"({"ui_lang": "en"})";
+        writeFile(path, before);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission (root)");
+    }
+
+    const QString output = captureStdout(dir.filePath(u"stdout.txt"_s), [&] {
+        Preferences prefs(path);
+        QVERIFY(prefs.isReadOnly());
+        QVERIFY(!prefs.getString(u"ui_lang"_s));
+        QVERIFY(!prefs.setString(u"ui_lang"_s, u"id"_s));
+        QVERIFY(!prefs.setStringList(u"archived_materi_ids"_s, {u"MA1"_s}));
+        QVERIFY(!prefs.remove(u"ui_lang"_s));
+        QVERIFY(!prefs.lastWriteError().isEmpty());
+        QVERIFY(!prefs.getString(u"ui_lang"_s));
+    });
+    QCOMPARE(output.count(u'\n'), 1);
+    QVERIFY2(output.startsWith(u"Error reading preferences: "_s), qPrintable(output));
+
+    if (obstacle == u"folder"_s) {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(readBytes(path + u"/inside.txt"_s), QByteArray("kept"));
+    } else if (obstacle == u"mode 0200"_s) {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readBytes(path), before);
+    }
+    QCOMPARE(QDir(dir.path()).entryList({u"preferences.json.damaged-*"_s}, QDir::AllEntries), QStringList());
+}
+
+void TstPlatform::preferencesStaleTemporariesRemoved()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"preferences.json"_s);
+    writeFile(path, R"({"ui_lang": "en"})");
+    // What a killed write leaves, beside files that are not its to remove.
+    const QStringList stale{u"preferences.json.aB3xY9"_s, u"preferences.json.000000"_s};
+    const QStringList kept{u"preferences.json.damaged-20260101-000000000"_s, u"preferences.json.bak"_s,
+                           u"preferences.json.a-b_c."_s, u"settings.json.aB3xY9"_s};
+    for (const QString &name : stale + kept)
+        writeFile(dir.filePath(name), "x");
+
+    Preferences prefs(path);
+    QCOMPARE(prefs.getString(u"ui_lang"_s), std::optional<QString>(u"en"_s));
+    for (const QString &name : stale)
+        QVERIFY2(!QFileInfo::exists(dir.filePath(name)), qPrintable(name));
+    for (const QString &name : kept)
+        QCOMPARE(readBytes(dir.filePath(name)), QByteArray("x"));
+}
+
+void TstPlatform::preferencesGetInt_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<QVariant>("expected"); // invalid: TypeError
+
+    QTest::newRow("zero") << QByteArray("0") << QVariant(qint64(0));
+    QTest::newRow("negative zero") << QByteArray("-0.0") << QVariant(qint64(0));
+    QTest::newRow("integral real") << QByteArray("2.0") << QVariant(qint64(2));
+    QTest::newRow("exponent") << QByteArray("2e3") << QVariant(qint64(2000));
+    QTest::newRow("largest") << QByteArray("9223372036854775807")
+                             << QVariant(std::numeric_limits<qint64>::max());
+    QTest::newRow("smallest") << QByteArray("-9223372036854775808")
+                              << QVariant(std::numeric_limits<qint64>::min());
+    QTest::newRow("2^63") << QByteArray("9223372036854775808") << QVariant();
+    QTest::newRow("1e300") << QByteArray("1e300") << QVariant();
+    QTest::newRow("-1e300") << QByteArray("-1e300") << QVariant();
+    QTest::newRow("fraction") << QByteArray("0.5") << QVariant();
+    QTest::newRow("negative fraction") << QByteArray("-2.5") << QVariant();
+    QTest::newRow("tiny") << QByteArray("5e-324") << QVariant();
+    QTest::newRow("null") << QByteArray("null") << QVariant();
+}
+
+void TstPlatform::preferencesGetInt()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(QVariant, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeFile(dir.filePath(u"preferences.json"_s), "{\"k\": " + number + '}');
+    Preferences prefs(dir.filePath(u"preferences.json"_s));
+    QVERIFY(prefs.contains(u"k"_s));
+    if (expected.isValid())
+        QCOMPARE(prefs.getInt(u"k"_s), std::optional<qint64>(expected.toLongLong()));
+    else
+        QVERIFY_THROWS_EXCEPTION(TypeError, prefs.getInt(u"k"_s));
+}
+
+namespace {
+
+// The generation in the file at path, or 0 while there is none; the file is replaced atomically, so a
+// read sees one whole version.
+qint64 storedGeneration(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(file.readAll()).object().value(u"generation"_s).toInteger();
+}
+
+} // namespace
+
 void TstPlatform::preferencesSurviveKilledWriter()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(u"preferences.json"_s);
     for (int round = 0; round < 5; ++round) {
+        const qint64 previous = storedGeneration(path);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {u"--write-forever"_s, path});
         QVERIFY(child.waitForStarted());
-        // Let it get through a number of writes, then kill it at an arbitrary point.
-        QTest::qWait(150 + 37 * round);
+        // Kill it once it has got through a number of writes of its own, whatever the machine's load:
+        // a few more each round, so the kill lands at different points of a write.
+        const qint64 wanted = previous + 5 + 3 * round;
+        QTRY_VERIFY_WITH_TIMEOUT(storedGeneration(path) >= wanted || child.state() == QProcess::NotRunning,
+                                 120000);
+        QCOMPARE(child.state(), QProcess::Running);
         child.kill();
         QVERIFY(child.waitForFinished());
 
@@ -191,13 +433,16 @@ void TstPlatform::preferencesSurviveKilledWriter()
         const QJsonObject object = QJsonDocument::fromJson(file.readAll(), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         const qint64 generation = object.value(u"generation"_s).toInteger();
-        QVERIFY(generation > 0);
+        QVERIFY(generation >= wanted);
         // The payload is of this generation or the one before: a whole version, never a mix.
         const QString payload = object.value(u"payload"_s).toString();
         QVERIFY(payload.endsWith(QString::number(generation)) ||
                 payload.endsWith(QString::number(generation - 1)));
         QCOMPARE(QDir(dir.path()).entryList({u"preferences.json.damaged-*"_s}, QDir::Files).size(), 0);
     }
+    // A temporary the last kill may have left goes with the next start.
+    Preferences next(path);
+    QCOMPARE(leftovers(dir.path()), QStringList());
 }
 
 void TstPlatform::assetBundleListsAndReads()

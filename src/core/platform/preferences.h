@@ -6,12 +6,17 @@
 #include <optional>
 
 // The key-value store of texts, integers, booleans and lists of texts, kept in one JSON file.
-// Every change is written at once and atomically: a crash mid-write leaves the previous file.
+// Every change is written at once and atomically: a crash or a failed write leaves the previous file.
 // Getters return nothing for an absent key and throw TypeError when the stored value has another type.
 class Preferences {
 public:
-    // Opens the store at filePath. A missing file gives an empty store; a file that cannot be parsed is
-    // renamed aside (".damaged-<time>"), one diagnostic line is printed, and the store starts empty.
+    // The checked steps of one write, in order.
+    enum class WriteStep { Open, Write, Flush, Sync, Commit };
+
+    // Opens the store at filePath and removes temporaries that killed writes left beside it.
+    // A missing file gives an empty store. A file that cannot be parsed is renamed aside
+    // (".damaged-<time>") and the store starts empty. A file that exists but cannot be read is kept:
+    // the store starts empty and read-only. Both print one diagnostic line.
     explicit Preferences(QString filePath);
 
     // The process-wide store that main() opens and tests replace; null until set.
@@ -21,22 +26,41 @@ public:
     const QString &filePath() const { return _filePath; }
     bool contains(const QString &key) const { return _values.contains(key); }
 
+    // True when the existing file could not be read: every setter then fails and the file is kept.
+    bool isReadOnly() const { return _readOnly; }
+    // Why the last setter returned false (the system's text where there is one); empty before that.
+    const QString &lastWriteError() const { return _lastWriteError; }
+
     std::optional<QString> getString(const QString &key) const;
+    // An integral number within the range of qint64 ("2.0" and "2e3" included); a fraction, a number
+    // beyond that range or any other type throws TypeError.
     std::optional<qint64> getInt(const QString &key) const;
     std::optional<bool> getBool(const QString &key) const;
     std::optional<QStringList> getStringList(const QString &key) const;
 
-    // Each setter stores the value and writes the file; false (and nothing changed) when the write failed.
+    // Each setter stores the value and writes the file. False when the write failed or the store is
+    // read-only: then neither the file nor the values in memory changed, and lastWriteError() says why.
     bool setString(const QString &key, const QString &value);
     bool setInt(const QString &key, qint64 value);
     bool setBool(const QString &key, bool value);
     bool setStringList(const QString &key, const QStringList &value);
     bool remove(const QString &key);
+    // Stores every member of changes in one write: all of them or, on failure, none.
+    bool setValues(const QJsonObject &changes);
+
+    // Makes step fail in every later write of this store, or no step for nothing (tests only).
+    void _failWriteStepForTests(std::optional<WriteStep> step) { _failingStep = step; }
 
 private:
     bool store(const QString &key, const QJsonValue &value);
-    bool writeFile(const QJsonObject &values) const;
+    bool commitValues(QJsonObject next);
+    bool writeFile(const QJsonObject &values);
+    void removeStaleTemporaries() const;
 
     QString _filePath;
     QJsonObject _values;
+    bool _readOnly = false;
+    QString _readError;
+    QString _lastWriteError;
+    std::optional<WriteStep> _failingStep;
 };
