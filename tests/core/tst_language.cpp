@@ -3,6 +3,7 @@
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 
+#include "capture_stdout.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include "capture_stdout.h"
 
 #include <QTest>
 
@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,7 +35,6 @@ const translationItems = [
 ];
 )js";
 
-
 } // namespace
 
 class TstLanguage : public QObject {
@@ -50,6 +48,8 @@ private slots:
     void settings();
     void withoutPreferences();
     void saveSettingsStoresAndPublishes();
+    void failedSaveStoresAndPublishesNothing_data();
+    void failedSaveStoresAndPublishesNothing();
     void setUiLangWhileTranslatingDoesNotNotify();
 
     void translateFallbacks_data();
@@ -259,6 +259,60 @@ void TstLanguage::saveSettingsStoresAndPublishes()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(TranslationHelper::uiLangNotifier()->value(), u"id"_s);
     QCOMPARE(TranslationHelper::interactiveLang(), u"zh-CN"_s);
+}
+
+void TstLanguage::failedSaveStoresAndPublishesNothing_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("readOnly"); // else the write fails half-way
+
+    QTest::newRow("setUiLang, write fails") << u"setUiLang"_s << false;
+    QTest::newRow("saveSettings, write fails") << u"saveSettings"_s << false;
+    QTest::newRow("setUiLang, unreadable file") << u"setUiLang"_s << true;
+    QTest::newRow("saveSettings, unreadable file") << u"saveSettings"_s << true;
+}
+
+void TstLanguage::failedSaveStoresAndPublishesNothing()
+{
+    QFETCH(QString, call);
+    QFETCH(bool, readOnly);
+
+    const QString path = m_prefs->filePath();
+    storeSettings({{u"ui_lang"_s, u"id"_s}});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    if (readOnly) {
+        // The preferences file is made unreadable by putting it behind a folder of its name.
+        Preferences::setShared(nullptr);
+        QVERIFY(QFile::rename(path, path + u".away"_s));
+        QVERIFY(QDir().mkdir(path));
+        m_prefs = std::make_unique<Preferences>(path);
+        QVERIFY(m_prefs->isReadOnly());
+        Preferences::setShared(m_prefs.get());
+    } else {
+        m_prefs->_failWriteStepForTests(Preferences::WriteStep::Write);
+    }
+    start();
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+
+    if (call == u"setUiLang"_s)
+        QVERIFY(!TranslationHelper::setUiLang(u"en"_s));
+    else
+        QVERIFY(!TranslationHelper::saveSettings(u"fr"_s, true, true));
+    QVERIFY(!m_prefs->lastWriteError().isEmpty());
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(TranslationHelper::uiLang(), u"id"_s);
+    QCOMPARE(TranslationHelper::translateToLang(), u"none"_s);
+    QCOMPARE(TranslationHelper::translateUiEnabled(), false);
+
+    if (readOnly) {
+        QVERIFY(QDir().rmdir(path));
+        QVERIFY(QFile::rename(path + u".away"_s, path));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TstLanguage::setUiLangWhileTranslatingDoesNotNotify()

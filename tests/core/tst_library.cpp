@@ -145,6 +145,8 @@ private slots:
     void storedValueOfWrongType();
     void noPreferencesStore_data();
     void noPreferencesStore();
+    void failedWriteReachesCaller_data();
+    void failedWriteReachesCaller();
 
     void collectionFromJson_data();
     void collectionFromJson();
@@ -706,19 +708,25 @@ void TstLibrary::brokenStoredElement_data()
         << kContents << uR"({"id":"2","title":"T","type":null,"path":"p"})"_s << u"TypeError"_s;
 }
 
+// A well-formed stored text of the store under key, the record that operationsOn aims at.
+static QString recordWithIdOne(const QString &key)
+{
+    if (key == kBookmarks)
+        return pageEntry(u"MA1"_s).toJsonText();
+    if (key == kCollections)
+        return collectionText(u"1"_s, u"A"_s, u"\"MA1\""_s);
+    if (key == kArchive)
+        return u"MA1"_s;
+    return contentText(u"1"_s, u"T"_s, u"url"_s, u"https://example.org"_s);
+}
+
 void TstLibrary::brokenStoredElement()
 {
     QFETCH(QString, key);
     QFETCH(QString, element);
     QFETCH(QString, error);
 
-    QString good;
-    if (key == kBookmarks)
-        good = pageEntry(u"MA1"_s).toJsonText();
-    else if (key == kCollections)
-        good = collectionText(u"1"_s, u"A"_s, u"\"MA1\""_s);
-    else
-        good = contentText(u"1"_s, u"T"_s, u"url"_s, u"https://example.org"_s);
+    const QString good = recordWithIdOne(key);
     const QStringList stored{good, element};
     _prefs->setStringList(key, stored);
     reopen();
@@ -773,6 +781,59 @@ void TstLibrary::noPreferencesStore()
     Preferences::setShared(nullptr);
     for (const auto &[name, operation] : operationsOn(key))
         QVERIFY2(errorKind(operation) == u"NumbaraError"_s, qPrintable(name));
+}
+
+void TstLibrary::failedWriteReachesCaller_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("readOnly"); // else every write fails at its last step
+
+    for (const QString &key : {kBookmarks, kCollections, kArchive, kContents}) {
+        QTest::addRow("%s, write fails", qPrintable(key)) << key << false;
+        QTest::addRow("%s, unreadable file", qPrintable(key)) << key << true;
+    }
+}
+
+void TstLibrary::failedWriteReachesCaller()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, readOnly);
+
+    const QString good = recordWithIdOne(key);
+    QVERIFY(_prefs->setStringList(key, {good}));
+    reopen();
+    const QByteArray before = fileBytes();
+    if (readOnly) {
+        // The file the store could not read is the one it must keep; a seam stands in for a lock or a
+        // permission, which root would not feel.
+        Preferences::setShared(nullptr);
+        QVERIFY(QFile::rename(prefsPath(), prefsPath() + u".away"_s));
+        QVERIFY(QDir().mkdir(prefsPath()));
+        _prefs = std::make_unique<Preferences>(prefsPath());
+        QVERIFY(_prefs->isReadOnly());
+        Preferences::setShared(_prefs.get());
+    } else {
+        _prefs->_failWriteStepForTests(Preferences::WriteStep::Commit);
+    }
+
+    for (const auto &[name, operation] : operationsOn(key)) {
+        if (name.startsWith(u"load"_s))
+            continue;
+        try {
+            operation();
+            QFAIL(qPrintable(name + u" reported success"_s));
+        } catch (const StoreWriteError &error) {
+            QVERIFY2(!error.message().isEmpty(), qPrintable(name));
+            QCOMPARE(error.path(), prefsPath());
+        }
+    }
+    if (readOnly) {
+        QVERIFY(QFileInfo(prefsPath()).isDir());
+        QVERIFY(QDir().rmdir(prefsPath()));
+        QVERIFY(QFile::rename(prefsPath() + u".away"_s, prefsPath()));
+    }
+    QCOMPARE(fileBytes(), before);
+    QCOMPARE(storedList(key), QStringList{good});
 }
 
 void TstLibrary::collectionFromJson_data()

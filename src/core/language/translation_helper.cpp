@@ -159,22 +159,23 @@ QString TranslationHelper::interactiveLang()
     return u"id"_s;
 }
 
-void TranslationHelper::saveSettings(const QString &targetLang, bool uiEnabled, bool contentEnabled)
+bool TranslationHelper::saveSettings(const QString &targetLang, bool uiEnabled, bool contentEnabled)
 {
-    // A failed write has already printed its diagnostic; the publish below shows what is stored.
-    if (_prefs) {
-        _prefs->setString(kTranslateToLangKey, targetLang);
-        _prefs->setBool(kTranslateUiKey, uiEnabled);
-        _prefs->setBool(kTranslateContentKey, contentEnabled);
-    }
+    // One write for the three values, so that a failure cannot leave a language stored without its switches.
+    if (!_prefs || !_prefs->setValues(QJsonObject{{kTranslateToLangKey, targetLang},
+                                                  {kTranslateUiKey, uiEnabled},
+                                                  {kTranslateContentKey, contentEnabled}}))
+        return false;
     publish();
+    return true;
 }
 
-void TranslationHelper::setUiLang(const QString &code)
+bool TranslationHelper::setUiLang(const QString &code)
 {
-    if (_prefs)
-        _prefs->setString(kUiLangKey, code);
+    if (!_prefs || !_prefs->setString(kUiLangKey, code))
+        return false;
     publish();
+    return true;
 }
 
 QString TranslationHelper::translateContent(const QString &text)

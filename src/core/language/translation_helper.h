@@ -52,9 +52,11 @@ public:
     static bool translateContentEnabled();
     static QString interactiveLang();
 
-    // Store the settings, then publish the effective UI language.
-    static void saveSettings(const QString &targetLang, bool uiEnabled, bool contentEnabled);
-    static void setUiLang(const QString &code);
+    // Store the settings in one write, then publish the effective UI language. False when they could not
+    // be stored (no preferences, a failed write, a read-only store): then nothing is stored or published,
+    // and Preferences::lastWriteError() of the store says why.
+    static bool saveSettings(const QString &targetLang, bool uiEnabled, bool contentEnabled);
+    static bool setUiLang(const QString &code);
 
     // A catalogue text in the effective UI language ("id": unchanged; "en": the English table first).
     static QString translateContent(const QString &text);

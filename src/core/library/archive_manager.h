@@ -6,6 +6,7 @@
 // The archived activity ids under the preference "archived_materi_ids", each once, earliest first.
 // Static operations only, called on the UI thread; each change reads the list, changes it and writes it
 // back in every case, which also drops repeats a stored list may hold.
+// A change that could not be saved throws StoreWriteError; the stored list is then unchanged.
 class ArchiveManager {
 public:
     ArchiveManager() = delete;

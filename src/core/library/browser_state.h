@@ -49,6 +49,7 @@ struct BrowserEntry {
 
 // The visit history of this process and the persisted bookmarks ("Favorit"). Static operations only,
 // called on the UI thread; each bookmark operation reads the whole list, changes it and writes it back.
+// A change that could not be saved throws StoreWriteError; the stored list is then unchanged.
 class BrowserState {
 public:
     BrowserState() = delete;

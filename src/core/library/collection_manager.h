@@ -28,6 +28,7 @@ struct UserCollection {
 // The user's collections under the preference "user_collections". Static operations only, called on the
 // UI thread; each change reads the whole list, changes it and writes it back, also when nothing matched.
 // A broken stored element fails the load with JsonError or TypeError, and then nothing is written.
+// A change that could not be saved throws StoreWriteError; the stored list is then unchanged.
 class CollectionManager {
 public:
     CollectionManager() = delete;

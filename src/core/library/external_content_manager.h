@@ -27,6 +27,7 @@ struct ExternalContent {
 // The external contents under the preference "external_contents". Static operations only, called on the
 // UI thread; each change reads the whole list, changes it and writes it back, also when nothing matched.
 // A broken stored element fails the load with JsonError or TypeError, and then nothing is written.
+// A change that could not be saved throws StoreWriteError; the stored list is then unchanged.
 class ExternalContentManager {
 public:
     ExternalContentManager() = delete;

@@ -31,10 +31,13 @@ inline QStringList readList(const QString &key)
     return preferences().getStringList(key).value_or(QStringList());
 }
 
-// Replaces the list under key. The store prints its own diagnostic when the write fails.
+// Replaces the list under key; StoreWriteError when it could not be saved (nothing changed then), so that
+// no store operation reports a success that was not stored.
 inline void writeList(const QString &key, const QStringList &list)
 {
-    preferences().setStringList(key, list);
+    Preferences &store = preferences();
+    if (!store.setStringList(key, list))
+        throw StoreWriteError(store.lastWriteError(), store.filePath());
 }
 
 // One stored record text as an object: JsonError when it is not JSON, TypeError when it is no object.

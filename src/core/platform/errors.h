@@ -62,6 +62,13 @@ private:
     QString _path;
 };
 
+// A change the preferences store could not save: the message is the reason, the path the preferences
+// file. Nothing was stored and the previous file is unchanged.
+class StoreWriteError : public FileSystemError {
+public:
+    using FileSystemError::FileSystemError;
+};
+
 // A failed decryption or authentication.
 class CryptoError : public NumbaraError {
 public:
