@@ -1485,6 +1485,9 @@
     nodes.next.addEventListener('click', nextQuestion);
     document.addEventListener('keydown', onKey);
     window.addEventListener('resize', fitSoon);
+    // The translation bridge rewrites texts in place, and a translation has another length. The page's own
+    // renders replace nodes instead, so they do not trigger this.
+    if (window.MutationObserver) new MutationObserver(fitSoon).observe(nodes.stage, { characterData: true, subtree: true });
     // KaTeX's fonts arrive after the first layout (and a new symbol may need one more), changing the
     // size of every formula.
     if (document.fonts && document.fonts.addEventListener) document.fonts.addEventListener('loadingdone', fitSoon);

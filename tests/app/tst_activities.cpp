@@ -612,8 +612,19 @@ void TstActivities::fitsEveryScreen()
         }
     }
 
-    // Zoomed in, the page scrolls, and a check brings its feedback into view.
+    // Texts rewritten in place half as long again, as a translation may be, still leave everything in view.
     QVERIFY(resizeView(kViewports[0].width, kViewports[0].height));
+    run(u"['divI', 'divQ'].forEach(function (id) {"
+        "  var walk = document.createTreeWalker(document.getElementById(id), NodeFilter.SHOW_TEXT), n;"
+        "  while ((n = walk.nextNode())) if (n.nodeValue.trim().length > 3 && "
+        "!n.parentNode.closest('.katex'))"
+        "    n.nodeValue = n.nodeValue + ' ' + n.nodeValue.slice(0, n.nodeValue.length / 2);"
+        "}); true"_s);
+    fittedTo = u"%1x%2"_s.arg(kViewports[0].width).arg(kViewports[0].height);
+    const QString translated = outsideOf(u"['#divI', '#divQ', '#inputArea', '#check']"_s);
+    QVERIFY2(translated.isEmpty(), qPrintable(u"with longer texts: "_s + translated));
+
+    // Zoomed in, the page scrolls, and a check brings its feedback into view.
     run(u"document.body.style.zoom = '2.0'; numbaraTest.next(); window.scrollTo(0, 0); true"_s);
     QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
     // Whether this engine reports boxes inside a zoomed body before or after the zoom, k makes them window
