@@ -157,8 +157,8 @@ private slots:
     void activity();
     void roundScoresHonestly_data();
     void roundScoresHonestly();
-    void specificFeedback_data();
-    void specificFeedback();
+    void feedbackSaysWhatIsWrong_data();
+    void feedbackSaysWhatIsWrong();
     void fitsEveryScreen_data();
     void fitsEveryScreen();
     void keyboardOnly_data();
@@ -507,7 +507,7 @@ void TstActivities::roundScoresHonestly()
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 
-void TstActivities::specificFeedback_data()
+void TstActivities::feedbackSaysWhatIsWrong_data()
 {
     QTest::addColumn<QString>("activityId");
     QTest::addColumn<QString>("script");
@@ -551,7 +551,7 @@ void TstActivities::specificFeedback_data()
         << u"fits"_s;
 }
 
-void TstActivities::specificFeedback()
+void TstActivities::feedbackSaysWhatIsWrong()
 {
     QFETCH(QString, activityId);
     QFETCH(QString, script);
