@@ -280,11 +280,11 @@
   var KINDS = {};
 
   // Outlines of focused SVG shapes are not drawn reliably, so a focused part gets a ring of its own:
-  // a copy of the shape (or of `shape`) on top of the drawing, ignored by the pointer.
-  function focusRing(s, target, shape) {
+  // a copy of the shape on top of the drawing, ignored by the pointer.
+  function focusRing(s, target) {
     var ring = null;
     target.addEventListener('focus', function () {
-      ring = (shape || target).cloneNode(false);
+      ring = target.cloneNode(false);
       ['tabindex', 'role', 'aria-label', 'aria-checked', 'aria-valuenow', 'class'].forEach(function (a) { ring.removeAttribute(a); });
       ring.setAttribute('class', 'ring');
       ring.setAttribute('fill', 'none');
