@@ -1,0 +1,1 @@
+ï»¿[{"ID":"Geometri","EN":"Geometry"}]ÿ
