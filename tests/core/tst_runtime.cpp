@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "runtime/activity_asset_crypto.h"
 #include "runtime/activity_asset_preparer.h"
+#include "tmpfs_mount.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -138,6 +139,9 @@ private slots:
     void requestsFromSeveralThreads();
     void staleTargetReplaced();
     void linkInPlaceOfTargetNotFollowed();
+    void linkOnTheWayNotFollowed_data();
+    void linkOnTheWayNotFollowed();
+    void fullDiskGivesSystemReason();
 
 private:
     QString dataDir() const { return _data->path(); }
@@ -538,7 +542,7 @@ void TstRuntime::failureKeptForRun_data()
                                  << QString();
     QTest::newRow("target folder blocked by a file")
         << u"blocked"_s << u"file system"_s << u"Folder tidak dapat dibuat"_s
-        << QDir::toNativeSeparators(u"<data>/prepared_content/vodra_id/Kelas 1"_s);
+        << QDir::toNativeSeparators(u"<data>/prepared_content"_s);
 }
 
 void TstRuntime::failureKeptForRun()
@@ -692,6 +696,64 @@ void TstRuntime::linkInPlaceOfTargetNotFollowed()
     QVERIFY(target.isDir() && !target.isSymLink());
     QCOMPARE(filesBelow(target.filePath()).size(), 8);
 #endif
+}
+
+void TstRuntime::linkOnTheWayNotFollowed_data()
+{
+    QTest::addColumn<QString>("link");   // below the data folder
+    QTest::addColumn<QString>("inside"); // what the link's target holds where the grade folder would be
+
+    QTest::newRow("prepared_content") << u"prepared_content"_s << u"vodra_id/Kelas 1/"_s;
+    QTest::newRow("vodra_id") << u"prepared_content/vodra_id"_s << u"Kelas 1/"_s;
+    QTest::newRow("grade folder") << u"prepared_content/vodra_id/Kelas 1"_s << QString();
+}
+
+void TstRuntime::linkOnTheWayNotFollowed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need extra rights on Windows");
+#else
+    QFETCH(QString, link);
+    QFETCH(QString, inside);
+    addStandardRoots();
+    useAssets();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QVERIFY(writeFile(elsewhere.filePath(inside + u"precious.txt"_s), "precious"));
+    const QMap<QString, QByteArray> outside = filesBelow(elsewhere.path());
+    const QString linkPath = _data->filePath(link);
+    QVERIFY(QDir().mkpath(QFileInfo(linkPath).absolutePath()));
+    QVERIFY(QFile::link(elsewhere.path(), linkPath));
+
+    const QString prepared = ActivityAssetPreparer::prepare(kRoot1 + u"/1/MA1011/index.html"_s).result();
+    QCOMPARE(filesBelow(elsewhere.path()), outside);
+    // Every level below the data folder is now a folder of its own there.
+    for (const QString &level :
+         {u"prepared_content"_s, u"prepared_content/vodra_id"_s, u"prepared_content/vodra_id/Kelas 1"_s}) {
+        const QFileInfo info(_data->filePath(level));
+        QVERIFY2(info.isDir() && !info.isSymLink(), qPrintable(level));
+    }
+    QCOMPARE(QFileInfo(prepared).canonicalFilePath(),
+             QFileInfo(preparedDir(u"Kelas 1"_s) + u"/1/MA1011/index.html"_s).absoluteFilePath());
+    QCOMPARE(filesBelow(preparedDir(u"Kelas 1"_s)).size(), 8);
+#endif
+}
+
+void TstRuntime::fullDiskGivesSystemReason()
+{
+    TmpfsMount disk(_data->filePath(u"disk"_s), 64 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(u"no small file system to fill: "_s + disk.reason()));
+    qputenv("NUMBARA_DATA_DIR", QFile::encodeName(_data->filePath(u"disk"_s)));
+    addAsset(kRoot1 + u"/1/MA1011/index.html"_s, "<html>MA1011</html>");
+    addAsset(kRoot1 + u"/1/MA1011/video.mp4"_s, QByteArray(200 * 1024, 'v'));
+    useAssets();
+
+    const Failure failure = failureOf(ActivityAssetPreparer::prepare(kRoot1 + u"/1/MA1011/index.html"_s));
+    QCOMPARE(failure.kind, u"file system"_s);
+    QCOMPARE(failure.message, u"No space left on device"_s);
+    QCOMPARE(failure.subject, QDir::toNativeSeparators(_data->filePath(
+                                  u"disk/prepared_content/vodra_id/Kelas 1/1/MA1011/video.mp4"_s)));
 }
 
 QTEST_GUILESS_MAIN(TstRuntime)

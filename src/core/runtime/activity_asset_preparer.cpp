@@ -78,17 +78,43 @@ QFuture<QString> failedFuture(std::exception_ptr failure)
     return promise.future();
 }
 
+bool isLink(const QFileInfo &info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
+// Removes a link itself; its target is never touched.
+void removeLink(const QString &path)
+{
+    if (!QFile::remove(path) && !QDir().rmdir(path) && isLink(QFileInfo(path)))
+        throw FileSystemError(u"Tautan tidak dapat dihapus"_s, QDir::toNativeSeparators(path));
+}
+
+// Makes sure directory is a real folder, not a link: the prepared folders are a cache that the program
+// rebuilds, so a link found there is replaced by a folder of its own (only the link is removed) rather
+// than followed to delete and write wherever it points.
+void ensureRealDirectory(const QString &directory)
+{
+    if (isLink(QFileInfo(directory)))
+        removeLink(directory);
+    // Another root's worker may create it at the same moment: only the state afterwards counts.
+    QDir().mkdir(directory);
+    const QFileInfo info(directory);
+    if (!info.isDir() || isLink(info))
+        throw FileSystemError(u"Folder tidak dapat dibuat"_s, QDir::toNativeSeparators(directory));
+}
+
 // Deletes a stale copy. A link in its place is removed itself, never followed into its target.
 void clearDirectory(const QString &directory)
 {
     const QFileInfo info(directory);
-    if (info.isSymLink() || info.isJunction() || (info.exists() && !info.isDir())) {
+    if (isLink(info) || (info.exists() && !info.isDir())) {
         if (!QFile::remove(directory) && !QDir().rmdir(directory))
             throw FileSystemError(u"Folder lama tidak dapat dihapus"_s, QDir::toNativeSeparators(directory));
     } else if (info.exists() && !QDir(directory).removeRecursively()) {
         throw FileSystemError(u"Folder lama tidak dapat dihapus"_s, QDir::toNativeSeparators(directory));
     }
-    if (!QDir().mkpath(directory))
+    if (!QDir().mkdir(directory))
         throw FileSystemError(u"Folder tidak dapat dibuat"_s, QDir::toNativeSeparators(directory));
 }
 
@@ -96,9 +122,24 @@ void clearDirectory(const QString &directory)
 void writeFlushed(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size() || !file.flush())
-        throw FileSystemError(file.errorString(), QDir::toNativeSeparators(path));
+    const auto failed = [&file, &path] {
+        // A write that stops without setting an error (QFile's short write) leaves the cause in errno.
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
+        return FileSystemError(reason, QDir::toNativeSeparators(path));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw failed();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        // After a short write the next call fails and sets the system's reason.
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            throw failed();
+        written += n;
+    }
+    if (!file.flush())
+        throw failed();
 #ifdef Q_OS_WIN
     const int synced = _commit(file.handle());
 #else
@@ -200,8 +241,14 @@ QString ActivityAssetPreparer::_copyRoot(const AssetBundle *assets, const QStrin
     if (selected.isEmpty())
         throw FileSystemError(u"Tidak ada asset untuk root aktivitas"_s, root);
 
-    const QString directory = QDir::cleanPath(AppPaths::supportDir() + u"/prepared_content/"_s +
-                                              rootSegments.at(3) + u'/' + rootSegments.at(4));
+    // The support folder itself may be a link the user chose; below it, every level is checked.
+    const QString support = QDir::cleanPath(AppPaths::supportDir());
+    if (!QDir().mkpath(support))
+        throw FileSystemError(u"Folder tidak dapat dibuat"_s, QDir::toNativeSeparators(support));
+    const QString prepared = support + u"/prepared_content"_s;
+    ensureRealDirectory(prepared);
+    ensureRealDirectory(prepared + u'/' + rootSegments.at(3));
+    const QString directory = prepared + u'/' + rootSegments.at(3) + u'/' + rootSegments.at(4);
     clearDirectory(directory);
 
     QSet<QString> decryptedNames;

@@ -16,6 +16,8 @@ class AssetBundle;
 // folder (the "root": the first five segments of the path) in a run copies that whole folder out of the
 // assets into "prepared_content" below the application-support directory, decrypting the ".js.enc"
 // scripts on the way; later requests for the same root reuse that copy. Copying runs on a worker thread.
+// A link found at "prepared_content", at its "vodra_id" folder or at the grade folder is replaced by a
+// real folder there; what it points to is never deleted or written.
 class ActivityAssetPreparer {
 public:
     ActivityAssetPreparer() = delete;
