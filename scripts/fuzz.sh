@@ -74,7 +74,7 @@ for t in "${targets[@]}"; do
     echo "numbara: $t FAILED, see $build/$t.log and $crashes/" >&2
     grep -E 'ERROR|runtime error|check failed|SUMMARY' "$build/$t.log" | head -5 >&2 || true
   else
-    grep -E '^stat::number_of_executed_runs' "$build/$t.log" || true
+    grep -E '^stat::number_of_executed_units' "$build/$t.log" || true
   fi
 done
 
