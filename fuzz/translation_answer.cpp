@@ -8,8 +8,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +31,14 @@ std::optional<QString> modelTranslation(const QByteArray &body)
         joined += entry.toArray().at(0).toString();
     }
     return joined;
+}
+
+// Escapes undone and UTF-8 read back, keeping a leading U+FEFF (QUrl's decoding would drop it as a BOM).
+QString percentDecoded(const QByteArray &escaped)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArray::fromPercentEncoding(escaped));
 }
 
 bool hasLoneSurrogate(const QString &text)
@@ -55,7 +65,7 @@ void checkEncoding(const QString &text)
     fuzz::check(!hasLoneSurrogate(text), "encodeURIComponent encoded a lone surrogate");
     for (const QChar c : encoded)
         fuzz::check(c.unicode() > 0x20 && c.unicode() < 0x7f, "encodeURIComponent wrote a non-ASCII character");
-    fuzz::check(QUrl::fromPercentEncoding(encoded.toLatin1()) == text, "encodeURIComponent does not decode back");
+    fuzz::check(percentDecoded(encoded.toLatin1()) == text, "encodeURIComponent does not decode back");
 
     // The request address carries the text unchanged in its "q" parameter.
     try {
@@ -64,7 +74,7 @@ void checkEncoding(const QString &text)
         // Compared as escapes: Qt's query decoding leaves noncharacters such as U+FFFF escaped.
         const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
         fuzz::check(query.endsWith("&q=" + encoded.toLatin1()) &&
-                        QUrl::fromPercentEncoding(query.sliced(query.lastIndexOf("&q=") + 3)) == text,
+                        percentDecoded(query.sliced(query.lastIndexOf("&q=") + 3)) == text,
                     "the request address does not carry the text");
     } catch (const NetworkError &) {
     }
@@ -92,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(!failed && parsed == model, "a well-formed answer did not give its translation");
 
     // The same bytes as UTF-16, which may hold lone surrogates, for the request side.
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t *>(data), qsizetype(size / 2));
+    // Copied unit by unit: fromUtf16 would take a leading U+FEFF or U+FFFE as a byte order mark.
+    QString text(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), data, size / 2 * sizeof(char16_t));
     checkEncoding(text);
     (void)isNumericText(text.trimmed());
     return 0;
