@@ -18,12 +18,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(u"Numbara"_s);
     QQuickStyle::setStyle(u"Material"_s);
 
-    // One window serves every link: a second start hands its link to the running one and ends.
+    // One window per data folder: a second start hands its link, or a request for the window, to the
+    // running one and ends.
     const std::optional<QUrl> startLink = DeepLinks::linkFromArguments(QCoreApplication::arguments());
-    const QString linkSocket = DeepLinks::socketName(AppPaths::supportDir());
     DeepLinks deepLinks;
     deepLinks.setInitialLink(startLink);
-    if (!deepLinks.listen(linkSocket) && startLink && DeepLinks::forward(linkSocket, *startLink))
+    if (deepLinks.serveOrHandOver(DeepLinks::socketName(AppPaths::supportDir()), startLink))
         return 0;
     AppServices::setDeepLinks(&deepLinks);
 
@@ -35,5 +35,8 @@ int main(int argc, char *argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Numbara/Main.qml"_s));
+    const auto toFront = [&engine] { AppServices::bringToFront(engine); };
+    QObject::connect(&deepLinks, &DeepLinks::activateRequested, &app, toFront);
+    QObject::connect(&deepLinks, &DeepLinks::linkReceived, &app, toFront);
     return QGuiApplication::exec();
 }

@@ -7,6 +7,8 @@
 #include "translation_bridge.h"
 
 #include "app_services.h"
+#include "local_file_guard.h"
+#include "store_notice.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -128,6 +130,7 @@ void ActivityView::start()
     if (_started)
         return;
     _started = true;
+    LocalFileGuard::install();
     BrowserState::registerVisit(_currentEntry());
     _createController();
 }
@@ -221,6 +224,7 @@ void ActivityView::_toggleBookmark()
         _syncBookmarks();
     } catch (const NumbaraError &error) {
         printDiagnostic(u"Error toggling favorite: "_s, error.message());
+        StoreNotice::report(error);
         return;
     }
     _isBookmarked = added;

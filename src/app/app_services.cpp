@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
+#include <QWindow>
 
 namespace {
 
@@ -87,4 +89,18 @@ Preferences &AppServices::preferences()
 {
     Q_ASSERT(g_preferences);
     return *g_preferences;
+}
+
+void AppServices::bringToFront(const QQmlApplicationEngine &engine)
+{
+    const QList<QObject *> roots = engine.rootObjects();
+    for (QObject *root : roots) {
+        auto *window = qobject_cast<QWindow *>(root);
+        if (!window)
+            continue;
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    }
 }

@@ -6,6 +6,7 @@
 class AssetBundle;
 class DeepLinks;
 class Preferences;
+class QQmlApplicationEngine;
 class QQmlEngine;
 class TranslationService;
 
@@ -22,6 +23,10 @@ public:
 
     // Gives the engine what the QML module needs beyond its types (the tile pictures).
     static void setupEngine(QQmlEngine &engine);
+
+    // Brings the engine's windows to the front, out of the minimised state: a later start or a link
+    // asked for them.
+    static void bringToFront(const QQmlApplicationEngine &engine);
 
     // The process's source of deep links (null where none was set, as in most tests).
     static void setDeepLinks(DeepLinks *deepLinks);

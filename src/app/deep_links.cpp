@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QUrlQuery>
 #include <memory>
 
@@ -21,6 +22,9 @@ namespace {
 
 // How long listen() waits for an existing socket to answer before it counts it as stale.
 constexpr int probeTimeoutMs = 500;
+
+// The request of a start without a link; not a URL, so older instances simply ignore it.
+const QByteArray activateLine = "activate";
 
 // A URL with a scheme of two or more letters: a Windows drive letter ("C:\...") is a file, not a link.
 std::optional<QUrl> parseLink(const QString &text, QUrl::ParsingMode mode)
@@ -167,8 +171,41 @@ bool DeepLinks::listen(const QString &name)
 #endif
     _server = server.release();
     _server->setParent(this);
+    _name = name;
     connect(_server, &QLocalServer::newConnection, this, &DeepLinks::acceptConnections);
+    // Out of descriptors, the server cannot accept and closes itself; it is started again later
+    // instead of leaving later starts to open windows of their own.
+    if (!_relistenTimer) {
+        _relistenTimer = new QTimer(this);
+        _relistenTimer->setInterval(2000);
+        connect(_relistenTimer, &QTimer::timeout, this, &DeepLinks::relistenIfClosed);
+    }
+    _relistenTimer->start();
     return true;
+}
+
+void DeepLinks::setTimings(int idleTimeoutMs, int relistenMs)
+{
+    _idleTimeoutMs = idleTimeoutMs;
+    if (_relistenTimer)
+        _relistenTimer->setInterval(relistenMs);
+}
+
+void DeepLinks::relistenIfClosed()
+{
+    if (!_server || _server->isListening())
+        return;
+    QLocalServer *closed = std::exchange(_server, nullptr);
+    closed->deleteLater();
+    if (!listen(_name) && _relistenTimer)
+        _relistenTimer->start(); // try again later
+}
+
+bool DeepLinks::serveOrHandOver(const QString &name, const std::optional<QUrl> &startLink)
+{
+    if (listen(name))
+        return false;
+    return startLink ? forward(name, *startLink) : forwardActivation(name);
 }
 
 bool DeepLinks::isListening() const
@@ -178,8 +215,19 @@ bool DeepLinks::isListening() const
 
 bool DeepLinks::forward(const QString &name, const QUrl &link, int timeoutMs)
 {
-    const QByteArray line = link.toEncoded() + '\n';
-    if (!link.isValid() || line.size() - 1 > maxLineBytes)
+    if (!link.isValid())
+        return false;
+    return sendLine(name, link.toEncoded() + '\n', timeoutMs);
+}
+
+bool DeepLinks::forwardActivation(const QString &name, int timeoutMs)
+{
+    return sendLine(name, activateLine + '\n', timeoutMs);
+}
+
+bool DeepLinks::sendLine(const QString &name, const QByteArray &line, int timeoutMs)
+{
+    if (line.size() - 1 > maxLineBytes)
         return false;
     const QString address = serverAddress(name);
     if (!isOwnSocketFile(address))
@@ -204,9 +252,26 @@ bool DeepLinks::forward(const QString &name, const QUrl &link, int timeoutMs)
 void DeepLinks::acceptConnections()
 {
     while (QLocalSocket *socket = _server->nextPendingConnection()) {
+        // Clients that never finish cannot hold the server: few at a time, each for a short while.
+        if (_connections >= maxConnections) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++_connections;
+        connect(socket, &QObject::destroyed, this, [this] { --_connections; });
         auto reader = std::make_shared<LineReader>();
-        connect(socket, &QLocalSocket::readyRead, this,
-                [this, socket, reader] { readLines(*socket, *reader); });
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        idle->start(_idleTimeoutMs);
+        connect(idle, &QTimer::timeout, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader, idle] {
+            idle->start();
+            readLines(*socket, *reader);
+        });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket, reader] {
             // Complete lines still buffered count; a line cut off by the disconnect does not.
             readLines(*socket, *reader);
@@ -250,6 +315,10 @@ void DeepLinks::takeLine(QByteArray line)
         line.chop(1);
     if (line.size() > maxLineBytes || !line.isValidUtf8())
         return;
+    if (line.trimmed() == activateLine) {
+        emit activateRequested();
+        return;
+    }
     if (const std::optional<QUrl> link = parseLink(QString::fromUtf8(line).trimmed(), QUrl::StrictMode))
         emit linkReceived(*link);
 }

@@ -8,11 +8,13 @@
 class QByteArray;
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // The deep-link source of the process: the link the program was started with, and the links that
 // later starts of the program hand over through a local socket so that one window serves them all.
 // Protocol: one client connection carries lines of UTF-8, each the encoded form of one URL, ended by
-// '\n'. Everything read is untrusted: a line only ever becomes a URL with a scheme.
+// '\n'; the line "activate" asks for the window instead. Everything read is untrusted: a line only
+// ever becomes a URL with a scheme or that request.
 class DeepLinks : public QObject {
     Q_OBJECT
 
@@ -48,6 +50,19 @@ public:
 
     // Hands the link to the instance serving the name; true once the whole line has been written.
     static bool forward(const QString &name, const QUrl &link, int timeoutMs = 2000);
+    // Asks the instance serving the name to bring its window to the front; true once it was sent.
+    static bool forwardActivation(const QString &name, int timeoutMs = 2000);
+
+    // A start of the program: serves the name when no instance does (false), or hands the start link,
+    // or without one an activation, to the running instance and returns true: this start should end.
+    // When the running instance cannot be reached either, it serves nothing and returns false.
+    bool serveOrHandOver(const QString &name, const std::optional<QUrl> &startLink);
+
+    // Connections served at once; one more is closed at once.
+    static constexpr int maxConnections = 8;
+    // A connection that sends nothing for this long is closed, and a server that stopped listening
+    // (the system refused it a descriptor) is started again this often.
+    void setTimings(int idleTimeoutMs, int relistenMs);
 
     // The link the program was started with; kept, since every new dashboard asks for it again.
     std::optional<QUrl> initialLink() const { return _initialLink; }
@@ -56,6 +71,8 @@ public:
 signals:
     // A link sent by a later start of the program.
     void linkReceived(const QUrl &link);
+    // A later start without a link: the window should come to the front.
+    void activateRequested();
 
 private:
     struct LineReader;
@@ -64,6 +81,13 @@ private:
     void readLines(QLocalSocket &socket, LineReader &reader);
     void takeLine(QByteArray line);
 
+    static bool sendLine(const QString &name, const QByteArray &line, int timeoutMs);
+    void relistenIfClosed();
+
     QLocalServer *_server = nullptr;
+    QString _name;
+    QTimer *_relistenTimer = nullptr;
+    int _idleTimeoutMs = 5000;
+    int _connections = 0;
     std::optional<QUrl> _initialLink;
 };

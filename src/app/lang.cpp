@@ -2,6 +2,7 @@
 
 #include "language/target_languages.h"
 #include "language/translation_helper.h"
+#include "store_notice.h"
 
 #include <QQmlEngine>
 #include <QTimer>
@@ -75,28 +76,32 @@ int Lang::targetIndex() const
 
 void Lang::setUiLang(const QString &code)
 {
-    TranslationHelper::setUiLang(code);
+    if (!TranslationHelper::setUiLang(code))
+        StoreNotice::reportFailedWrite();
     emit settingsChanged();
 }
 
 void Lang::chooseTarget(const QString &code)
 {
-    if (code == u"none"_s)
-        TranslationHelper::saveSettings(u"none"_s, false, false);
-    else
-        TranslationHelper::saveSettings(code, translateUiEnabled(), translateContentEnabled());
+    const bool stored = code == u"none"_s ? TranslationHelper::saveSettings(u"none"_s, false, false)
+                                          : TranslationHelper::saveSettings(code, translateUiEnabled(),
+                                                                            translateContentEnabled());
+    if (!stored)
+        StoreNotice::reportFailedWrite();
     emit settingsChanged();
 }
 
 void Lang::setTranslateUi(bool on)
 {
-    TranslationHelper::saveSettings(translateToLang(), on, translateContentEnabled());
+    if (!TranslationHelper::saveSettings(translateToLang(), on, translateContentEnabled()))
+        StoreNotice::reportFailedWrite();
     emit settingsChanged();
 }
 
 void Lang::setTranslateContent(bool on)
 {
-    TranslationHelper::saveSettings(translateToLang(), translateUiEnabled(), on);
+    if (!TranslationHelper::saveSettings(translateToLang(), translateUiEnabled(), on))
+        StoreNotice::reportFailedWrite();
     emit settingsChanged();
 }
 

@@ -12,6 +12,8 @@
 #include "platform/asset_bundle.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
+#include "platform/preferences.h"
+#include "store_notice.h"
 #include "tile_image_provider.h"
 
 #include <QDir>
@@ -23,7 +25,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Store operations fail only on unreadable stored data; the field they would fill keeps its value.
+// Store operations fail on unreadable stored data, or on a write that did not reach the disk; the field
+// they would fill keeps its value, and the user hears of a failed write once.
 template <typename Load> bool tryLoad(const char *what, Load &&load)
 {
     try {
@@ -31,6 +34,7 @@ template <typename Load> bool tryLoad(const char *what, Load &&load)
         return true;
     } catch (const NumbaraError &error) {
         printDiagnostic(QString::fromLatin1(what), error.message());
+        StoreNotice::report(error);
         return false;
     }
 }
@@ -64,6 +68,7 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
             &RuzarDashboardPageState::libraryTilesChanged);
     connect(this, &RuzarDashboardPageState::catalogueLoaded, this,
             &RuzarDashboardPageState::libraryTilesChanged);
+    connect(StoreNotice::instance(), &StoreNotice::announced, this, &RuzarDashboardPageState::storeNotice);
 }
 
 RuzarDashboardPageState::~RuzarDashboardPageState()
@@ -86,6 +91,8 @@ void RuzarDashboardPageState::initState()
     _initDeepLinks();
     BrowserState::registerVisit(_currentEntry());
     rebuild();
+    if (Preferences *store = Preferences::shared(); store && store->isReadOnly())
+        QTimer::singleShot(0, this, [] { StoreNotice::reportReadOnlyStart(); });
 }
 
 void RuzarDashboardPageState::_initDeepLinks()
@@ -113,7 +120,7 @@ void RuzarDashboardPageState::_handleDeepLink(const QUrl &uri)
     for (const RuzarMateri &entry : allMateri()) {
         if (entry.activityId.toUpper() == wanted) {
             if (!entry.activityTitle.isEmpty()) {
-                _openAktivitas(entry);
+                _openAktivitas(entry, true);
                 return;
             }
             break;
@@ -384,18 +391,23 @@ void RuzarDashboardPageState::openActivity(int entry)
     _openAktivitas(allMateri().at(entry));
 }
 
-void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry)
+void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry, bool fromLink)
 {
     const QString title =
         ActivityLocation::_normalizeText(TranslationHelper::translateContent(entry.displayTitle()));
     const QString assetPath = ActivityLocation::_buildActivityAssetPath(entry);
     const QString url = ActivityLocation::_buildActivityUri(entry);
+    // Links may come in bursts from outside: one to the page shown changes nothing, and one over
+    // another activity page takes its place, so links never pile pages up.
+    if (fromLink && url == _topPageUrl)
+        return;
+    const bool replace = fromLink && !_topPageUrl.isEmpty();
     const RuzarPhase &phase = _activePhase();
     BrowserState::registerVisit(
         BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + title, url, assetPath, phase.code,
                      phase.title, RuzarPhase::_getTranslatedKelas(phase),
                      RuzarPhase::_getTranslatedDescription(phase), qint64(phase.color)));
-    emit activityPageRequested(title, url, assetPath, false, true);
+    emit activityPageRequested(title, url, assetPath, replace, true);
 }
 
 void RuzarDashboardPageState::openFavorite(int index, bool replace)

@@ -42,6 +42,8 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY columnCountChanged)
     Q_PROPERTY(int columnCount READ columnCount NOTIFY columnCountChanged)
 
+    // The address of the activity page shown above the dashboard, empty while the dashboard is on top.
+    Q_PROPERTY(QString topPageUrl READ topPageUrl WRITE setTopPageUrl)
     Q_PROPERTY(DashboardView::View currentView READ currentView NOTIFY currentViewChanged)
     Q_PROPERTY(bool hasSelectedCollection READ hasSelectedCollection NOTIFY collectionsChanged)
     Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName NOTIFY collectionsChanged)
@@ -93,6 +95,8 @@ public:
     {
         _initialPhaseCode = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
     }
+    QString topPageUrl() const { return _topPageUrl; }
+    void setTopPageUrl(const QString &url) { _topPageUrl = url; }
     double windowWidth() const { return _windowWidth; }
     void setWindowWidth(double width);
     int columnCount() const { return columnCountForWidth(_windowWidth); }
@@ -198,6 +202,8 @@ signals:
     void catalogueLoaded();
     // A message for the page's snack bar.
     void snackBar(const QString &message);
+    // Said once per run: changes are not being saved.
+    void storeNotice(const QString &message);
     // Push (or, with replace, swap in) the activity page; reloadFavoritesOnClose asks for
     // activityPageClosed() when it leaves.
     void activityPageRequested(const QString &title, const QString &url, const QString &assetPath,
@@ -211,7 +217,7 @@ private:
     void _loadArchive();
     void _loadCollections();
     void _loadExternalContents();
-    void _openAktivitas(const RuzarMateri &entry);
+    void _openAktivitas(const RuzarMateri &entry, bool fromLink = false);
     void _initDeepLinks();
     void _handleDeepLink(const QUrl &uri);
     // Derives the home view's data from the state and refreshes what QML shows.
@@ -219,6 +225,7 @@ private:
     QVariantList tilesWhere(const std::function<bool(const QString &)> &wanted) const;
 
     std::optional<QString> _initialPhaseCode;
+    QString _topPageUrl;
     double _windowWidth = 1280;
     DashboardView::View _currentView = DashboardView::Home;
 

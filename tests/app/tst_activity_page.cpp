@@ -9,6 +9,7 @@
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
+#include "runtime/local_file_access.h"
 #include "ui_test_support.h"
 
 #include <QDir>
@@ -54,6 +55,8 @@ private slots:
     void activityId_data();
     void activityId();
     void shareText();
+    void localFileAccess_data();
+    void localFileAccess();
 };
 
 class TstActivityPage : public QObject {
@@ -67,6 +70,8 @@ private slots:
     void favoriteToggleAndItsMessages();
     void bookmarkFromAnotherFolderIsThisActivity();
     void externalPageGetsNoChannel();
+    void activityReadsOnlyItsGradeFolder_data();
+    void activityReadsOnlyItsGradeFolder();
     void failedPreparationShowsTheError_data();
     void failedPreparationShowsTheError();
     void resetZoomIcon();
@@ -130,6 +135,54 @@ void TstActivityRules::shareText()
              u"Ayo buka \"Peta Kota\"! Buka di sini: https://example.org/peta"_s);
 }
 
+void TstActivityRules::localFileAccess_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<bool>("topLevel");
+    const QString grade = u"/data/prepared_content/vodra_id/Kelas 1"_s;
+    QTest::newRow("activity: its own script")
+        << grade + u"/1/MA1011/index.html"_s << grade + u"/shared/app.js"_s << true << false;
+    QTest::newRow("activity: another activity of the grade")
+        << grade + u"/1/MA1011/index.html"_s << grade + u"/2/MA1021/index.html"_s << true << false;
+    QTest::newRow("activity: another grade")
+        << grade + u"/1/MA1011/index.html"_s << u"/data/prepared_content/vodra_id/Kelas 2/shared/app.js"_s
+        << false << false;
+    QTest::newRow("activity: the preferences")
+        << grade + u"/1/MA1011/index.html"_s << u"/data/preferences.json"_s << false << false;
+    QTest::newRow("activity: dot-dot out of the grade")
+        << grade + u"/1/MA1011/index.html"_s << grade + u"/../../../preferences.json"_s << false << false;
+    QTest::newRow("activity: a folder named like the grade")
+        << grade + u"/1/MA1011/index.html"_s << grade + u" lain/x.js"_s << false << false;
+    QTest::newRow("own file: its folder")
+        << u"/home/guru/Materi/peta.html"_s << u"/home/guru/Materi/peta.png"_s << true << false;
+    QTest::newRow("own file: a subfolder")
+        << u"/home/guru/Materi/peta.html"_s << u"/home/guru/Materi/gambar/a.png"_s << true << false;
+    QTest::newRow("own file: the folder above")
+        << u"/home/guru/Materi/peta.html"_s << u"/home/guru/.ssh/id_rsa"_s << false << false;
+    QTest::newRow("own file: itself")
+        << u"/home/guru/Materi/peta.html"_s << u"/home/guru/Materi/peta.html"_s << true << false;
+    QTest::newRow("activity: leaving for a page elsewhere")
+        << grade + u"/1/MA1011/index.html"_s << u"/data/other/page.html"_s << true << true;
+    QTest::newRow("web page") << u"https://example.org/a"_s << u"/etc/passwd"_s << true << false;
+    QTest::newRow("local page, web request")
+        << u"/home/guru/Materi/peta.html"_s << u"https://example.org/x.png"_s << true << false;
+}
+
+void TstActivityRules::localFileAccess()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, request);
+    QFETCH(bool, allowed);
+    QFETCH(bool, topLevel);
+    const auto url = [](const QString &text) {
+        return text.startsWith(u'/') ? QUrl::fromLocalFile(text) : QUrl(text);
+    };
+    QCOMPARE(LocalFileAccess::mayLoad(url(request), url(page), u"/data/prepared_content"_s, topLevel),
+             allowed);
+}
+
 void TstActivityPage::init()
 {
     _dir = std::make_unique<QTemporaryDir>();
@@ -146,6 +199,8 @@ void TstActivityPage::init()
     writeFile(grade + u"/1/MA1011/index.html"_s, fixture(u"index.html"_s));
     const QByteArray key = ContentPacker::decodeKey(BuildSettings::contentKeyBase64());
     writeFile(grade + u"/shared/app.js.enc"_s, ContentPacker::encryptScript(fixture(u"app.js"_s), key));
+    writeFile(grade + u"/shared/inside.txt"_s, "inside");
+    writeFile(_dir->filePath(u"secret.txt"_s), "secret");
     writeFile(_dir->filePath(u"external.html"_s), fixture(u"external.html"_s));
 
     qputenv("NUMBARA_DATA_DIR", _dir->filePath(u"data"_s).toUtf8());
@@ -190,7 +245,7 @@ void TstActivityPage::runScript(const QString &script)
 
 void TstActivityPage::tileOpensTheDecryptedActivity()
 {
-    openFirstTile();
+    UI_STEP(openFirstTile());
     QCOMPARE(webView()->property("title").toString(), u"decrypted 2 channel=yes"_s);
     QCOMPARE(text(item(u"aktivitasTitle"_s)), u"Membilang Benda"_s);
     QVERIFY(activity()->property("controllerReady").toBool());
@@ -212,7 +267,7 @@ void TstActivityPage::tileOpensTheDecryptedActivity()
 
 void TstActivityPage::zoomClampsAndResets()
 {
-    openFirstTile();
+    UI_STEP(openFirstTile());
     for (int i = 0; i < 11; ++i)
         click(item(u"zoomInButton"_s));
     QCOMPARE(activity()->property("zoomLevel").toDouble(), 200.0);
@@ -231,7 +286,7 @@ void TstActivityPage::zoomClampsAndResets()
 
 void TstActivityPage::favoriteToggleAndItsMessages()
 {
-    openFirstTile();
+    UI_STEP(openFirstTile());
     const QString key = u"activity:"_s + activity()->property("url").toString();
     click(item(u"favoriteToggle"_s));
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Ditambahkan ke Favorit."_s);
@@ -258,7 +313,7 @@ void TstActivityPage::bookmarkFromAnotherFolderIsThisActivity()
     QVERIFY(BrowserState::toggleBookmark(
         BrowserEntry(BrowserPageType::activity, u"Aktivitas : Membilang Benda"_s, elsewhere,
                      u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s)));
-    openFirstTile();
+    UI_STEP(openFirstTile());
     QVERIFY(activity()->property("isBookmarked").toBool());
     click(item(u"favoriteToggle"_s));
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Dihapus dari Favorit."_s);
@@ -276,6 +331,50 @@ void TstActivityPage::externalPageGetsNoChannel()
                               u"external channel=no"_s, 20000);
     QVERIFY(!activity()->property("bridge").value<QObject *>());
     QVERIFY(!item(u"shareButton"_s)); // a local file has no share button either
+}
+
+void TstActivityPage::activityReadsOnlyItsGradeFolder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("outside");
+    QTest::addColumn<QString>("result");
+    for (const QString &how : {u"fetch"_s, u"xhr"_s, u"frame"_s}) {
+        QTest::newRow(qPrintable(how + u", its grade folder"_s)) << how << false << u"read:inside"_s;
+        QTest::newRow(qPrintable(how + u", outside"_s)) << how << true << u"blocked"_s;
+    }
+}
+
+void TstActivityPage::activityReadsOnlyItsGradeFolder()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, outside);
+    QFETCH(QString, result);
+    UI_STEP(openFirstTile());
+    const QString target = outside ? QUrl::fromLocalFile(_dir->filePath(u"secret.txt"_s)).toString()
+                                   : u"../../shared/inside.txt"_s;
+    // Each way of reading ends in the title: "read:" and what was read, or "blocked".
+    const QString script = uR"(
+        (function (how, url) {
+            const done = (text) => { document.title = text ? 'read:' + text.trim() : 'blocked'; };
+            if (how === 'fetch') {
+                fetch(url).then(r => r.text()).then(done, () => done(''));
+            } else if (how === 'xhr') {
+                const x = new XMLHttpRequest();
+                x.onload = () => done(x.responseText);
+                x.onerror = () => done('');
+                try { x.open('GET', url); x.send(); } catch (e) { done(''); }
+            } else {
+                const f = document.createElement('iframe');
+                f.onload = () => { let t = ''; try { t = f.contentDocument.body.innerText; } catch (e) {} done(t); };
+                f.src = url;
+                document.body.appendChild(f);
+            }
+        })(%1, %2);)"_s.arg(u"'"_s + how + u"'"_s, u"'"_s + target + u"'"_s);
+    runScript(script);
+    QTRY_VERIFY_WITH_TIMEOUT(webView()->property("title").toString().startsWith(u"read:"_s) ||
+                                 webView()->property("title").toString() == u"blocked"_s,
+                             10000);
+    QCOMPARE(webView()->property("title").toString(), result);
 }
 
 void TstActivityPage::failedPreparationShowsTheError_data()
@@ -317,7 +416,7 @@ void TstActivityPage::failedPreparationShowsTheError()
 
 void TstActivityPage::resetZoomIcon()
 {
-    openFirstTile();
+    UI_STEP(openFirstTile());
     QVERIFY(QQmlProperty::read(item(u"zoomResetButton"_s), u"icon.source"_s)
                 .toUrl()
                 .toString()
@@ -329,7 +428,7 @@ void TstActivityPage::resetZoomIcon()
 
 void TstActivityPage::unknownLinkMessageIsCentredOverTheActivity()
 {
-    openFirstTile();
+    UI_STEP(openFirstTile());
     // The dashboard lies hidden beneath the activity page.
     QObject *hidden =
         findItem(_window->contentItem(), u"dashboardPage"_s, false)->property("dashboard").value<QObject *>();

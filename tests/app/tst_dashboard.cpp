@@ -57,6 +57,7 @@ private slots:
     void deepLinkAfterReopeningAChapterFavorite();
     void deepLinkClosesOpenSheetsAndDialogs_data();
     void deepLinkClosesOpenSheetsAndDialogs();
+    void burstsOfLinksDoNotPileUpPages();
     void searchFieldKeepsFocusAfterAnEmptyResult();
     void buttonLabelsKeepTheirLetterCase();
     void republishingRebuildsOnce();
@@ -84,7 +85,7 @@ void TstDashboard::init()
         test.startsWith(u"deepLinkAfter"_s) || test.startsWith(u"thumbnails"_s) ||
         test.startsWith(u"bookmarkFrom"_s))
         return; // these start the dashboard themselves
-    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
+    UI_STEP(start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app")));
 }
 
 void TstDashboard::start(const QString &assetRoot)
@@ -164,7 +165,7 @@ void TstDashboard::typingKeepsFocusWhenTheDescriptionGoes()
 {
     QVERIFY(item(u"phaseDescription"_s));
     QQuickItem *field = item(u"search_text_field"_s);
-    typeSearch(u"pec"_s);
+    UI_STEP(typeSearch(u"pec"_s));
     QVERIFY(!item(u"phaseDescription"_s));
     QVERIFY(field->hasActiveFocus());
     QCOMPARE(field->property("text").toString(), u"pec"_s);
@@ -186,17 +187,17 @@ void TstDashboard::favoritesFilterWithoutFavorites()
     QVERIFY(dashboard()->property("favoritesOnly").toBool());
     QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Belum ada aktivitas favorit."_s);
     click(item(u"favoritesFilterButton"_s));
-    typeSearch(u"zzz"_s);
+    UI_STEP(typeSearch(u"zzz"_s));
     QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Aktivitas tidak ditemukan"_s);
 }
 
 void TstDashboard::switchingViewsKeepsTheSearchText()
 {
-    typeSearch(u"bil"_s);
-    openDrawerEntry(u"menu_favorites"_s);
+    UI_STEP(typeSearch(u"bil"_s));
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
     QCOMPARE(text(item(u"appBarTitle"_s)), u"Favorit Saya"_s);
     QVERIFY(!item(u"search_text_field"_s));
-    openDrawerEntry(u"menu_home"_s);
+    UI_STEP(openDrawerEntry(u"menu_home"_s));
     QCOMPARE(dashboard()->property("searchQuery").toString(), u"bil"_s);
     QCOMPARE(text(item(u"search_text_field"_s)), u"bil"_s);
 }
@@ -204,16 +205,16 @@ void TstDashboard::switchingViewsKeepsTheSearchText()
 void TstDashboard::drawerEntriesAndFloatingButton()
 {
     QVERIFY(!item(u"floatingAddButton"_s));
-    openDrawerEntry(u"menu_collections"_s);
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
     QCOMPARE(text(item(u"appBarTitle"_s)), u"Koleksi Saya"_s);
     QVERIFY(item(u"floatingAddButton"_s));
-    openDrawerEntry(u"menu_external"_s);
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
     QCOMPARE(text(item(u"appBarTitle"_s)), u"Konten Saya"_s);
     QVERIFY(item(u"floatingAddButton"_s));
-    openDrawerEntry(u"menu_archive"_s);
+    UI_STEP(openDrawerEntry(u"menu_archive"_s));
     QCOMPARE(text(item(u"appBarTitle"_s)), u"Arsip"_s);
     QVERIFY(!item(u"floatingAddButton"_s));
-    openDrawerEntry(u"menu_settings"_s);
+    UI_STEP(openDrawerEntry(u"menu_settings"_s));
     QCOMPARE(text(item(u"appBarTitle"_s)), u"Pengaturan"_s);
     QVERIFY(!item(u"floatingAddButton"_s));
     // No visit is recorded by switching views.
@@ -222,8 +223,8 @@ void TstDashboard::drawerEntriesAndFloatingButton()
 
 void TstDashboard::languageChangeRelabelsAndKeepsState()
 {
-    typeSearch(u"b"_s);
-    openDrawerEntry(u"menu_favorites"_s);
+    UI_STEP(typeSearch(u"b"_s));
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
     TranslationHelper::setUiLang(u"en"_s);
     QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"My Favorites"_s);
     QCOMPARE(dashboard()->property("currentView").toInt(), 5);
@@ -322,7 +323,7 @@ void TstDashboard::bookmarkFromAnotherFolderFillsTheHeart()
                               u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s, u"A"_s);
     Preferences(_data->filePath(u"preferences.json"_s))
         .setStringList(u"activity_bookmarks_v2"_s, {stored.toJsonText()});
-    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
+    UI_STEP(start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app")));
     QQuickItem *tile = nullptr;
     QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
     QCOMPARE(findItem(tile, u"favoriteIcon"_s)->property("symbol").toString(), u"favorite-fill"_s);
@@ -386,7 +387,7 @@ void TstDashboard::deepLinkBeforeTheCatalogueHasLoaded()
     DeepLinks links;
     links.setInitialLink(QUrl(u"numbara://open/activity?id=MB3051"_s));
     AppServices::setDeepLinks(&links);
-    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
+    UI_STEP(start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app")));
     QTRY_VERIFY(item(u"aktivitasPage"_s));
     QVERIFY(BrowserState::_history().last().assetPath.value_or(QString()).contains(u"/MB3051/"_s));
 }
@@ -398,7 +399,7 @@ void TstDashboard::deepLinkWhenTheCatalogueFailedToLoad()
     DeepLinks links;
     links.setInitialLink(QUrl(u"numbara://open/activity?id=MA1011"_s));
     AppServices::setDeepLinks(&links);
-    start(empty.path());
+    UI_STEP(start(empty.path()));
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas MA1011 tidak ditemukan."_s);
     QVERIFY(!item(u"aktivitasPage"_s));
 }
@@ -413,8 +414,8 @@ void TstDashboard::deepLinkAfterReopeningAChapterFavorite()
         .setStringList(u"activity_bookmarks_v2"_s, {chapter.toJsonText()});
     DeepLinks links;
     AppServices::setDeepLinks(&links);
-    start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
-    openDrawerEntry(u"menu_favorites"_s);
+    UI_STEP(start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app")));
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
     QQuickItem *card = nullptr;
     QTRY_VERIFY((card = item(u"favoriteCardBody"_s)));
     click(card);
@@ -468,10 +469,36 @@ void TstDashboard::deepLinkClosesOpenSheetsAndDialogs()
     QCOMPARE(text(item(u"aktivitasTitle"_s)), u"Lebih Banyak"_s);
 }
 
+void TstDashboard::burstsOfLinksDoNotPileUpPages()
+{
+    QQuickItem *pages = findItem(_window->contentItem(), u"pages"_s);
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "handleDeepLink",
+                                      Q_ARG(QUrl, QUrl(u"numbara://open/activity?id=MA1011"_s))));
+    QTRY_COMPARE(pages->property("depth").toInt(), 2);
+    const QObject *shown = pages->property("currentItem").value<QObject *>();
+    const qsizetype visits = BrowserState::_history().size();
+    // A link to the activity shown changes nothing.
+    QObject *hidden =
+        findItem(_window->contentItem(), u"dashboardPage"_s, false)->property("dashboard").value<QObject *>();
+    QVERIFY(QMetaObject::invokeMethod(hidden, "handleDeepLink",
+                                      Q_ARG(QUrl, QUrl(u"numbara://open/activity?id=ma1011"_s))));
+    QTest::qWait(300);
+    QCOMPARE(pages->property("currentItem").value<QObject *>(), shown);
+    QCOMPARE(BrowserState::_history().size(), visits);
+    // Other links take the place of the activity page shown, however many come.
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(QMetaObject::invokeMethod(hidden, "handleDeepLink",
+                                          Q_ARG(QUrl, QUrl(i % 2 ? u"numbara://open/activity?id=MA1011"_s
+                                                                 : u"numbara://open/activity?id=MA1012"_s))));
+    QTRY_VERIFY(!pages->property("busy").toBool());
+    QCOMPARE(pages->property("depth").toInt(), 2);
+    QTRY_COMPARE(text(item(u"aktivitasTitle"_s)), u"Membilang Benda"_s);
+}
+
 void TstDashboard::searchFieldKeepsFocusAfterAnEmptyResult()
 {
     QQuickItem *field = item(u"search_text_field"_s);
-    typeSearch(u"zzz"_s);
+    UI_STEP(typeSearch(u"zzz"_s));
     QTRY_COMPARE(text(item(u"homeEmptyText"_s)), u"Aktivitas tidak ditemukan"_s);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(_window, Qt::Key_Backspace);

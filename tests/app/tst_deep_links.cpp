@@ -14,6 +14,13 @@
 #include <QTest>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -26,13 +33,8 @@ const QByteArray sentinelLine = "numbara://test/sentinel\n";
 int secondStart(const QStringList &arguments)
 {
     const QString name = DeepLinks::socketName(arguments.at(2));
-    const std::optional<QUrl> link = DeepLinks::linkFromArguments(arguments);
     DeepLinks links;
-    if (links.listen(name))
-        return 2;
-    if (!link)
-        return 3;
-    return DeepLinks::forward(name, *link) ? 0 : 4;
+    return links.serveOrHandOver(name, DeepLinks::linkFromArguments(arguments)) ? 0 : 2;
 }
 
 // Child mode: serve the name until killed, so that the kill leaves the socket behind as a crash does.
@@ -75,6 +77,9 @@ private slots:
     void socketIsPrivateToTheUser();
     void staleSocketIsRecovered();
     void secondProcessForwardsItsLink();
+    void secondStartWithoutALinkAsksForTheWindow();
+    void connectionsAreCappedAndIdleOnesDropped();
+    void serverComesBackAfterRunningOutOfDescriptors();
     void receivedLines_data();
     void receivedLines();
     void lineCutOffByDisconnectIsIgnored();
@@ -337,6 +342,97 @@ void TstDeepLinks::secondProcessForwardsItsLink()
     QTRY_COMPARE(received.count(), 1);
     QCOMPARE(received.at(0).at(0).toUrl(), link);
     QCOMPARE(DeepLinks::activityIdFromLink(received.at(0).at(0).toUrl()), u"MB2031 b"_s);
+}
+
+void TstDeepLinks::secondStartWithoutALinkAsksForTheWindow()
+{
+    QTemporaryDir supportDir;
+    QVERIFY(supportDir.isValid());
+    DeepLinks first;
+    QVERIFY(first.listen(DeepLinks::socketName(supportDir.path())));
+    QSignalSpy activated(&first, &DeepLinks::activateRequested);
+    QSignalSpy received(&first, &DeepLinks::linkReceived);
+    QProcess second;
+    QSignalSpy finished(&second, &QProcess::finished);
+    second.start(QCoreApplication::applicationFilePath(), {u"--second-start"_s, supportDir.path()});
+    QVERIFY(second.waitForStarted());
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(received.count(), 0);
+}
+
+void TstDeepLinks::connectionsAreCappedAndIdleOnesDropped()
+{
+    const QString name = freshName();
+    QVERIFY(!name.isEmpty());
+    DeepLinks server;
+    QVERIFY(server.listen(name));
+    server.setTimings(1500, 2000);
+    QSignalSpy received(&server, &DeepLinks::linkReceived);
+    // Clients that connect and then say nothing.
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < DeepLinks::maxConnections + 2; ++i) {
+        silent.push_back(std::make_unique<QLocalSocket>());
+        silent.back()->connectToServer(DeepLinks::serverAddress(name));
+        QVERIFY(silent.back()->waitForConnected(2000));
+    }
+    // Those beyond the cap are closed at once, the others once they have been idle long enough.
+    QTRY_VERIFY_WITH_TIMEOUT(silent.back()->state() == QLocalSocket::UnconnectedState, 1000);
+    QCOMPARE(silent.front()->state(), QLocalSocket::ConnectedState);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.front()->state() == QLocalSocket::UnconnectedState, 5000);
+    // And the server still takes links.
+    QVERIFY(DeepLinks::forward(name, activityLink));
+    QTRY_COMPARE(received.count(), 1);
+}
+
+void TstDeepLinks::serverComesBackAfterRunningOutOfDescriptors()
+{
+#ifdef Q_OS_UNIX
+    const QString name = freshName();
+    QVERIFY(!name.isEmpty());
+    DeepLinks server;
+    QVERIFY(server.listen(name));
+    server.setTimings(5000, 60000);
+    QSignalSpy received(&server, &DeepLinks::linkReceived);
+
+    // Leave a few descriptors only, fill them with connections the server has not accepted yet, and
+    // let it try to accept them.
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int highest = 0;
+    for (const QFileInfo &entry : QDir(u"/proc/self/fd"_s).entryInfoList(QDir::Files | QDir::System))
+        highest = qMax(highest, entry.fileName().toInt());
+    rlimit tight = saved;
+    tight.rlim_cur = rlim_t(highest + 6);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> clients;
+    for (int i = 0; i < 4096; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            break;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(DeepLinks::serverAddress(name));
+        qstrncpy(address.sun_path, path.constData(), sizeof(address.sun_path));
+        ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address));
+        clients.push_back(fd);
+    }
+    // The server could not accept them and stopped listening.
+    QTRY_VERIFY(!server.isListening());
+    for (const int fd : clients)
+        ::close(fd);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    // It listens again, and links reach it.
+    server.setTimings(5000, 50);
+    QTRY_VERIFY(server.isListening());
+    QVERIFY(DeepLinks::forward(name, activityLink));
+    QTRY_COMPARE(received.count(), 1);
+#else
+    QSKIP("descriptor limits are a Unix matter");
+#endif
 }
 
 void TstDeepLinks::receivedLines_data()

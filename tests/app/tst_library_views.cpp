@@ -7,16 +7,20 @@
 #include "library/collection_manager.h"
 #include "library/external_content_manager.h"
 #include "platform/preferences.h"
+#include "store_notice.h"
 #include "ui_test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlProperty>
 #include <QQuickStyle>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -107,10 +111,15 @@ private slots:
     void deletingAContent();
     void openingAContent_data();
     void openingAContent();
+    void dataIsShownAsText_data();
+    void dataIsShownAsText();
+    void failedSavesShowNothingThatWasNotStored_data();
+    void failedSavesShowNothingThatWasNotStored();
+    void unreadableSettingsAreSaidAtStart();
 
 private:
     void seed(const QString &key, const QStringList &texts);
-    void start();
+    void start(const QString &assetRoot = QStringLiteral(NUMBARA_FIXTURES_DIR "/app"));
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
     QQuickItem *page() { return item(u"dashboardPage"_s); }
     QObject *dashboard() { return page()->property("dashboard").value<QObject *>(); }
@@ -148,12 +157,11 @@ void TstLibraryViews::seed(const QString &key, const QStringList &texts)
     prefs.setStringList(key, texts);
 }
 
-void TstLibraryViews::start()
+void TstLibraryViews::start(const QString &assetRoot)
 {
     TranslationHelper::resetForTests();
     BrowserState::_resetHistoryForTest();
-    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
-                            _data->filePath(u"preferences.json"_s));
+    AppServices::initialize(assetRoot, _data->filePath(u"preferences.json"_s));
 
     _engine = std::make_unique<QQmlApplicationEngine>();
     _window = loadMainWindow(*_engine);
@@ -194,14 +202,14 @@ void TstLibraryViews::clickWhenShown(const QString &name)
 
 void TstLibraryViews::typeInto(const QString &field, const QString &text)
 {
-    clickWhenShown(field);
+    UI_STEP(clickWhenShown(field));
     QTRY_VERIFY(item(field)->hasActiveFocus());
     typeText(_window, text);
 }
 
 void TstLibraryViews::openAddDialog()
 {
-    openDrawerEntry(u"menu_external"_s);
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
     click(item(u"floatingAddButton"_s));
     QTRY_VERIFY(item(u"contentTitleField"_s));
     QTest::qWait(350);
@@ -209,8 +217,8 @@ void TstLibraryViews::openAddDialog()
 
 void TstLibraryViews::favoritesEmptyState()
 {
-    start();
-    openDrawerEntry(u"menu_favorites"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
     QVERIFY(item(u"favoritesEmpty"_s));
     QVERIFY(!item(u"favoritesCountLine"_s));
     QVERIFY(!item(u"favoriteCard"_s));
@@ -222,8 +230,8 @@ void TstLibraryViews::favoritesNewestFirstWithTheirLook()
                                       contentBookmark(u"Lembar Soal"_s, u"file:///C:/Materi/Soal.PDF"_s),
                                       contentBookmark(u"Situs Belajar"_s, u"https://example.org/belajar"_s),
                                       activityBookmark(u"MA1012"_s, u"Lebih Banyak"_s, QString())});
-    start();
-    openDrawerEntry(u"menu_favorites"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
     QTRY_COMPARE(text(item(u"favoritesCountLine"_s)), u"4 Item Favorit Saya"_s);
     QList<QQuickItem *> cards;
     QTRY_COMPARE((cards = findAll(_window->contentItem(), u"favoriteCard"_s)).size(), 4);
@@ -251,8 +259,8 @@ void TstLibraryViews::longFavoriteTitlesShowTwoLines()
              u"MA1011"_s,
              u"Membilang Benda Sampai Dua Puluh dengan Gambar Buah, Hewan dan Mainan di Kebun Sekolah"_s,
              u"A"_s)});
-    start();
-    openDrawerEntry(u"menu_favorites"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
     QQuickItem *title = nullptr;
     QTRY_VERIFY((title = item(u"favoriteTitle"_s)));
     QTRY_COMPARE(title->property("lineCount").toInt(), 2);
@@ -267,8 +275,8 @@ void TstLibraryViews::removingAFavoriteWhoseKeyOccursTwice()
     seed(u"activity_bookmarks_v2"_s, {activityBookmark(u"MA1011"_s, u"Membilang Benda"_s, u"A"_s),
                                       contentBookmark(u"Situs Belajar"_s, u"https://example.org/belajar"_s),
                                       activityBookmark(u"MA1011"_s, u"Membilang Benda"_s, u"A"_s)});
-    start();
-    openDrawerEntry(u"menu_favorites"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
     QList<QQuickItem *> cards;
     QTRY_COMPARE((cards = findAll(_window->contentItem(), u"favoriteCard"_s)).size(), 3);
     click(findItem(cards.first(), u"favoriteRemoveButton"_s));
@@ -284,8 +292,8 @@ void TstLibraryViews::removingAFavoriteWhoseKeyOccursTwice()
 void TstLibraryViews::collectionsEmptyStates()
 {
     seed(u"user_collections"_s, {collection(u"1"_s, u"Hilang"_s, {u"MX0001"_s, u"MX0002"_s})});
-    start();
-    openDrawerEntry(u"menu_collections"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
     QQuickItem *card = nullptr;
     QTRY_VERIFY((card = item(u"collectionCard"_s)));
     // Ids the catalogue lacks still count on the card.
@@ -305,11 +313,11 @@ void TstLibraryViews::collectionsEmptyStates()
     QTRY_VERIFY(item(u"collectionsList"_s));
     QTRY_VERIFY(item(u"collectionCard"_s));
     click(item(u"collectionMenuButton"_s));
-    clickWhenShown(u"collectionMenuDelete"_s);
+    UI_STEP(clickWhenShown(u"collectionMenuDelete"_s));
     QTRY_COMPARE(
         text(item(u"confirmMessage"_s)),
         u"Apakah Anda yakin ingin menghapus koleksi \"Hilang\"? Aktivitas di dalamnya tidak akan terhapus."_s);
-    clickWhenShown(u"confirmDelete"_s);
+    UI_STEP(clickWhenShown(u"confirmDelete"_s));
     QTRY_VERIFY(item(u"collectionsEmpty"_s));
     QCOMPARE(text(findItem(item(u"collectionsEmpty"_s), u"emptyStateTitle"_s)), u"Belum ada Koleksi"_s);
 }
@@ -318,8 +326,8 @@ void TstLibraryViews::collectionContentsInCatalogueOrder()
 {
     seed(u"user_collections"_s,
          {collection(u"1"_s, u"Campuran"_s, {u"MB3021"_s, u"MX0001"_s, u"MA1012"_s, u"MA1011"_s})});
-    start();
-    openDrawerEntry(u"menu_collections"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
     QTRY_VERIFY(item(u"collectionCard"_s));
     click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
     QTRY_COMPARE(text(item(u"gridHeader"_s)), u"3 Aktivitas dalam Koleksi"_s);
@@ -334,16 +342,16 @@ void TstLibraryViews::collectionContentsInCatalogueOrder()
 
 void TstLibraryViews::blankCollectionNameKeepsTheDialogOpen()
 {
-    start();
-    openDrawerEntry(u"menu_collections"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
     click(item(u"floatingAddButton"_s));
-    typeInto(u"collectionNameField"_s, u"   "_s);
+    UI_STEP(typeInto(u"collectionNameField"_s, u"   "_s));
     click(item(u"collectionNameConfirm"_s));
     QTest::qWait(400);
     QVERIFY(item(u"collectionNameField"_s));
     QVERIFY(!storedPreferences().getStringList(u"user_collections"_s));
 
-    typeInto(u"collectionNameField"_s, u" Bangun Datar "_s);
+    UI_STEP(typeInto(u"collectionNameField"_s, u" Bangun Datar "_s));
     click(item(u"collectionNameConfirm"_s));
     QTRY_VERIFY(!item(u"collectionNameField"_s));
     QTRY_COMPARE(text(item(u"collectionName"_s)), u"Bangun Datar"_s);
@@ -355,8 +363,8 @@ void TstLibraryViews::blankCollectionNameKeepsTheDialogOpen()
 void TstLibraryViews::renamingTheOpenCollectionChangesTheTitle()
 {
     seed(u"user_collections"_s, {collection(u"1"_s, u"Bilangan"_s, {u"MA1011"_s})});
-    start();
-    openDrawerEntry(u"menu_collections"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
     QTRY_VERIFY(item(u"collectionCard"_s));
     click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
     QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"Bilangan"_s);
@@ -379,8 +387,8 @@ void TstLibraryViews::deletingTheOpenCollectionReturnsToTheList()
 {
     seed(u"user_collections"_s,
          {collection(u"1"_s, u"Bilangan"_s, {u"MA1011"_s}), collection(u"2"_s, u"Geometri"_s, {})});
-    start();
-    openDrawerEntry(u"menu_collections"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
     QTRY_COMPARE(findAll(_window->contentItem(), u"collectionCard"_s).size(), 2);
     click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
     QTRY_VERIFY(dashboard()->property("hasSelectedCollection").toBool());
@@ -393,7 +401,7 @@ void TstLibraryViews::deletingTheOpenCollectionReturnsToTheList()
     QCOMPARE(confirm->property("font").value<QFont>().capitalization(), QFont::MixedCase);
     QCOMPARE(item(u"confirmCancel"_s)->property("font").value<QFont>().capitalization(), QFont::MixedCase);
     QCOMPARE(QQmlProperty::read(confirm, u"contentItem.color"_s).value<QColor>(), QColor(Qt::white));
-    clickWhenShown(u"confirmDelete"_s);
+    UI_STEP(clickWhenShown(u"confirmDelete"_s));
     QTRY_VERIFY(!dashboard()->property("hasSelectedCollection").toBool());
     QCOMPARE(text(item(u"appBarTitle"_s)), u"Koleksi Saya"_s);
     QTRY_COMPARE(findAll(_window->contentItem(), u"collectionCard"_s).size(), 1);
@@ -403,14 +411,14 @@ void TstLibraryViews::deletingTheOpenCollectionReturnsToTheList()
 
 void TstLibraryViews::creatingACollectionFromTheSheetLeavesTheActivityOut()
 {
-    start();
+    UI_STEP(start());
     QQuickItem *tile = nullptr;
     QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
     click(tile, Qt::RightButton);
-    clickWhenShown(u"collectionButton"_s);
+    UI_STEP(clickWhenShown(u"collectionButton"_s));
     QTRY_VERIFY(item(u"sheetNoCollections"_s));
-    clickWhenShown(u"sheetCreateCollection"_s);
-    typeInto(u"collectionNameField"_s, u"Kelas Pagi"_s);
+    UI_STEP(clickWhenShown(u"sheetCreateCollection"_s));
+    UI_STEP(typeInto(u"collectionNameField"_s, u"Kelas Pagi"_s));
     click(item(u"collectionNameConfirm"_s));
     QTRY_VERIFY(!item(u"collectionNameField"_s));
 
@@ -434,14 +442,14 @@ void TstLibraryViews::creatingACollectionFromTheSheetLeavesTheActivityOut()
 void TstLibraryViews::archiveViewListsArchivedActivities()
 {
     seed(u"archived_materi_ids"_s, {u"MB3021"_s, u"MX0001"_s, u"MA1012"_s});
-    start();
-    openDrawerEntry(u"menu_archive"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_archive"_s));
     QTRY_COMPARE(text(item(u"gridHeader"_s)), u"2 Aktivitas Diarsipkan"_s);
     QQuickItem *tile = nullptr;
     QTRY_VERIFY((tile = item(u"activityTile_MA1012"_s)));
     click(tile, Qt::RightButton);
     QTRY_COMPARE(text(item(u"archiveButton"_s)), u"Pulihkan"_s);
-    clickWhenShown(u"archiveButton"_s);
+    UI_STEP(clickWhenShown(u"archiveButton"_s));
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas dipulihkan ke Beranda."_s);
     QTRY_COMPARE(text(item(u"gridHeader"_s)), u"1 Aktivitas Diarsipkan"_s);
 
@@ -449,7 +457,7 @@ void TstLibraryViews::archiveViewListsArchivedActivities()
     QQuickItem *last = nullptr;
     QTRY_VERIFY((last = item(u"activityTile_MB3021"_s)) && last->window());
     click(last, Qt::RightButton);
-    clickWhenShown(u"archiveButton"_s);
+    UI_STEP(clickWhenShown(u"archiveButton"_s));
     QTRY_VERIFY(item(u"archiveEmpty"_s));
 }
 
@@ -474,8 +482,8 @@ void TstLibraryViews::addDialogEmptyFields()
     QFETCH(QString, address);
     QFETCH(QString, message);
     Preferences(_data->filePath(u"preferences.json"_s)).setString(u"ui_lang"_s, lang);
-    start();
-    openAddDialog();
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
     if (!title.isEmpty())
         typeInto(u"contentTitleField"_s, title);
     if (!address.isEmpty())
@@ -489,12 +497,12 @@ void TstLibraryViews::addDialogEmptyFields()
 
 void TstLibraryViews::addDialogSavesTrimmedValues()
 {
-    start();
-    openAddDialog();
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
     QVERIFY(item(u"contentTitleField"_s)->hasActiveFocus());
     QVERIFY(item(u"typeUrlRadio"_s)->property("checked").toBool());
     typeText(_window, u" Kalkulator "_s);
-    typeInto(u"contentAddressField"_s, u" example.org/kalkulator "_s);
+    UI_STEP(typeInto(u"contentAddressField"_s, u" example.org/kalkulator "_s));
     click(item(u"externalSave"_s));
     QTRY_VERIFY(!item(u"contentTitleField"_s));
     const QList<ExternalContent> stored = storedRecords<ExternalContent>(u"external_contents"_s);
@@ -510,10 +518,10 @@ void TstLibraryViews::addDialogSavesTrimmedValues()
 // Opens the edit dialog of the first external content through its tile menu.
 void TstLibraryViews::openEditDialog()
 {
-    openDrawerEntry(u"menu_external"_s);
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
     QTRY_VERIFY(item(u"externalMenuButton"_s));
     click(item(u"externalMenuButton"_s));
-    clickWhenShown(u"externalMenuEdit"_s);
+    UI_STEP(clickWhenShown(u"externalMenuEdit"_s));
 }
 
 QString TstLibraryViews::fileToPick(const QString &name)
@@ -531,7 +539,7 @@ void TstLibraryViews::pickWithTheFileDialog(const QString &file)
 {
     // The dialog opens in the working folder, which holds only this file.
     QVERIFY(QDir::setCurrent(QFileInfo(file).absolutePath()));
-    clickWhenShown(u"chooseFileButton"_s);
+    UI_STEP(clickWhenShown(u"chooseFileButton"_s));
     QObject *picker = nullptr;
     QTRY_VERIFY((picker = popup(u"filePicker"_s)));
     QTRY_VERIFY(picker->property("visible").toBool());
@@ -548,13 +556,13 @@ void TstLibraryViews::pickWithTheFileDialog(const QString &file)
 void TstLibraryViews::switchingFromFileToUrlEmptiesTheAddress()
 {
     const QString file = fileToPick(u"Pecahan.kelas3.pdf"_s);
-    start();
-    openAddDialog();
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
     typeText(_window, u"Lembar"_s);
     click(item(u"typeFileRadio"_s));
     QTRY_VERIFY(item(u"chooseFileButton"_s));
     QVERIFY(item(u"contentAddressField"_s)->property("readOnly").toBool());
-    pickWithTheFileDialog(file);
+    UI_STEP(pickWithTheFileDialog(file));
     QTRY_COMPARE(text(item(u"contentAddressField"_s)), file);
     QCOMPARE(text(item(u"contentTitleField"_s)), u"Lembar"_s);
 
@@ -580,12 +588,12 @@ void TstLibraryViews::pickedFileFillsOnlyAnEmptyTitle()
     QFETCH(QString, title);
     QFETCH(QString, message);
     const QString file = fileToPick(u"Pecahan.kelas3.pdf"_s);
-    start();
-    openAddDialog();
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
     typeText(_window, typed);
     click(item(u"typeFileRadio"_s));
     QTRY_VERIFY(item(u"chooseFileButton"_s));
-    pickWithTheFileDialog(file);
+    UI_STEP(pickWithTheFileDialog(file));
     QTRY_COMPARE(text(item(u"contentTitleField"_s)), title);
     click(item(u"externalSave"_s));
     if (!message.isEmpty()) {
@@ -606,10 +614,10 @@ void TstLibraryViews::editDialogPicksAnotherFile()
 {
     const QString file = fileToPick(u"Baru.pdf"_s);
     seed(u"external_contents"_s, {content(u"5"_s, u"Lembar"_s, u"file"_s, u"/tmp/lama.pdf"_s)});
-    start();
-    openEditDialog();
+    UI_STEP(start());
+    UI_STEP(openEditDialog());
     QTRY_COMPARE(text(item(u"contentAddressField"_s)), u"/tmp/lama.pdf"_s);
-    pickWithTheFileDialog(file);
+    UI_STEP(pickWithTheFileDialog(file));
     QTRY_COMPARE(text(item(u"contentAddressField"_s)), file);
     QCOMPARE(text(item(u"contentTitleField"_s)), u"Lembar"_s); // an edit keeps its title
     click(item(u"externalSave"_s));
@@ -620,8 +628,8 @@ void TstLibraryViews::editDialogPicksAnotherFile()
 void TstLibraryViews::withoutAFileDialogAPathIsTyped()
 {
     // A build whose file dialog cannot be loaded: "Pilih" says so and the path is typed instead.
-    start();
-    openAddDialog();
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
     typeText(_window, u"Lembar"_s);
     click(item(u"typeFileRadio"_s));
     QTRY_VERIFY(item(u"chooseFileButton"_s));
@@ -629,7 +637,7 @@ void TstLibraryViews::withoutAFileDialogAPathIsTyped()
                 ->setProperty("pickerSource", QUrl::fromLocalFile(QStringLiteral(NUMBARA_FIXTURES_DIR
                                                                                  "/app/BrokenPicker.qml"))));
     QVERIFY(!item(u"filePickerUnavailable"_s));
-    clickWhenShown(u"chooseFileButton"_s);
+    UI_STEP(clickWhenShown(u"chooseFileButton"_s));
     QTRY_COMPARE(text(item(u"filePickerUnavailable"_s)),
                  u"Pemilih file tidak tersedia. Ketik jalur lengkap file di kolom ini."_s);
     QQuickItem *address = item(u"contentAddressField"_s);
@@ -647,8 +655,8 @@ void TstLibraryViews::withoutAFileDialogAPathIsTyped()
 void TstLibraryViews::editDialogEmptyFields()
 {
     seed(u"external_contents"_s, {content(u"5"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)});
-    start();
-    openEditDialog();
+    UI_STEP(start());
+    UI_STEP(openEditDialog());
     QTRY_COMPARE(text(item(u"contentTitleField"_s)), u"Situs"_s);
     QCOMPARE(text(item(u"contentAddressField"_s)), u"https://example.org"_s);
     QVERIFY(!item(u"typeUrlRadio"_s));
@@ -661,7 +669,7 @@ void TstLibraryViews::editDialogEmptyFields()
     QVERIFY(item(u"contentTitleField"_s));
     QCOMPARE(storedRecords<ExternalContent>(u"external_contents"_s).first().title, u"Situs"_s);
 
-    typeInto(u"contentTitleField"_s, u"Situs Baru"_s);
+    UI_STEP(typeInto(u"contentTitleField"_s, u"Situs Baru"_s));
     click(item(u"externalSave"_s));
     QTRY_VERIFY(!item(u"contentTitleField"_s));
     QTRY_COMPARE(text(item(u"externalTitle"_s)), u"Situs Baru"_s);
@@ -671,13 +679,13 @@ void TstLibraryViews::editDialogEmptyFields()
 void TstLibraryViews::deletingAContent()
 {
     seed(u"external_contents"_s, {content(u"5"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)});
-    start();
-    openDrawerEntry(u"menu_external"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
     QTRY_VERIFY(item(u"externalMenuButton"_s));
     click(item(u"externalMenuButton"_s));
-    clickWhenShown(u"externalMenuDelete"_s);
+    UI_STEP(clickWhenShown(u"externalMenuDelete"_s));
     QTRY_COMPARE(text(item(u"confirmMessage"_s)), u"Apakah Anda yakin ingin menghapus \"Situs\"?"_s);
-    clickWhenShown(u"confirmDelete"_s);
+    UI_STEP(clickWhenShown(u"confirmDelete"_s));
     QTRY_VERIFY(item(u"externalEmpty"_s));
     QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
 }
@@ -698,8 +706,8 @@ void TstLibraryViews::openingAContent()
     QFETCH(QString, path);
     QFETCH(QString, url);
     seed(u"external_contents"_s, {content(u"5"_s, u"Materi"_s, type, path)});
-    start();
-    openDrawerEntry(u"menu_external"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
     QSignalSpy opened(dashboard(), SIGNAL(activityPageRequested(QString, QString, QString, bool, bool)));
     QTRY_VERIFY(item(u"externalTileBody"_s));
     click(item(u"externalTileBody"_s));
@@ -707,6 +715,182 @@ void TstLibraryViews::openingAContent()
     QCOMPARE(opened.first().at(0).toString(), u"Materi"_s);
     QCOMPARE(opened.first().at(1).toString(), url);
     QCOMPARE(opened.first().at(2).toString(), QString());
+}
+
+namespace {
+
+// The texts below root that show marker, and of those the ones that would render it as markup.
+void textsShowing(QQuickItem *root, const QString &marker, int &found, QStringList &asMarkup)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->inherits("QQuickText") &&
+        root->property("text").toString().contains(marker)) {
+        ++found;
+        if (root->property("textFormat").toInt() != Qt::PlainText)
+            asMarkup.append(root->objectName() + u": "_s + root->property("text").toString());
+    }
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        textsShowing(child, marker, found, asMarkup);
+}
+
+} // namespace
+
+void TstLibraryViews::dataIsShownAsText_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("home: tiles, chapter, element") << u"home"_s;
+    QTest::newRow("detail sheet") << u"detail"_s;
+    QTest::newRow("add-to-collection sheet") << u"sheet"_s;
+    QTest::newRow("collections") << u"collections"_s;
+    QTest::newRow("open collection") << u"collection"_s;
+    QTest::newRow("delete confirmation") << u"confirm"_s;
+    QTest::newRow("favourites") << u"favorites"_s;
+    QTest::newRow("external contents") << u"external"_s;
+    QTest::newRow("link to an unknown activity") << u"link"_s;
+}
+
+void TstLibraryViews::dataIsShownAsText()
+{
+    // Every data field holds markup with a picture from a local server: shown as markup, the picture
+    // would be fetched.
+    QFETCH(QString, where);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString markup = u"<img src=\"http://127.0.0.1:%1/x.png\"><b>B</b>"_s.arg(server.serverPort());
+    const QString marker = u"<img src="_s;
+    const QString root = _data->filePath(u"bundle"_s);
+    QVERIFY(QDir().mkpath(root + u"/assets/ruzar"_s));
+    QFile items(root + u"/assets/ruzar/items.js"_s);
+    QVERIFY(items.open(QIODevice::WriteOnly));
+    const QJsonObject record{{u"F Kelas"_s, u"Kelas 1"_s}, {u"F Bab"_s, 1},         {u"ID"_s, u"MA1011"_s},
+                             {u"SubBab"_s, markup},        {u"Judul"_s, markup},    {u"Fase"_s, u"A"_s},
+                             {u"Elemen"_s, markup},        {u"Bab Besar"_s, markup}};
+    items.write("var items = " + QJsonDocument(QJsonArray{record}).toJson() + ";");
+    items.close();
+    seed(u"user_collections"_s, {collection(u"1"_s, markup, {u"MA1011"_s})});
+    seed(u"external_contents"_s, {content(u"5"_s, markup, u"url"_s, u"https://example.org/"_s + markup)});
+    seed(u"activity_bookmarks_v2"_s, {activityBookmark(u"MA1011"_s, markup, u"A"_s)});
+    UI_STEP(start(root));
+
+    if (where == u"home"_s || where == u"detail"_s || where == u"sheet"_s) {
+        QTRY_VERIFY(item(u"activityTile_MA1011"_s));
+        if (where != u"home"_s) {
+            click(item(u"activityTile_MA1011"_s), Qt::RightButton);
+            QTRY_VERIFY(item(u"detailRow4"_s));
+        }
+        if (where == u"sheet"_s)
+            clickWhenShown(u"collectionButton"_s);
+    } else if (where == u"collections"_s || where == u"collection"_s || where == u"confirm"_s) {
+        openDrawerEntry(u"menu_collections"_s);
+        QTRY_VERIFY(item(u"collectionCard"_s));
+        if (where != u"collections"_s) {
+            click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
+            QTRY_VERIFY(dashboard()->property("hasSelectedCollection").toBool());
+        }
+        if (where == u"confirm"_s) {
+            QTest::qWait(500); // no double click
+            click(item(u"appBarDelete"_s));
+            QTRY_VERIFY(item(u"confirmDelete"_s));
+        }
+    } else if (where == u"favorites"_s) {
+        openDrawerEntry(u"menu_favorites"_s);
+        QTRY_VERIFY(item(u"favoriteCard"_s));
+    } else if (where == u"external"_s) {
+        openDrawerEntry(u"menu_external"_s);
+        QTRY_VERIFY(item(u"externalTile"_s));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(dashboard(), "handleDeepLink",
+                                          Q_ARG(QUrl, QUrl(u"numbara://open/activity?id="_s + markup))));
+        QTRY_VERIFY(item(u"snackBarText"_s));
+    }
+    QTest::qWait(400);
+    int found = 0;
+    QStringList asMarkup;
+    textsShowing(_window->contentItem(), marker, found, asMarkup);
+    QVERIFY(found > 0);
+    QVERIFY2(asMarkup.isEmpty(), qPrintable(asMarkup.join(u'\n')));
+    QVERIFY(!server.hasPendingConnections());
+}
+
+void TstLibraryViews::failedSavesShowNothingThatWasNotStored_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("heart on a tile") << u"heart"_s;
+    QTest::newRow("archive from the details") << u"archive"_s;
+    QTest::newRow("create a collection") << u"collection"_s;
+    QTest::newRow("add a web address") << u"content"_s;
+}
+
+void TstLibraryViews::failedSavesShowNothingThatWasNotStored()
+{
+    QFETCH(QString, action);
+    UI_STEP(start());
+    StoreNotice::resetForTests();
+    const QByteArray before = [this] {
+        QFile file(_data->filePath(u"preferences.json"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    // From here on every write fails, as on a full disk or a folder that became read-only.
+    Preferences::shared()->_failWriteStepForTests(Preferences::WriteStep::Open);
+    const QString notice =
+        u"Perubahan tidak dapat disimpan: folder data tidak dapat ditulis atau dibaca (%1)."_s.arg(
+            QDir::toNativeSeparators(_data->path()));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (action == u"heart"_s) {
+            QTRY_VERIFY(item(u"activityTile_MA1011"_s));
+            click(findItem(item(u"activityTile_MA1011"_s), u"favoriteButton"_s));
+            QTest::qWait(200);
+            QCOMPARE(
+                findItem(item(u"activityTile_MA1011"_s), u"favoriteIcon"_s)->property("symbol").toString(),
+                u"favorite"_s);
+        } else if (action == u"archive"_s) {
+            QTRY_VERIFY(item(u"activityTile_MA1012"_s));
+            click(item(u"activityTile_MA1012"_s), Qt::RightButton);
+            UI_STEP(clickWhenShown(u"archiveButton"_s));
+            QTest::qWait(300);
+            QVERIFY(item(u"activityTile_MA1012"_s));
+            QVERIFY(text(item(u"snackBarText"_s)) != u"Aktivitas diarsipkan (disembunyikan)."_s);
+        } else if (action == u"collection"_s) {
+            if (attempt == 0) {
+                UI_STEP(openDrawerEntry(u"menu_collections"_s));
+                click(item(u"floatingAddButton"_s));
+                UI_STEP(typeInto(u"collectionNameField"_s, u"Pecahan"_s));
+            }
+            UI_STEP(clickWhenShown(u"collectionNameConfirm"_s));
+            QTest::qWait(300);
+            // The dialog stays open with the name typed.
+            QCOMPARE(text(item(u"collectionNameField"_s)), u"Pecahan"_s);
+            QVERIFY(item(u"collectionsEmpty"_s) || !item(u"collectionCard"_s));
+        } else {
+            if (attempt == 0) {
+                UI_STEP(openAddDialog());
+                typeText(_window, u"Kalkulator"_s);
+                UI_STEP(typeInto(u"contentAddressField"_s, u"https://example.org"_s));
+            }
+            click(item(u"externalSave"_s));
+            QTest::qWait(300);
+            QCOMPARE(text(item(u"contentTitleField"_s)), u"Kalkulator"_s);
+            QVERIFY(!item(u"externalTile"_s));
+        }
+        // One notice, which names the folder, however often it fails.
+        QTRY_COMPARE(text(item(u"snackBarText"_s)), notice);
+    }
+    QFile file(_data->filePath(u"preferences.json"_s));
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), before);
+}
+
+void TstLibraryViews::unreadableSettingsAreSaidAtStart()
+{
+    // A folder where the settings file should be: it cannot be read, so nothing may be written either.
+    _data = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(_data->filePath(u"preferences.json"_s)));
+    StoreNotice::resetForTests();
+    UI_STEP(start());
+    QTRY_VERIFY(item(u"snackBarText"_s));
+    QVERIFY(text(item(u"snackBarText"_s)).startsWith(u"Perubahan tidak dapat disimpan"_s));
+    QVERIFY(QFileInfo(_data->filePath(u"preferences.json"_s)).isDir());
 }
 
 int main(int argc, char *argv[])

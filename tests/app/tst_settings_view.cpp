@@ -161,11 +161,11 @@ void TstSettingsView::pickingFrenchThenTranslatingTheUi()
 
 void TstSettingsView::pickingNoneResetsBothSwitches()
 {
-    pickTarget(28);
+    UI_STEP(pickTarget(28));
     click(item(u"translateUiBox"_s));
     click(item(u"translateContentBox"_s));
     QCOMPARE(stored().getBool(u"translate_content"_s), std::optional<bool>(true));
-    pickTarget(-28);
+    UI_STEP(pickTarget(-28));
     QTRY_COMPARE(item(u"targetLanguageBox"_s)->property("displayText").toString(), u"None"_s);
     const Preferences fresh = stored();
     QCOMPARE(fresh.getString(u"translate_to_lang"_s), std::optional<QString>(u"none"_s));

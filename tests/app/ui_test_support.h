@@ -10,6 +10,16 @@
 #include <QQuickWindow>
 #include <QTest>
 
+// One step of a test that is a helper function of the suite: a check that failed inside the helper ends
+// the test right there, as it would in the test itself, instead of letting it go on with what is not
+// there.
+#define UI_STEP(...)                                                                                     \
+    do {                                                                                                 \
+        __VA_ARGS__;                                                                                     \
+        if (QTest::currentTestFailed())                                                                  \
+            return;                                                                                      \
+    } while (false)
+
 namespace UiTest {
 
 // Loads the application's main window into engine (after AppServices::initialize) and waits until it

@@ -37,6 +37,7 @@ Page {
             Label {
                 objectName: "aktivitasTitle"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: page.title
                 font.pixelSize: 20
                 font.bold: true

@@ -134,6 +134,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 16
                 visible: activityView.status === ActivityView.Failed
+                textFormat: Text.PlainText
                 text: "Gagal menyiapkan konten aktivitas.\n" + activityView.errorText
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

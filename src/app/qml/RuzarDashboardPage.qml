@@ -69,8 +69,14 @@ Page {
         id: dashboardState
 
         initialPhaseCode: page.initialPhaseCode
+        topPageUrl: {
+            const stack = page.StackView.view;
+            const top = stack ? stack.currentItem : null;
+            return top && top !== page && top.url !== undefined ? top.url : "";
+        }
         windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width : page.width
         onSnackBar: message => snackBar.show(message)
+        onStoreNotice: message => snackBar.show(message, 10000)
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
             const stack = page.StackView.view;
             page.closePopups();
@@ -106,6 +112,7 @@ Page {
             Label {
                 objectName: "appBarTitle"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: {
                     switch (dashboardState.currentView) {
                     case DashboardView.Home:
@@ -178,6 +185,7 @@ Page {
                     spacing: 6
 
                     Label {
+                        textFormat: Text.PlainText
                         text: "NUMBARA " + qsTr("math")
                         color: "white"
                         font.pixelSize: 24
@@ -185,6 +193,7 @@ Page {
                     }
 
                     Label {
+                        textFormat: Text.PlainText
                         text: Lang.uiLang === "id" ? "Belajar interaktif menyenangkan" : "Fun interactive learning"
                         color: "white"
                         opacity: 0.9

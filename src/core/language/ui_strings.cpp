@@ -103,6 +103,9 @@ constexpr Entry entries[] = {
      u"Display front camera when running interactive activities (Android only)."},
     // Texts of this program beyond the original table.
     {u"activity_page_missing", u"Halaman aktivitas tidak ditemukan", u"Activity page not found"},
+    {u"data_not_saved",
+     u"Perubahan tidak dapat disimpan: folder data tidak dapat ditulis atau dibaca (%1).",
+     u"Changes cannot be saved: the data folder cannot be written or read (%1)."},
     {u"file_picker_unavailable", u"Pemilih file tidak tersedia. Ketik jalur lengkap file di kolom ini.",
      u"The file picker is not available. Type the file's full path in this field."},
 };

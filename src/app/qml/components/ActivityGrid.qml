@@ -35,6 +35,7 @@ GridView {
             objectName: "gridHeader"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: grid.headerText
             font.pixelSize: 17
             font.bold: true

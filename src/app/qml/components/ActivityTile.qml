@@ -69,6 +69,7 @@ Rectangle {
 
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: tile.tileData.phaseLine || ""
             color: tile.tileData.color || "transparent"
             font.pixelSize: 13
@@ -81,6 +82,7 @@ Rectangle {
             width: parent.width
             // Two lines of 16 px text whatever the font: every tile keeps the same picture height.
             height: 46
+            textFormat: Text.PlainText
             text: tile.tileData.title || ""
             color: "#111827"
             font.pixelSize: 16
@@ -107,6 +109,7 @@ Rectangle {
             id: badgeLabel
 
             anchors.centerIn: parent
+            textFormat: Text.PlainText
             text: tile.tileData.badge || ""
             color: "white"
             font.pixelSize: 12

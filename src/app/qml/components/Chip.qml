@@ -45,6 +45,7 @@ AbstractButton {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: chip.text
                 font.pixelSize: 16
                 font.bold: chip.selected || chip.boldAlways

@@ -27,6 +27,7 @@ ColumnLayout {
         objectName: "emptyStateTitle"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: state.title
         font.pixelSize: 20
         font.bold: true
@@ -38,6 +39,7 @@ ColumnLayout {
         objectName: "emptyStateHint"
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
         text: state.hint
         font.pixelSize: 15
         color: "#6B7280"

@@ -82,6 +82,7 @@ Rectangle {
 
                 objectName: "favoriteBadge"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: card.cardData.badge || ""
                 color: "white"
                 font.pixelSize: 11
@@ -104,6 +105,7 @@ Rectangle {
         Text {
             objectName: "favoritePhaseLine"
             width: parent.width
+            textFormat: Text.PlainText
             text: card.cardData.phaseLine || ""
             color: card.cardData.color || "#0F766E"
             font.pixelSize: 13
@@ -118,6 +120,7 @@ Rectangle {
             width: parent.width
             // Room for exactly two lines of this font, so the second line shows and a third is cut.
             height: Math.ceil(titleMetrics.lineSpacing * 2)
+            textFormat: Text.PlainText
             text: card.cardData.title || ""
             color: "#111827"
             font.pixelSize: 16

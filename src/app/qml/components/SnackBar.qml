@@ -17,9 +17,10 @@ Popup {
     }
 
     parent: Overlay.overlay
-    x: (parent.width - width) / 2
-    y: parent.height - height - 24
-    width: Math.min(parent.width - 32, Math.max(320, label.implicitWidth + 48))
+    // Without a window (a view made on its own) there is no overlay to sit on.
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height - 24 : 0
+    width: Math.min(parent ? parent.width - 32 : 320, Math.max(320, label.implicitWidth + 48))
     padding: 16
     closePolicy: Popup.CloseOnEscape
     modal: false
@@ -34,6 +35,8 @@ Popup {
 
         objectName: "snackBarText"
         width: parent.width
+        // Messages can carry what a link or a file held: never read as markup.
+        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: 16
         wrapMode: Text.WordWrap

@@ -52,6 +52,7 @@ Drawer {
         spacing: 12
 
         Label {
+            textFormat: Text.PlainText
             text: qsTr("activity_detail")
             font.pixelSize: 24
             font.bold: true
@@ -72,6 +73,7 @@ Drawer {
                 Label {
                     Layout.preferredWidth: 120
                     Layout.alignment: Qt.AlignTop
+                    textFormat: Text.PlainText
                     text: modelData.label
                     color: "#6B7280"
                     font.pixelSize: 16
@@ -80,6 +82,7 @@ Drawer {
                 Label {
                     objectName: "detailValue"
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: modelData.value
                     color: "#111827"
                     font.pixelSize: 16

@@ -79,6 +79,7 @@ Drawer {
         spacing: 8
 
         Label {
+            textFormat: Text.PlainText
             text: "Tambah ke Koleksi"
             font.pixelSize: 22
             font.bold: true
@@ -92,6 +93,7 @@ Drawer {
             Layout.topMargin: 16
             Layout.bottomMargin: 16
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: "Belum ada koleksi. Buat baru di bawah!"
             color: "#6B7280"
             font.pixelSize: 15
@@ -109,6 +111,8 @@ Drawer {
             ScrollBar.vertical: ScrollBar {}
 
             delegate: CheckDelegate {
+                id: checkRow
+
                 required property var modelData
 
                 objectName: "collectionCheck_" + modelData.name
@@ -118,6 +122,14 @@ Drawer {
                 checked: modelData.checked
                 Material.accent: "#0F766E"
                 onToggled: sheet.toggle(modelData.id)
+                // A collection's name is the user's text: shown as it is, never as markup.
+                contentItem: Label {
+                    text: checkRow.text
+                    textFormat: Text.PlainText
+                    font: checkRow.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
 

@@ -41,6 +41,7 @@ Dialog {
     Label {
         objectName: "confirmMessage"
         width: dialog.contentWidth
+        textFormat: Text.PlainText
         text: dialog.message
         font.pixelSize: 16
         color: "#374151"

@@ -112,6 +112,7 @@ Dialog {
             spacing: 6
 
             Label {
+                textFormat: Text.PlainText
                 text: qsTr("content_title_label")
                 font.pixelSize: 14
                 color: "#4B5563"
@@ -131,6 +132,7 @@ Dialog {
             Label {
                 visible: !dialog.editing
                 Layout.topMargin: 8
+                textFormat: Text.PlainText
                 text: qsTr("content_type")
                 font.pixelSize: 14
                 font.bold: true
@@ -160,6 +162,7 @@ Dialog {
 
             Label {
                 Layout.topMargin: 8
+                textFormat: Text.PlainText
                 text: dialog.contentType === "url" ? qsTr("url_address")
                                                    : (Lang.uiLang === "id" ? "File Terpilih" : "Selected File")
                 font.pixelSize: 14
@@ -227,6 +230,7 @@ Dialog {
                 objectName: "filePickerUnavailable"
                 visible: dialog.typedPath && dialog.contentType !== "url"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: qsTr("file_picker_unavailable")
                 font.pixelSize: 13
                 color: "#B91C1C"
@@ -237,6 +241,7 @@ Dialog {
                 objectName: "supportedFormatsHint"
                 visible: dialog.contentType !== "url"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: Lang.uiLang === "id" ? "Mendukung: HTML, PDF, Video, Audio, Gambar, Teks/Data"
                                            : "Supports: HTML, PDF, Video, Audio, Image, Text/Data"
                 font.pixelSize: 13

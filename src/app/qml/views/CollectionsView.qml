@@ -88,6 +88,7 @@ Item {
                     Label {
                         objectName: "collectionName"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: collectionCard.modelData.name
                         font.pixelSize: 17
                         font.bold: true
@@ -97,6 +98,7 @@ Item {
 
                     Label {
                         objectName: "collectionCount"
+                        textFormat: Text.PlainText
                         text: collectionCard.modelData.count + " Aktivitas"
                         font.pixelSize: 14
                         color: "#6B7280"

@@ -50,6 +50,7 @@ Item {
                 objectName: "externalCountLine"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: view.dashboard.externalTiles.length + " " + qsTr("external_content_count")
                 font.pixelSize: 17
                 font.bold: true
@@ -124,6 +125,7 @@ Item {
                             objectName: "externalBadge"
                             anchors.centerIn: parent
                             width: Math.min(implicitWidth, parent.width - 12)
+                            textFormat: Text.PlainText
                             text: cell.modelData.badge
                             color: "white"
                             font.pixelSize: 11
@@ -151,6 +153,7 @@ Item {
                         Label {
                             objectName: "externalTitle"
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: cell.modelData.title
                             font.pixelSize: 16
                             font.bold: true
@@ -162,6 +165,7 @@ Item {
                         Label {
                             objectName: "externalType"
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: cell.modelData.type === "url" ? qsTr("web_url_type") : qsTr("local_file_type")
                             font.pixelSize: 13
                             color: "#6B7280"

@@ -34,6 +34,7 @@ Item {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: qsTr("no_favorites")
             font.pixelSize: 20
             font.bold: true
@@ -44,6 +45,7 @@ Item {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: qsTr("favorites_desc")
             font.pixelSize: 15
             color: "#6B7280"
@@ -74,6 +76,7 @@ Item {
                 objectName: "favoritesCountLine"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: view.dashboard.favoriteCards.length + " " + qsTr("favorites_count_label")
                 font.pixelSize: 17
                 font.bold: true

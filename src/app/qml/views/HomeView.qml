@@ -86,6 +86,7 @@ ListView {
 
                 anchors.fill: parent
                 anchors.margins: 12
+                textFormat: Text.PlainText
                 text: view.dashboard.activePhaseDescription
                 color: "#1F2937"
                 font.pixelSize: 16
@@ -102,6 +103,7 @@ ListView {
             Label {
                 objectName: "countLine"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: (view.dashboard.searching ? view.dashboard.resultCount : view.dashboard.phaseCount) + " "
                       + qsTr("activities_found")
                 color: "#4B5563"
@@ -111,6 +113,7 @@ ListView {
 
             Label {
                 visible: view.dashboard.searching
+                textFormat: Text.PlainText
                 text: Lang.uiLang === "id" ? "Semua Fase" : "All Phases"
                 color: "#4B5563"
                 font.pixelSize: 15
@@ -240,6 +243,7 @@ ListView {
             anchors.rightMargin: view.margin
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
+            textFormat: Text.PlainText
             text: row.header
             font.pixelSize: 18
             font.bold: true
@@ -289,6 +293,7 @@ ListView {
             visible: !view.dashboard.isLoading && view.count === 0
             color: "#6B7280"
             font.pixelSize: 17
+            textFormat: Text.PlainText
             text: view.dashboard.searching
                   ? (view.dashboard.favoritesOnly ? "Belum ada aktivitas favorit." : qsTr("no_activities_found"))
                   : qsTr("no_materials_available")

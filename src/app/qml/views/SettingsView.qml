@@ -29,6 +29,7 @@ Flickable {
 
         Label {
             objectName: "settingsHeading"
+            textFormat: Text.PlainText
             text: qsTr("lang_and_translation")
             font.pixelSize: 22
             font.bold: true
@@ -52,6 +53,7 @@ Flickable {
                 spacing: 14
 
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTr("app_lang")
                     font.pixelSize: 17
                     font.bold: true
@@ -85,6 +87,7 @@ Flickable {
 
                 Label {
                     Layout.topMargin: 8
+                    textFormat: Text.PlainText
                     text: view.english ? "Translate to" : "Terjemahkan ke"
                     font.pixelSize: 15
                     color: "#4B5563"
