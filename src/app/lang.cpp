@@ -77,7 +77,7 @@ int Lang::targetIndex() const
 void Lang::setUiLang(const QString &code)
 {
     if (!TranslationHelper::setUiLang(code))
-        StoreNotice::reportFailedWrite();
+        StoreNotice::reportNotSaved();
     emit settingsChanged();
 }
 
@@ -87,21 +87,21 @@ void Lang::chooseTarget(const QString &code)
                                           : TranslationHelper::saveSettings(code, translateUiEnabled(),
                                                                             translateContentEnabled());
     if (!stored)
-        StoreNotice::reportFailedWrite();
+        StoreNotice::reportNotSaved();
     emit settingsChanged();
 }
 
 void Lang::setTranslateUi(bool on)
 {
     if (!TranslationHelper::saveSettings(translateToLang(), on, translateContentEnabled()))
-        StoreNotice::reportFailedWrite();
+        StoreNotice::reportNotSaved();
     emit settingsChanged();
 }
 
 void Lang::setTranslateContent(bool on)
 {
     if (!TranslationHelper::saveSettings(translateToLang(), translateUiEnabled(), on))
-        StoreNotice::reportFailedWrite();
+        StoreNotice::reportNotSaved();
     emit settingsChanged();
 }
 

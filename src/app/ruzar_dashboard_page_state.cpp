@@ -92,7 +92,7 @@ void RuzarDashboardPageState::initState()
     BrowserState::registerVisit(_currentEntry());
     rebuild();
     if (Preferences *store = Preferences::shared(); store && store->isReadOnly())
-        QTimer::singleShot(0, this, [] { StoreNotice::reportReadOnlyStart(); });
+        QTimer::singleShot(0, this, [] { StoreNotice::reportNotSaved(); });
 }
 
 void RuzarDashboardPageState::_initDeepLinks()

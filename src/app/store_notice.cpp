@@ -21,12 +21,7 @@ void StoreNotice::report(const NumbaraError &error)
         instance()->announce();
 }
 
-void StoreNotice::reportFailedWrite()
-{
-    instance()->announce();
-}
-
-void StoreNotice::reportReadOnlyStart()
+void StoreNotice::reportNotSaved()
 {
     instance()->announce();
 }

@@ -18,10 +18,9 @@ public:
     // A store operation failed with error: announces the notice if it was a failed write and none was
     // announced in this run.
     static void report(const NumbaraError &error);
-    // A settings write that returned false (the language settings report so instead of throwing).
-    static void reportFailedWrite();
-    // At start: the settings file could not be read and nothing will be saved.
-    static void reportReadOnlyStart();
+    // A settings write that returned false (the language settings report so instead of throwing), or
+    // a start whose settings file could not be read, so that nothing will be saved.
+    static void reportNotSaved();
 
     // The message of the current language for the data folder dataDir.
     static QString message(const QString &dataDir);

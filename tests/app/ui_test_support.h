@@ -13,11 +13,11 @@
 // One step of a test that is a helper function of the suite: a check that failed inside the helper ends
 // the test right there, as it would in the test itself, instead of letting it go on with what is not
 // there.
-#define UI_STEP(...)                                                                                     \
-    do {                                                                                                 \
-        __VA_ARGS__;                                                                                     \
-        if (QTest::currentTestFailed())                                                                  \
-            return;                                                                                      \
+#define UI_STEP(...)                                                                                         \
+    do {                                                                                                     \
+        __VA_ARGS__;                                                                                         \
+        if (QTest::currentTestFailed())                                                                      \
+            return;                                                                                          \
     } while (false)
 
 namespace UiTest {
@@ -34,35 +34,33 @@ inline QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
-// Items made by repeaters and views are visual children only, so walk the item tree (visible only
-// when asked, so that hidden twins of a name do not match).
-inline QQuickItem *findItem(QQuickItem *root, const QString &name, bool visibleOnly = true)
+// The first item below root, depth first, that matches (visible ones only, when asked). Items made by
+// repeaters and views are visual children only, so the item tree is walked, not the object tree.
+template <typename Match> QQuickItem *findFirst(QQuickItem *root, const Match &match, bool visibleOnly = true)
 {
     if (!root || (visibleOnly && !root->isVisible()))
         return nullptr;
-    if (root->objectName() == name)
+    if (match(root))
         return root;
     const QList<QQuickItem *> children = root->childItems();
     for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name, visibleOnly))
+        if (QQuickItem *found = findFirst(child, match, visibleOnly))
             return found;
     }
     return nullptr;
 }
 
+// By objectName (visible only when asked, so that hidden twins of a name do not match).
+inline QQuickItem *findItem(QQuickItem *root, const QString &name, bool visibleOnly = true)
+{
+    return findFirst(
+        root, [&name](QQuickItem *item) { return item->objectName() == name; }, visibleOnly);
+}
+
 // The first visible item whose "text" is text (for controls of Qt's own that have no object name).
 inline QQuickItem *findByText(QQuickItem *root, const QString &text)
 {
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->property("text").toString() == text)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findByText(child, text))
-            return found;
-    }
-    return nullptr;
+    return findFirst(root, [&text](QQuickItem *item) { return item->property("text").toString() == text; });
 }
 
 inline QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)

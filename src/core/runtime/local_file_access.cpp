@@ -36,15 +36,9 @@ bool isInside(const QString &path, const QString &folder)
 #endif
 }
 
-} // namespace
-
-namespace LocalFileAccess {
-
-QString allowedFolder(const QUrl &page, const QString &preparedContentDir)
+// The allowed folder of a local page whose path is already resolved.
+QString allowedFolderOfPath(const QString &pagePath, const QString &preparedContentDir)
 {
-    if (!page.isLocalFile())
-        return {};
-    const QString pagePath = resolvedPath(page.toLocalFile());
     const QString prepared = preparedContentDir.isEmpty() ? QString() : resolvedPath(preparedContentDir);
     if (isInside(pagePath, prepared)) {
         // "<language>/<grade>/..." below the prepared-content folder.
@@ -55,6 +49,17 @@ QString allowedFolder(const QUrl &page, const QString &preparedContentDir)
     return QFileInfo(pagePath).absolutePath();
 }
 
+} // namespace
+
+namespace LocalFileAccess {
+
+QString allowedFolder(const QUrl &page, const QString &preparedContentDir)
+{
+    if (!page.isLocalFile())
+        return {};
+    return allowedFolderOfPath(resolvedPath(page.toLocalFile()), preparedContentDir);
+}
+
 bool mayLoad(const QUrl &request, const QUrl &page, const QString &preparedContentDir, bool topLevelPage)
 {
     if (topLevelPage || !page.isLocalFile() || request.scheme().compare(u"file"_s, Qt::CaseInsensitive) != 0)
@@ -62,9 +67,8 @@ bool mayLoad(const QUrl &request, const QUrl &page, const QString &preparedConte
     if (!request.isLocalFile())
         return false; // a file URL with a host: a share on another machine
     const QString requested = resolvedPath(request.toLocalFile());
-    if (requested == resolvedPath(page.toLocalFile()))
-        return true;
-    return isInside(requested, allowedFolder(page, preparedContentDir));
+    const QString pagePath = resolvedPath(page.toLocalFile());
+    return requested == pagePath || isInside(requested, allowedFolderOfPath(pagePath, preparedContentDir));
 }
 
 } // namespace LocalFileAccess
