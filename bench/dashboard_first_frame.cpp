@@ -9,7 +9,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
 
@@ -29,7 +28,7 @@ static QObject *findNamed(QQuickItem *item, const QString &name)
 
 int main(int argc, char *argv[])
 {
-    QtWebEngineQuick::initialize();
+    AppServices::prepareGraphics();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Numbara"_s);
     QQuickStyle::setStyle(u"Material"_s);

@@ -1,18 +1,18 @@
 #include "app_services.h"
 #include "deep_links.h"
 #include "platform/app_paths.h"
+#include "web_part_warmer.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    // Must come before the application object: it sets up the shared graphics context.
-    QtWebEngineQuick::initialize();
+    AppServices::prepareGraphics();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Numbara"_s);
     QGuiApplication::setApplicationDisplayName(u"Numbara"_s);
@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Numbara/Main.qml"_s));
+    // The first activity finds the web engine already loaded.
+    WebPartWarmer::warmAfterFirstFrame(qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)), engine);
     const auto toFront = [&engine] { AppServices::bringToFront(engine); };
     QObject::connect(&deepLinks, &DeepLinks::activateRequested, &app, toFront);
     QObject::connect(&deepLinks, &DeepLinks::linkReceived, &app, toFront);

@@ -7,7 +7,6 @@
 #include "translation_bridge.h"
 
 #include "app_services.h"
-#include "local_file_guard.h"
 #include "store_notice.h"
 
 #include <QClipboard>
@@ -130,7 +129,6 @@ void ActivityView::start()
     if (_started)
         return;
     _started = true;
-    LocalFileGuard::install();
     BrowserState::registerVisit(_currentEntry());
     _createController();
 }

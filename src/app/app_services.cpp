@@ -12,11 +12,16 @@
 #include "runtime/activity_asset_preparer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -29,6 +34,12 @@ QPointer<QNetworkAccessManager> g_network;
 QPointer<TranslationService> g_translationService;
 
 } // namespace
+
+void AppServices::prepareGraphics()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+}
 
 void AppServices::initialize()
 {
@@ -62,6 +73,17 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
 void AppServices::setupEngine(QQmlEngine &engine)
 {
     engine.addImageProvider(QStringLiteral("tile"), new TileImageProvider(assets()));
+    addWebPartImportPath(engine);
+}
+
+void AppServices::addWebPartImportPath(QQmlEngine &engine)
+{
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {appDir.filePath(u"qml"_s), appDir.filePath(u"../qml"_s)}) {
+        const QString folder = QDir::cleanPath(candidate);
+        if (QFileInfo::exists(folder + u"/Numbara/Web/qmldir"_s) && !engine.importPathList().contains(folder))
+            engine.addImportPath(folder);
+    }
 }
 
 void AppServices::setDeepLinks(DeepLinks *deepLinks)

@@ -14,6 +14,11 @@ class TranslationService;
 // QML engine loads, and handed to the QML-facing objects that the engine creates.
 class AppServices {
 public:
+    // Before the application object: the graphics setup the web engine needs when the activity page
+    // loads it later (one OpenGL context shared by all windows, Qt Quick on OpenGL), so that the engine
+    // itself need not be loaded at start.
+    static void prepareGraphics();
+
     // Opens the preferences in the application-support directory and the assets beside the executable,
     // then initialises the language settings.
     static void initialize();
@@ -21,8 +26,14 @@ public:
     // The same with explicit folders; tests use it with a fixture asset set and a temporary directory.
     static void initialize(const QString &assetRoot, const QString &preferencesFile);
 
-    // Gives the engine what the QML module needs beyond its types (the tile pictures).
+    // Gives the engine what the QML module needs beyond its types (the tile pictures, where the web part
+    // lies).
     static void setupEngine(QQmlEngine &engine);
+
+    // Adds the folder that holds the web part (the QML module Numbara.Web) to engine's import paths:
+    // "qml" beside the executable when installed, "qml" at the top of a build tree (beside the folders
+    // of the app, the tests and the benchmarks).
+    static void addWebPartImportPath(QQmlEngine &engine);
 
     // Brings the engine's windows to the front, out of the minimised state: a later start or a link
     // asked for them.

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import QtWebEngine
 import QtWebChannel
 import Numbara
+import Numbara.Web
 
 // Toolbar (reload, favourite, zoom, share) above the embedded web view of one activity or content.
 Item {
@@ -148,7 +149,8 @@ Item {
 
                 objectName: "activityWebView"
                 anchors.fill: parent
-                url: activityView.loadUrl
+                // No page before the guard that keeps local pages in their folder is in place.
+                url: LocalFileGuard.active ? activityView.loadUrl : ""
                 webChannel: activityView.bridge ? channel : null
                 visible: activityView.status === ActivityView.Ready && !root.covered
                 settings.javascriptEnabled: true

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QtQml/qqmlregistration.h>
 
 // Keeps pages loaded from local files to their own folder (an activity to its prepared grade folder):
 // a request of such a page for any other local file is blocked, whether by fetch, XHR or a frame.
@@ -17,4 +19,18 @@ public:
 
     // Installs the guard on the default profile; later calls do nothing.
     static void install();
+};
+
+// What QML sees of the guard. Creating it installs the guard, so a web view that binds its address to
+// `active` cannot load a page before the guard is in place.
+class LocalFileGuardState : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(LocalFileGuard)
+    QML_SINGLETON
+    Q_PROPERTY(bool active READ active CONSTANT)
+
+public:
+    explicit LocalFileGuardState(QObject *parent = nullptr);
+
+    bool active() const { return true; }
 };

@@ -32,3 +32,8 @@ void LocalFileGuard::install()
     installed = new LocalFileGuard(QCoreApplication::instance());
     QQuickWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(installed);
 }
+
+LocalFileGuardState::LocalFileGuardState(QObject *parent) : QObject(parent)
+{
+    LocalFileGuard::install();
+}
