@@ -16,6 +16,7 @@
 // when it is not set); bench/tap_to_question.sh runs both cases against webview_floor.
 
 #include "app_services.h"
+#include "web_part_warmer.h"
 #include "question_watch.h"
 #include "ui_test_support.h"
 
@@ -64,14 +65,16 @@ int main(int argc, char *argv[])
 {
     // As the app does: the web engine is loaded on demand with the first activity page, and it needs the
     // shared OpenGL contexts and the OpenGL scene graph, which are chosen before the application object.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+    AppServices::prepareGraphics();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Numbara"_s);
     QGuiApplication::setApplicationDisplayName(u"Numbara"_s);
     QQuickStyle::setStyle(u"Material"_s);
     const bool preparedGrade = app.arguments().contains(u"--prepared"_s);
+    // --warm: the web engine's libraries are loaded before the tap, as the app loads them once its
+    // window has been idle for a moment; without it, the tap finds nothing loaded.
+    const bool warmed = app.arguments().contains(u"--warm"_s);
 
     // Never the pupil's own data folder.
     QTemporaryDir scratch;
@@ -94,6 +97,11 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitFor([&] { return tileBody(window, u"MA1011"_s) && tileBody(window, u"MA1012"_s); },
                          10000))
         return fail("the element Bilangan did not show tiles MA1011 and MA1012");
+    if (warmed) {
+        const QFuture<QStringList> loading = WebPartWarmer::load(WebPartWarmer::pluginLibraries(engine));
+        if (!QTest::qWaitFor([&] { return loading.isFinished(); }, 30000) || !loading.result().isEmpty())
+            return fail("the web engine's libraries did not load");
+    }
     QTest::qWait(kSettleMs);
 
     QuestionWatch watch(window, [root] { return findItem(root, u"activityWebView"_s, false); });
