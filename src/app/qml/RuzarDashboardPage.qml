@@ -23,8 +23,9 @@ Page {
 
     // Opens the detail sheet of one catalogue entry.
     function showActivityDetail(entry) {
-        detailSheet.startColor = dashboardState.activePhaseColor;
-        detailSheet.showDetail(dashboardState.detail(entry));
+        const sheet = page.loaded(detailSheetLoader);
+        sheet.startColor = dashboardState.activePhaseColor;
+        sheet.showDetail(dashboardState.detail(entry));
     }
 
     // Create dialog; onCreated runs after a successful creation.
@@ -53,10 +54,8 @@ Page {
     // Closes the drawer and every sheet and dialog, so that none of them acts on what lies beneath a
     // page opened meanwhile (a link can open an activity at any moment).
     function closePopups() {
-        drawer.close();
-        detailSheet.close();
-        const loaders = [addToCollectionLoader, collectionNameLoader, deleteCollectionLoader, externalContentLoader,
-                         deleteContentLoader];
+        const loaders = [drawerLoader, detailSheetLoader, addToCollectionLoader, collectionNameLoader,
+                         deleteCollectionLoader, externalContentLoader, deleteContentLoader];
         for (const loader of loaders) {
             if (loader.item)
                 loader.item.close();
@@ -75,8 +74,8 @@ Page {
             return top && top !== page && top.url !== undefined ? top.url : "";
         }
         windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width : page.width
-        onSnackBar: message => snackBar.show(message)
-        onStoreNotice: message => snackBar.show(message, 10000)
+        onSnackBar: message => page.loaded(snackBarLoader).show(message)
+        onStoreNotice: message => page.loaded(snackBarLoader).show(message, 10000)
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
             const stack = page.StackView.view;
             page.closePopups();
@@ -106,7 +105,7 @@ Page {
                 icon.source: dashboardState.hasSelectedCollection ? "qrc:/Numbara/icons/arrow_back.svg"
                                                          : "qrc:/Numbara/icons/menu.svg"
                 icon.color: "#111827"
-                onClicked: dashboardState.hasSelectedCollection ? dashboardState.clearSelectedCollection() : drawer.open()
+                onClicked: dashboardState.hasSelectedCollection ? dashboardState.clearSelectedCollection() : page.loaded(drawerLoader).open()
             }
 
             Label {
@@ -161,82 +160,100 @@ Page {
         }
     }
 
-    Drawer {
-        id: drawer
+    // The drawer and its entries are not part of the first frame: made right after it, or at once when
+    // the menu is used before.
+    Loader {
+        id: drawerLoader
 
-        objectName: "drawer"
-        width: Math.min(320, page.width * 0.8)
-        height: page.ApplicationWindow.window ? page.ApplicationWindow.window.height : page.height
+        active: false
+        sourceComponent: Component {
+            Drawer {
+                id: drawer
 
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
+                objectName: "drawer"
+                width: Math.min(320, page.width * 0.8)
+                height: page.ApplicationWindow.window ? page.ApplicationWindow.window.height : page.height
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 140
-                color: page.accent
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
 
-                Column {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 20
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 20
-                    spacing: 6
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 140
+                        color: page.accent
 
-                    Label {
-                        textFormat: Text.PlainText
-                        text: "NUMBARA " + qsTr("math")
-                        color: "white"
-                        font.pixelSize: 24
-                        font.bold: true
+                        Column {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 20
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 20
+                            spacing: 6
+
+                            Label {
+                                textFormat: Text.PlainText
+                                text: "NUMBARA " + qsTr("math")
+                                color: "white"
+                                font.pixelSize: 24
+                                font.bold: true
+                            }
+
+                            Label {
+                                textFormat: Text.PlainText
+                                text: Lang.uiLang === "id" ? "Belajar interaktif menyenangkan" : "Fun interactive learning"
+                                color: "white"
+                                opacity: 0.9
+                                font.pixelSize: 15
+                            }
+                        }
                     }
 
-                    Label {
-                        textFormat: Text.PlainText
-                        text: Lang.uiLang === "id" ? "Belajar interaktif menyenangkan" : "Fun interactive learning"
-                        color: "white"
-                        opacity: 0.9
-                        font.pixelSize: 15
+                    Repeater {
+                        model: [
+                            { view: DashboardView.Home, key: "menu_home", icon: "home" },
+                            { view: DashboardView.Collections, key: "menu_collections", icon: "folder_special" },
+                            { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
+                            { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
+                            { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
+                            { view: DashboardView.Settings, key: "menu_settings", icon: "settings" }
+                        ]
+
+                        ItemDelegate {
+                            required property var modelData
+
+                            readonly property bool current: dashboardState.currentView === modelData.view
+
+                            objectName: "drawerEntry_" + modelData.key
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 56
+                            text: qsTr(modelData.key)
+                            font.pixelSize: 16
+                            font.bold: current
+                            icon.source: "qrc:/Numbara/icons/" + modelData.icon + ".svg"
+                            icon.color: current ? page.accent : "#4B5563"
+                            Material.foreground: current ? page.accent : "#1F2937"
+                            highlighted: current
+                            onClicked: {
+                                dashboardState.switchView(modelData.view);
+                                drawer.close();
+                            }
+                        }
+                    }
+
+                    Item {
+                        Layout.fillHeight: true
                     }
                 }
             }
+        }
+    }
 
-            Repeater {
-                model: [
-                    { view: DashboardView.Home, key: "menu_home", icon: "home" },
-                    { view: DashboardView.Collections, key: "menu_collections", icon: "folder_special" },
-                    { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
-                    { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
-                    { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
-                    { view: DashboardView.Settings, key: "menu_settings", icon: "settings" }
-                ]
+    Connections {
+        target: page.Window.window
+        enabled: !drawerLoader.active
 
-                ItemDelegate {
-                    required property var modelData
-
-                    readonly property bool current: dashboardState.currentView === modelData.view
-
-                    objectName: "drawerEntry_" + modelData.key
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 56
-                    text: qsTr(modelData.key)
-                    font.pixelSize: 16
-                    font.bold: current
-                    icon.source: "qrc:/Numbara/icons/" + modelData.icon + ".svg"
-                    icon.color: current ? page.accent : "#4B5563"
-                    Material.foreground: current ? page.accent : "#1F2937"
-                    highlighted: current
-                    onClicked: {
-                        dashboardState.switchView(modelData.view);
-                        drawer.close();
-                    }
-                }
-            }
-
-            Item {
-                Layout.fillHeight: true
-            }
+        function onFrameSwapped() {
+            Qt.callLater(() => drawerLoader.active = true);
         }
     }
 
@@ -301,31 +318,42 @@ Page {
         }
     }
 
-    RoundButton {
-        objectName: "floatingAddButton"
+    // The floating "+" button exists only in the views that offer it.
+    Loader {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
-        width: 64
-        height: 64
-        visible: (dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection)
-                 || dashboardState.currentView === DashboardView.External
-        highlighted: true
-        Material.accent: page.accent
-        icon.source: "qrc:/Numbara/icons/add.svg"
-        icon.color: "white"
-        icon.width: 30
-        icon.height: 30
-        onClicked: dashboardState.currentView === DashboardView.Collections ? page.showCreateCollectionDialog()
-                                                                    : page.showAddExternalContentDialog()
+        active: (dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection)
+                || dashboardState.currentView === DashboardView.External
+        sourceComponent: Component {
+            RoundButton {
+                objectName: "floatingAddButton"
+                width: 64
+                height: 64
+                highlighted: true
+                Material.accent: page.accent
+                icon.source: "qrc:/Numbara/icons/add.svg"
+                icon.color: "white"
+                icon.width: 30
+                icon.height: 30
+                onClicked: dashboardState.currentView === DashboardView.Collections
+                           ? page.showCreateCollectionDialog() : page.showAddExternalContentDialog()
+            }
+        }
     }
 
-    ActivityDetailSheet {
-        id: detailSheet
+    Loader {
+        id: detailSheetLoader
 
-        onStartRequested: entry => dashboardState.openActivity(entry)
-        onArchiveRequested: entry => dashboardState.toggleArchive(entry)
-        onCollectionRequested: entry => page.showAddToCollectionSheet(entry)
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component {
+            ActivityDetailSheet {
+                onStartRequested: entry => dashboardState.openActivity(entry)
+                onArchiveRequested: entry => dashboardState.toggleArchive(entry)
+                onCollectionRequested: entry => page.showAddToCollectionSheet(entry)
+            }
+        }
     }
 
     Loader {
@@ -408,7 +436,12 @@ Page {
         }
     }
 
-    SnackBar {
-        id: snackBar
+    Loader {
+        id: snackBarLoader
+
+        active: false
+        sourceComponent: Component {
+            SnackBar {}
+        }
     }
 }

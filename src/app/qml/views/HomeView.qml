@@ -17,6 +17,8 @@ ListView {
                                       / dashboard.columnCount
     readonly property real tileHeight: tileWidth / 0.9
 
+    property bool firstFrameShown: false
+
     signal openRequested(int entry)
     signal detailRequested(int entry)
 
@@ -28,8 +30,18 @@ ListView {
     // The rows are not selectable. Without this, a view whose rows come back after an empty result
     // makes its first row current and hands it the focus, taking it from the search field.
     currentIndex: -1
-    cacheBuffer: 400
+    // Rows below the window are made ahead only once the first frame is out: it needs the rows in view.
+    cacheBuffer: firstFrameShown ? 400 : 0
     ScrollBar.vertical: ScrollBar {}
+
+    Connections {
+        target: view.Window.window
+        enabled: !view.firstFrameShown
+
+        function onFrameSwapped() {
+            view.firstFrameShown = true;
+        }
+    }
 
     header: Column {
         id: headerColumn
