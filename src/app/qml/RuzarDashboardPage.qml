@@ -263,7 +263,10 @@ Page {
         anchors.fill: parent
         currentIndex: dashboardState.currentView
 
-        // Index order is the order of DashboardView.
+        // Index order is the order of DashboardView. Each view is loaded the first time it is
+        // shown, which is told from the page state rather than StackLayout.isCurrentItem: in Qt 6.4
+        // StackLayout makes its attached object without a parent and never deletes it, so every
+        // page would leave five of them behind.
         Loader {
             active: true
             sourceComponent: HomeView {
@@ -274,7 +277,7 @@ Page {
         }
 
         Loader {
-            active: StackLayout.isCurrentItem || item !== null
+            active: dashboardState.currentView === DashboardView.Collections || item !== null
             sourceComponent: CollectionsView {
                 dashboard: dashboardState
                 onOpenRequested: entry => dashboardState.openActivity(entry)
@@ -285,7 +288,7 @@ Page {
         }
 
         Loader {
-            active: StackLayout.isCurrentItem || item !== null
+            active: dashboardState.currentView === DashboardView.Archive || item !== null
             sourceComponent: ArchiveView {
                 dashboard: dashboardState
                 onOpenRequested: entry => dashboardState.openActivity(entry)
@@ -294,7 +297,7 @@ Page {
         }
 
         Loader {
-            active: StackLayout.isCurrentItem || item !== null
+            active: dashboardState.currentView === DashboardView.External || item !== null
             sourceComponent: ExternalContentView {
                 dashboard: dashboardState
                 onEditRequested: content => page.showEditExternalContentDialog(content)
@@ -303,14 +306,14 @@ Page {
         }
 
         Loader {
-            active: StackLayout.isCurrentItem || item !== null
+            active: dashboardState.currentView === DashboardView.Settings || item !== null
             sourceComponent: SettingsView {
                 accent: dashboardState.activePhaseColor
             }
         }
 
         Loader {
-            active: StackLayout.isCurrentItem || item !== null
+            active: dashboardState.currentView === DashboardView.Favorites || item !== null
             sourceComponent: FavoritesView {
                 dashboard: dashboardState
                 onOpenRequested: index => dashboardState.openFavorite(index)
