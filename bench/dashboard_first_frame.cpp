@@ -2,6 +2,7 @@
 // frame of the dashboard; with --loaded, at the first frame after the catalogue has been shown.
 
 #include "app_services.h"
+#include "launch_clock.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -44,10 +45,12 @@ int main(int argc, char *argv[])
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
         QObject *page = findNamed(window->contentItem(), u"dashboardPage"_s);
         QObject *state = page ? page->property("dashboard").value<QObject *>() : nullptr;
-        if (!waitForCatalogue || (state && !state->property("isLoading").toBool()))
+        if (!waitForCatalogue || (state && !state->property("isLoading").toBool())) {
+            reportFirstFrame();
             QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
-        else
+        } else {
             window->update();
+        }
     });
     return QGuiApplication::exec();
 }

@@ -1,6 +1,8 @@
 // Floor for the start-up benchmark: a minimal Qt Quick Controls (Material) window that quits as soon as
 // its first frame has been drawn.
 
+#include "launch_clock.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -22,7 +24,9 @@ int main(int argc, char *argv[])
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
     if (!window)
         return 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
+        reportFirstFrame();
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
     return QGuiApplication::exec();
 }
