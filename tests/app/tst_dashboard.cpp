@@ -69,6 +69,7 @@ private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
     QObject *dashboard() { return item(u"dashboardPage"_s)->property("dashboard").value<QObject *>(); }
     void openDrawerEntry(const QString &key);
+    void waitForDrawerClosed();
     void typeSearch(const QString &text);
 
     std::unique_ptr<QTemporaryDir> _data;
@@ -118,7 +119,15 @@ void TstDashboard::openDrawerEntry(const QString &key)
     QTRY_VERIFY(entry->property("visible").toBool() && entry->window());
     QTest::qWait(400); // the drawer slides in
     click(entry);
-    QTest::qWait(400);
+    UI_STEP(waitForDrawerClosed());
+}
+
+void TstDashboard::waitForDrawerClosed()
+{
+    // Until the drawer has slid out, its overlay takes the clicks meant for the page.
+    QObject *drawer = _window->findChild<QObject *>(u"drawer"_s);
+    QVERIFY(drawer);
+    QTRY_VERIFY(!drawer->property("visible").toBool());
 }
 
 void TstDashboard::typeSearch(const QString &text)
@@ -233,7 +242,7 @@ void TstDashboard::languageChangeRelabelsAndKeepsState()
     QCOMPARE(text(item(u"drawerEntry_menu_collections"_s)), u"My Collections"_s);
     QTest::qWait(400);
     click(item(u"drawerEntry_menu_home"_s));
-    QTest::qWait(400);
+    UI_STEP(waitForDrawerClosed());
     QCOMPARE(text(item(u"appBarTitle"_s)), u"NUMBARA Math"_s);
     QCOMPARE(text(item(u"search_text_field"_s)), u"b"_s);
     QVERIFY(text(item(u"countLine"_s)).endsWith(u" activities found"_s));
