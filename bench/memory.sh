@@ -7,21 +7,9 @@ set -euo pipefail
 build=${1:?build dir with bin/numbara}
 settle=${2:-10}
 activity=${3:-MA1011}
-export QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
-[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-work=$(mktemp -d)
-xpid=
-cleanup() {
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-if command -v Xvfb >/dev/null; then
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 >/dev/null 2>&1 & xpid=$!
-  exec 3>&-
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/common.sh"
+if start_xvfb; then
+  export DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb
 else
   export QT_QPA_PLATFORM=offscreen
 fi

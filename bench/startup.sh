@@ -6,11 +6,8 @@
 set -euo pipefail
 build=${1:?build dir with NUMBARA_BUILD_BENCH=ON}
 runs=${2:-15}
-export NUMBARA_DATA_DIR=$(mktemp -d)
-export QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
-[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+source "$(dirname "$0")/common.sh"
+export NUMBARA_DATA_DIR=$work/data
 # command... -> "<ms to the first frame> <ms to the end of the process>", both from the launch; the
 # program reports its first frame itself (first_frame_ms=, from NUMBARA_BENCH_T0).
 measure() {
@@ -40,9 +37,6 @@ run_set() {
 }
 
 QT_QPA_PLATFORM=offscreen run_set offscreen
-if command -v Xvfb >/dev/null; then
-  Xvfb :97 -screen 0 1280x800x24 >/dev/null 2>&1 & xpid=$!
-  sleep 1
-  DISPLAY=:97 QT_QPA_PLATFORM=xcb run_set xvfb
-  kill $xpid
+if start_xvfb; then
+  DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb run_set xvfb
 fi

@@ -15,17 +15,8 @@
 set -euo pipefail
 build=${1:?build dir with NUMBARA_BUILD_BENCH=ON}
 runs=${2:-11}
-export QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
-[ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-work=$(mktemp -d)
-xpid=
-cleanup() {
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/common.sh"
 
-median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "-"}'; }
 field() { sed -n "s/.* $1=\([0-9.-]*\).*/\1/p"; } # name -> value from the lines on stdin
 # program args... -> its line of figures, or nothing when it gave none (then its last words go to
 # $work/errors)
@@ -73,13 +64,8 @@ run_set() {
 }
 
 QT_QPA_PLATFORM=offscreen run_set offscreen
-if command -v Xvfb >/dev/null; then
-  # Xvfb picks a free display and writes its number.
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 >/dev/null 2>&1 & xpid=$!
-  exec 3>&-
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb run_set xvfb
+if start_xvfb; then
+  DISPLAY=$xdisplay QT_QPA_PLATFORM=xcb run_set xvfb
 fi
 if [ -s "$work/errors" ]; then
   echo "runs that gave no figures ended with:"

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLibrary>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -67,13 +66,17 @@ void warmAfterFirstFrame(QQuickWindow *window, const QQmlEngine &engine, int idl
 {
     if (!window)
         return;
-    const QStringList libraries = pluginLibraries(engine);
-    if (libraries.isEmpty())
-        return;
+    // The engine owns the window, so it outlives the timer, which dies with the window. The plugin
+    // folders are looked up only then too: nothing of this runs before the first frame.
+    const QQmlEngine *enginePointer = &engine;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, libraries, idleMs, connection] {
+    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, enginePointer, idleMs, connection] {
         QObject::disconnect(*connection);
-        QTimer::singleShot(idleMs, window, [libraries] { load(libraries); });
+        QTimer::singleShot(idleMs, window, [enginePointer] {
+            const QStringList libraries = pluginLibraries(*enginePointer);
+            if (!libraries.isEmpty())
+                load(libraries);
+        });
     });
 }
 

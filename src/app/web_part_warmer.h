@@ -20,7 +20,8 @@ QStringList pluginLibraries(const QQmlEngine &engine);
 // Loads libraries on a worker thread; the future holds the ones that failed to load.
 QFuture<QStringList> load(const QStringList &libraries);
 
-// Starts load(pluginLibraries(engine)) idleMs after window's first frame.
+// Starts load(pluginLibraries(engine)) idleMs after the first frame of window, which must be one of
+// engine's windows (engine outlives it).
 void warmAfterFirstFrame(QQuickWindow *window, const QQmlEngine &engine, int idleMs = 3000);
 
 } // namespace WebPartWarmer

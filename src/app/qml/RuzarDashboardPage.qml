@@ -14,6 +14,8 @@ Page {
     property string initialPhaseCode: ""
     readonly property RuzarDashboardPageState dashboard: dashboardState
     readonly property color accent: "#0F766E"
+    // Set once the window has shown its first frame: what that frame does not need is made after it.
+    property bool firstFrameShown: false
 
     // The dialogs and sheets are made at their first use, so that start-up does not pay for them.
     function loaded(loader) {
@@ -165,7 +167,7 @@ Page {
     Loader {
         id: drawerLoader
 
-        active: false
+        active: page.firstFrameShown
         sourceComponent: Component {
             Drawer {
                 id: drawer
@@ -250,10 +252,10 @@ Page {
 
     Connections {
         target: page.Window.window
-        enabled: !drawerLoader.active
+        enabled: !page.firstFrameShown
 
         function onFrameSwapped() {
-            Qt.callLater(() => drawerLoader.active = true);
+            Qt.callLater(() => page.firstFrameShown = true);
         }
     }
 
@@ -271,6 +273,7 @@ Page {
             active: true
             sourceComponent: HomeView {
                 dashboard: dashboardState
+                rowsAhead: page.firstFrameShown
                 onOpenRequested: entry => dashboardState.openActivity(entry)
                 onDetailRequested: entry => page.showActivityDetail(entry)
             }

@@ -17,7 +17,9 @@ ListView {
                                       / dashboard.columnCount
     readonly property real tileHeight: tileWidth / 0.9
 
-    property bool firstFrameShown: false
+    // Whether rows below the window are made ahead; the dashboard turns it on after its first frame,
+    // which needs only the rows in view.
+    property bool rowsAhead: true
 
     signal openRequested(int entry)
     signal detailRequested(int entry)
@@ -30,18 +32,8 @@ ListView {
     // The rows are not selectable. Without this, a view whose rows come back after an empty result
     // makes its first row current and hands it the focus, taking it from the search field.
     currentIndex: -1
-    // Rows below the window are made ahead only once the first frame is out: it needs the rows in view.
-    cacheBuffer: firstFrameShown ? 400 : 0
+    cacheBuffer: rowsAhead ? 400 : 0
     ScrollBar.vertical: ScrollBar {}
-
-    Connections {
-        target: view.Window.window
-        enabled: !view.firstFrameShown
-
-        function onFrameSwapped() {
-            view.firstFrameShown = true;
-        }
-    }
 
     header: Column {
         id: headerColumn
