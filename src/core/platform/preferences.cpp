@@ -1,25 +1,15 @@
 #include "preferences.h"
 
+#include "atomic_file.h"
 #include "diagnostics.h"
 #include "errors.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QVariant>
-#include <algorithm>
-#include <cerrno>
 #include <cmath>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -61,33 +51,17 @@ Preferences::Preferences(QString filePath) : _filePath(std::move(filePath))
     }
 
     // Keep the damaged file for the user or for support; never write over it.
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmsszzz"_s);
-    const QString aside = _filePath + u".damaged-"_s + stamp;
     const QString reason =
         parseError.error != QJsonParseError::NoError ? parseError.errorString() : u"not a JSON object"_s;
-    if (QFile::rename(_filePath, aside))
+    if (const QString aside = AtomicFile::setAside(_filePath); !aside.isEmpty())
         printDiagnostic(u"Error reading preferences: "_s, reason + u"; kept as "_s + aside);
     else
         printDiagnostic(u"Error reading preferences: "_s, reason + u"; could not move it aside"_s);
 }
 
-// A write killed between creating its temporary and renaming it leaves "<name>.XXXXXX" (six letters or
-// digits, the form QSaveFile gives it). Only that form is removed: ".damaged-<time>" files are the user's.
 void Preferences::removeStaleTemporaries() const
 {
-    const QFileInfo info(_filePath);
-    const QDir dir = info.absoluteDir();
-    const QString prefix = info.fileName() + u'.';
-    const QStringList candidates =
-        dir.entryList({prefix + u"??????"_s}, QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString &name : candidates) {
-        const QStringView suffix = QStringView(name).sliced(prefix.size());
-        const bool plain = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-        });
-        if (plain && suffix.size() == 6)
-            QFile::remove(dir.filePath(name));
-    }
+    AtomicFile::removeStaleTemporaries(_filePath);
 }
 
 Preferences *Preferences::shared()
@@ -214,80 +188,13 @@ bool Preferences::commitValues(QJsonObject next)
     return true;
 }
 
-namespace {
-
-QString stepName(Preferences::WriteStep step)
-{
-    switch (step) {
-    case Preferences::WriteStep::Open:
-        return u"open"_s;
-    case Preferences::WriteStep::Write:
-        return u"write"_s;
-    case Preferences::WriteStep::Flush:
-        return u"flush"_s;
-    case Preferences::WriteStep::Sync:
-        return u"sync"_s;
-    case Preferences::WriteStep::Commit:
-        return u"commit"_s;
-    }
-    return QString();
-}
-
-// Forces the data to the disk, so that the rename below never exposes a file whose blocks are missing.
-bool syncToDisk(int handle)
-{
-#ifdef Q_OS_WIN
-    return _commit(handle) == 0;
-#else
-    return ::fsync(handle) == 0;
-#endif
-}
-
-} // namespace
-
 bool Preferences::writeFile(const QJsonObject &values)
 {
     const QByteArray bytes = QJsonDocument(values).toJson(QJsonDocument::Indented);
-    QDir().mkpath(QFileInfo(_filePath).absolutePath());
-    QSaveFile file(_filePath);
-    // QSaveFile::commit() of Qt 6.4 reports success although its own final flush failed (a full disk
-    // leaves an empty file), so every step is checked here, unbuffered, before commit() renames.
-    const auto fail = [&](WriteStep step, const QString &systemText) {
-        QString reason = systemText;
-        if (_failingStep == step)
-            reason = u"injected failure at step \"%1\""_s.arg(stepName(step));
-        else if (reason.isEmpty())
-            reason = u"%1 failed"_s.arg(stepName(step));
-        file.cancelWriting();
-        _lastWriteError = reason;
-        printDiagnostic(u"Error writing preferences: "_s, reason + u" ("_s + _filePath + u')');
-        return false;
-    };
-    const auto fileError = [&file] {
-        return file.error() != QFileDevice::NoError ? file.errorString() : QString();
-    };
-
-    if (_failingStep == WriteStep::Open || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(WriteStep::Open, fileError());
-    qint64 written = 0;
-    while (written < bytes.size() && _failingStep != WriteStep::Write) {
-        // A short write sets no error; the next call fails with the system's reason (a full disk).
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            break;
-        written += n;
-    }
-    if (written != bytes.size()) {
-        QString reason = fileError();
-        if (reason.isEmpty())
-            reason = u"only %1 of %2 bytes written"_s.arg(written).arg(bytes.size());
-        return fail(WriteStep::Write, reason);
-    }
-    if (_failingStep == WriteStep::Flush || !file.flush())
-        return fail(WriteStep::Flush, fileError());
-    if (_failingStep == WriteStep::Sync || !syncToDisk(file.handle()))
-        return fail(WriteStep::Sync, qt_error_string(errno));
-    if (_failingStep == WriteStep::Commit || !file.commit())
-        return fail(WriteStep::Commit, fileError());
-    return true;
+    QString reason;
+    if (AtomicFile::write(_filePath, bytes, &reason, _failingStep))
+        return true;
+    _lastWriteError = reason;
+    printDiagnostic(u"Error writing preferences: "_s, reason + u" ("_s + _filePath + u')');
+    return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "atomic_file.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@
 class Preferences {
 public:
     // The checked steps of one write, in order.
-    enum class WriteStep { Open, Write, Flush, Sync, Commit };
+    using WriteStep = AtomicFile::WriteStep;
 
     // Opens the store at filePath and removes temporaries that killed writes left beside it.
     // A missing file gives an empty store. A file that cannot be parsed is renamed aside
