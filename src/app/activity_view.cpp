@@ -1,6 +1,7 @@
 #include "activity_view.h"
 
 #include "language/translation_helper.h"
+#include "language/translation_request.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "runtime/activity_asset_preparer.h"
@@ -43,7 +44,14 @@ QString preparedRootOf(const QString &preparedFile, const QString &assetPath)
 
 } // namespace
 
-ActivityView::ActivityView(QObject *parent) : QObject(parent) {}
+ActivityView::ActivityView(QObject *parent) : QObject(parent)
+{
+    // Translating a running activity is often what first finds the service away.
+    if (TranslationService *service = AppServices::translationService()) {
+        connect(service, &TranslationService::unavailable, this,
+                [this] { emit snackBar(TranslationHelper::translate(u"translation_unavailable"_s), 6000); });
+    }
+}
 
 ActivityView::~ActivityView()
 {

@@ -3,6 +3,7 @@
 #include "lang.h"
 #include "tile_image_provider.h"
 
+#include "language/translation_cache.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "platform/app_paths.h"
@@ -32,6 +33,17 @@ DeepLinks *g_deepLinks = nullptr;
 // Children of the application object, so they go with it; the guards notice that.
 QPointer<QNetworkAccessManager> g_network;
 QPointer<TranslationService> g_translationService;
+QPointer<TranslationCache> g_translationCache;
+
+// Reads the kept translations of the languages this run will show first on a worker thread, while the
+// window is being built, so that the first frame already shows them without waiting for the disk.
+void preloadKeptTranslations(TranslationCache &cache)
+{
+    for (const QString &lang : {TranslationHelper::uiLang(), TranslationHelper::interactiveLang()}) {
+        if (lang != u"id"_s && lang != u"en"_s)
+            cache.preload(lang);
+    }
+}
 
 } // namespace
 
@@ -55,14 +67,21 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
     g_assets = std::make_unique<AssetBundle>(assetRoot);
     ActivityAssetPreparer::setAssets(g_assets.get());
     TranslationHelper::init(g_preferences.get(), *g_assets);
-    // One network manager and one service for the whole run; a later initialize (tests) re-reads the
-    // base address and installs the hooks again.
-    if (!g_translationService) {
+    // One network manager for the whole run, and one service per initialize: a later one (tests) starts
+    // from a service that has not yet been found away, with the base address read again.
+    if (!g_network)
         g_network = new QNetworkAccessManager(QCoreApplication::instance());
-        g_translationService =
-            new TranslationService(g_network, BuildSettings::translateBaseUrl(), g_network);
-    }
-    g_translationService->setBaseUrl(BuildSettings::translateBaseUrl());
+    delete g_translationService;
+    g_translationService = new TranslationService(g_network, BuildSettings::translateBaseUrl(), g_network);
+    // Kept beside the preferences; a later initialize (tests) writes the previous folder's and moves on.
+    delete g_translationCache;
+    g_translationCache = new TranslationCache(QFileInfo(preferencesFile).absoluteDir().filePath(u"translations"_s),
+                                              TranslationCache::kDefaultLimit, QCoreApplication::instance());
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, g_translationCache,
+                     &TranslationCache::flush);
+    preloadKeptTranslations(*g_translationCache);
+    TranslationHelper::setKeptTranslations(g_translationCache);
+    g_translationService->setCache(g_translationCache);
     installTranslationHooks(*g_translationService);
     if (!g_translator) {
         g_translator = new UiStringTranslator(QCoreApplication::instance());
@@ -99,6 +118,11 @@ DeepLinks *AppServices::deepLinks()
 TranslationService *AppServices::translationService()
 {
     return g_translationService;
+}
+
+TranslationCache *AppServices::translationCache()
+{
+    return g_translationCache;
 }
 
 const AssetBundle &AppServices::assets()

@@ -8,6 +8,7 @@ class DeepLinks;
 class Preferences;
 class QQmlApplicationEngine;
 class QQmlEngine;
+class TranslationCache;
 class TranslationService;
 
 // The composition root: the one preferences store and asset bundle of the process, opened before the
@@ -45,6 +46,8 @@ public:
 
     // The process's machine-translation service (null before initialize); it also serves running activities.
     static TranslationService *translationService();
+    // The translations kept between runs, in "translations" beside the preferences (null before initialize).
+    static TranslationCache *translationCache();
 
     static const AssetBundle &assets();
     static Preferences &preferences();

@@ -1,8 +1,13 @@
 #include "lang.h"
 
+#include "app_services.h"
 #include "language/target_languages.h"
+#include "language/translation_cache.h"
 #include "language/translation_helper.h"
+#include "language/translation_request.h"
 #include "store_notice.h"
+
+#include <QLocale>
 
 #include <QQmlEngine>
 #include <QTimer>
@@ -26,8 +31,14 @@ Lang::Lang(QQmlEngine *engine, QObject *parent) : QObject(parent), _engine(engin
                 if (lang.isEmpty())
                     return;
                 emit uiLangChanged();
+                emit translationStatusChanged();
                 scheduleRetranslate();
             });
+    if (TranslationService *service = AppServices::translationService())
+        connect(service, &TranslationService::reachableChanged, this, &Lang::translationStatusChanged);
+    if (TranslationCache *cache = AppServices::translationCache())
+        connect(cache, &TranslationCache::countChanged, this, &Lang::translationStatusChanged);
+    connect(this, &Lang::settingsChanged, this, &Lang::translationStatusChanged);
 }
 
 Lang *Lang::create(QQmlEngine *engine, QJSEngine *)
@@ -72,6 +83,32 @@ int Lang::targetIndex() const
             return int(i);
     }
     return 0;
+}
+
+bool Lang::translationReachable() const
+{
+    const TranslationService *service = AppServices::translationService();
+    return !service || service->isReachable();
+}
+
+QString Lang::keptTranslationsText() const
+{
+    TranslationCache *cache = AppServices::translationCache();
+    const QString lang = translateToLang();
+    const qsizetype count = cache ? cache->count(lang) : 0;
+    // Grouped with commas in both languages ("1,234 teks tersimpan").
+    const QString number = QLocale(QLocale::English, QLocale::UnitedStates).toString(qlonglong(count));
+    QString text = TranslationHelper::translate(u"kept_translations_count"_s);
+    // A machine translation that lost the place of the number gives way to the built-in text.
+    if (!text.contains(u"%1"_s))
+        text = TranslationHelper::_localizedValues().value(u"id"_s).value(u"kept_translations_count"_s);
+    return text.arg(number);
+}
+
+void Lang::clearKeptTranslations()
+{
+    TranslationHelper::forgetTranslations(translateToLang());
+    emit translationStatusChanged();
 }
 
 void Lang::setUiLang(const QString &code)

@@ -35,6 +35,10 @@ class Lang : public QObject {
     Q_PROPERTY(QVariantList targetLanguages READ targetLanguages CONSTANT)
     // Index of translateToLang in targetLanguages (0, "None", for an unknown stored code).
     Q_PROPERTY(int targetIndex READ targetIndex NOTIFY settingsChanged)
+    // Whether the translation service answered its last request (true before any was sent).
+    Q_PROPERTY(bool translationReachable READ translationReachable NOTIFY translationStatusChanged)
+    // How many translations of the target language are kept, as the settings view says it.
+    Q_PROPERTY(QString keptTranslationsText READ keptTranslationsText NOTIFY translationStatusChanged)
 
 public:
     explicit Lang(QQmlEngine *engine, QObject *parent = nullptr);
@@ -46,16 +50,21 @@ public:
     bool translateContentEnabled() const;
     QVariantList targetLanguages() const;
     int targetIndex() const;
+    bool translationReachable() const;
+    QString keptTranslationsText() const;
 
     Q_INVOKABLE void setUiLang(const QString &code);
     // Picks a target: "none" clears it and turns both translations off; another keeps the two flags.
     Q_INVOKABLE void chooseTarget(const QString &code);
     Q_INVOKABLE void setTranslateUi(bool on);
     Q_INVOKABLE void setTranslateContent(bool on);
+    // Forgets the kept translations of the target language.
+    Q_INVOKABLE void clearKeptTranslations();
 
 signals:
     void uiLangChanged();
     void settingsChanged();
+    void translationStatusChanged();
 
 private:
     void scheduleRetranslate();

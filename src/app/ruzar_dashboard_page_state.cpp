@@ -7,6 +7,7 @@
 #include "deep_links.h"
 #include "home/tile_actions.h"
 #include "language/translation_helper.h"
+#include "language/translation_request.h"
 #include "library/archive_manager.h"
 #include "library_rules.h"
 #include "platform/asset_bundle.h"
@@ -69,6 +70,10 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
     connect(this, &RuzarDashboardPageState::catalogueLoaded, this,
             &RuzarDashboardPageState::libraryTilesChanged);
     connect(StoreNotice::instance(), &StoreNotice::announced, this, &RuzarDashboardPageState::storeNotice);
+    if (TranslationService *service = AppServices::translationService()) {
+        connect(service, &TranslationService::unavailable, this,
+                [this] { emit snackBar(TranslationHelper::translate(u"translation_unavailable"_s)); });
+    }
 }
 
 RuzarDashboardPageState::~RuzarDashboardPageState()

@@ -3,15 +3,23 @@
 
 #include "app_services.h"
 #include "deep_links.h"
+#include "language/translation_cache.h"
 #include "language/translation_helper.h"
+#include "language/translation_request.h"
 #include "library/browser_state.h"
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 #include "ruzar_dashboard_page_state.h"
 #include "tile_image_provider.h"
+#include "fake_translation_server.h"
 #include "ui_test_support.h"
 
 #include <QDir>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QSet>
+#include <QNetworkAccessManager>
+#include <QQuickWindow>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMutex>
@@ -63,6 +71,7 @@ private slots:
     void republishingRebuildsOnce();
     void thumbnailsForAnyId_data();
     void thumbnailsForAnyId();
+    void keptTranslationsShowInTheFirstFrame();
 
 private:
     void start(const QString &assetRoot);
@@ -84,7 +93,7 @@ void TstDashboard::init()
     const QString test = QString::fromLatin1(QTest::currentTestFunction());
     if (test.startsWith(u"deepLinkBefore"_s) || test.startsWith(u"deepLinkWhen"_s) ||
         test.startsWith(u"deepLinkAfter"_s) || test.startsWith(u"thumbnails"_s) ||
-        test.startsWith(u"bookmarkFrom"_s))
+        test.startsWith(u"bookmarkFrom"_s) || test.startsWith(u"keptTranslations"_s))
         return; // these start the dashboard themselves
     UI_STEP(start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app")));
 }
@@ -597,6 +606,78 @@ void TstDashboard::thumbnailsForAnyId()
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
     QMutexLocker lock(&provider->mutex);
     QCOMPARE(provider->last.pixelColor(20, 15), QColor(Qt::red));
+}
+
+namespace {
+
+// The texts on screen: every visible text item under root (labels, buttons, tiles, placeholders).
+QSet<QString> visibleTexts(QQuickItem *root)
+{
+    QSet<QString> texts;
+    if (!root || !root->isVisible())
+        return texts;
+    if (root->inherits("QQuickText"))
+        texts.insert(root->property("text").toString());
+    for (QQuickItem *child : root->childItems())
+        texts.unite(visibleTexts(child));
+    return texts;
+}
+
+} // namespace
+
+// A French dashboard whose texts were translated in an earlier run starts with them: its first frame
+// shows no Indonesian text, and it asks the service for nothing.
+void TstDashboard::keptTranslationsShowInTheFirstFrame()
+{
+    FakeTranslationServer server;
+    QVERIFY(server.start());
+    qputenv("NUMBARA_TRANSLATE_BASE_URL", server.baseUrl().toUtf8());
+    const auto restoreAddress = qScopeGuard([] { qputenv("NUMBARA_TRANSLATE_BASE_URL", "http://127.0.0.1:9/"); });
+    {
+        Preferences prefs(_data->filePath(u"preferences.json"_s));
+        QVERIFY(prefs.setValues(QJsonObject{{u"translate_to_lang"_s, u"fr"_s}, {u"translate_ui"_s, true}}));
+    }
+
+    // The earlier run: everything on screen is asked for once and kept.
+    UI_STEP(start(QStringLiteral(NUMBARA_FIXTURES_DIR "/app")));
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"NUMBARA fr:Matematika"_s);
+    TranslationService *service = AppServices::translationService();
+    QTRY_VERIFY(service->requestsInFlight() == 0 && !server.requests.isEmpty());
+    QTest::qWait(200);
+    QTRY_VERIFY(service->requestsInFlight() == 0);
+    const QSet<QString> translated = visibleTexts(_window->contentItem());
+    const qsizetype asked = server.requests.size();
+    _engine.reset();
+    _window = nullptr;
+    QVERIFY(AppServices::translationCache()->flush());
+
+    // The next run.
+    TranslationHelper::resetForTests();
+    BrowserState::_resetHistoryForTest();
+    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"), _data->filePath(u"preferences.json"_s));
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    std::optional<QSet<QString>> firstFrame;
+    connect(_engine.get(), &QQmlApplicationEngine::objectCreated, this, [&firstFrame](QObject *object) {
+        auto *window = qobject_cast<QQuickWindow *>(object);
+        if (!window)
+            return;
+        connect(window, &QQuickWindow::afterRendering, window, [window, &firstFrame] {
+            if (!firstFrame)
+                firstFrame = visibleTexts(window->contentItem());
+        }, Qt::DirectConnection);
+    });
+    _window = loadMainWindow(*_engine);
+    QVERIFY(_window);
+    QTRY_VERIFY(firstFrame.has_value());
+    QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
+    QTest::qWait(300);
+
+    QVERIFY(firstFrame->contains(u"NUMBARA fr:Matematika"_s));
+    // Texts of the first frame are all among the translated ones of the earlier run: none is Indonesian.
+    const QSet<QString> untranslated = *firstFrame - translated;
+    QVERIFY2(untranslated.isEmpty(), qPrintable(QStringList(untranslated.begin(), untranslated.end()).join(u" | "_s)));
+    QCOMPARE(server.requests.size(), asked);
+    QCOMPARE(AppServices::translationService()->requestsSent(), 0);
 }
 
 int main(int argc, char *argv[])

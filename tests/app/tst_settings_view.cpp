@@ -8,7 +8,13 @@
 #include "platform/preferences.h"
 #include "ui_test_support.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -32,6 +38,7 @@ private slots:
     void pickingNoneResetsBothSwitches();
     void arrowKeysStoreOnlyTheLanguageChosen_data();
     void arrowKeysStoreOnlyTheLanguageChosen();
+    void serviceAwayIsSaidWithTheKeptTexts();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -176,6 +183,43 @@ void TstSettingsView::pickingNoneResetsBothSwitches()
         QVERIFY(!item(name)->isEnabled());
     }
     QTRY_VERIFY(item(u"uiLangChip_id"_s)->property("selected").toBool());
+}
+
+// French UI with the service away (a closed port): the kept texts show, one snack bar says why, and the
+// settings view says it too, with the number of kept texts and a button that forgets them.
+void TstSettingsView::serviceAwayIsSaidWithTheKeptTexts()
+{
+    QJsonArray texts;
+    for (int i = 0; i < 1233; ++i)
+        texts.append(QJsonArray{u"teks %1"_s.arg(i), u"texte %1"_s.arg(i)});
+    texts.append(QJsonArray{u"Pengaturan"_s, u"Paramètres"_s});
+    const QString kept = _data->filePath(u"translations/fr.json"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(kept).absolutePath()));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{u"format"_s, 1}, {u"texts"_s, texts}}).toJson());
+    file.close();
+
+    QVERIFY(!item(u"translationOfflineBox"_s));
+    UI_STEP(pickTarget(28));
+    click(item(u"translateUiBox"_s));
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"Paramètres"_s);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Terjemahan tidak tersedia: periksa koneksi internet."_s);
+    QTRY_VERIFY(item(u"translationOfflineBox"_s));
+    QCOMPARE(text(item(u"keptTranslationsLabel"_s)), u"1,234 teks tersimpan"_s);
+    QCOMPARE(text(item(u"translationOfflineLine"_s)),
+             u"Layanan terjemahan tidak dapat dihubungi. Teks tampil dalam bahasa Indonesia atau dari "
+             u"terjemahan tersimpan."_s);
+    QCOMPARE(text(item(u"clearKeptTranslationsButton"_s)), u"Hapus terjemahan tersimpan"_s);
+
+    click(item(u"clearKeptTranslationsButton"_s));
+    QTRY_COMPARE(text(item(u"keptTranslationsLabel"_s)), u"0 teks tersimpan"_s);
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), u"Pengaturan"_s);
+    QVERIFY(!QFileInfo::exists(kept));
+
+    // Turning the UI translation off takes the line away.
+    click(item(u"translateUiBox"_s));
+    QTRY_VERIFY(!item(u"translationOfflineBox"_s));
 }
 
 int main(int argc, char *argv[])

@@ -1,3 +1,4 @@
+#include "language/translation_cache.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "platform/asset_bundle.h"
@@ -6,6 +7,7 @@
 #include "platform/preferences.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include "capture_stdout.h"
+#include "fake_translation_server.h"
 
 #include <QTest>
 
@@ -43,122 +46,6 @@ QString withUnits(std::initializer_list<char16_t> units)
 }
 
 } // namespace
-
-// A stand-in for the translation service on 127.0.0.1. It translates q into "<tl>:" + q (two segments),
-// and answers a text listed in `answers` in the way given there. While `hold` is set, answers wait for
-// release().
-class FakeTranslationServer : public QObject {
-    Q_OBJECT
-public:
-    enum class Answer { Translate, Status500, OtherShape, InvalidUtf8, InvalidJson, SegmentNotString };
-    struct Request {
-        QByteArray method;
-        QByteArray target; // path and query, as sent
-        QByteArray body;
-        QString lang;
-        QString text;
-    };
-
-    bool start()
-    {
-        connect(&_server, &QTcpServer::newConnection, this, &FakeTranslationServer::accept);
-        return _server.listen(QHostAddress::LocalHost, 0);
-    }
-    QString baseUrl() const { return u"http://127.0.0.1:%1/"_s.arg(_server.serverPort()); }
-
-    void release()
-    {
-        hold = false;
-        const auto held = std::exchange(_held, {});
-        for (const auto &[socket, request] : held) {
-            if (socket)
-                respond(socket, request);
-        }
-    }
-
-    QList<Request> requests;
-    QHash<QString, Answer> answers;
-    bool hold = false;
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = _server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        }
-    }
-
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &buffer = _buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-
-        Request request;
-        const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
-        request.method = requestLine.value(0);
-        request.target = requestLine.value(1);
-        request.body = buffer.mid(headerEnd + 4);
-        _buffers.remove(socket);
-
-        const QByteArray query = request.target.mid(request.target.indexOf('?') + 1);
-        for (const QByteArray &pair : query.split('&')) {
-            const qsizetype eq = pair.indexOf('=');
-            const QByteArray name = pair.left(eq);
-            const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(eq + 1)));
-            if (name == "tl")
-                request.lang = value;
-            else if (name == "q")
-                request.text = value;
-        }
-        requests.append(request);
-
-        if (hold)
-            _held.append({QPointer<QTcpSocket>(socket), request});
-        else
-            respond(socket, request);
-    }
-
-    void respond(QTcpSocket *socket, const Request &request)
-    {
-        const QJsonArray translated{
-            QJsonArray{QJsonArray{request.lang + u':', request.text}, QJsonArray{request.text, request.text}},
-            QJsonValue::Null, u"id"_s};
-        QByteArray status = "200 OK";
-        QByteArray body = QJsonDocument(translated).toJson(QJsonDocument::Compact);
-        switch (answers.value(request.text, Answer::Translate)) {
-        case Answer::Translate:
-            break;
-        case Answer::Status500:
-            // A well-formed translation: only the status may make it unused.
-            status = "500 Internal Server Error";
-            break;
-        case Answer::OtherShape:
-            body = R"({"sentences": [{"trans": "x"}]})";
-            break;
-        case Answer::InvalidUtf8:
-            body = "[[[\"caf\xC3\"]]]";
-            break;
-        case Answer::InvalidJson:
-            body = "[[[\"unfinished\"";
-            break;
-        case Answer::SegmentNotString:
-            body = "[[[\"ok\"], [7]]]";
-            break;
-        }
-        socket->write("HTTP/1.1 " + status +
-                      "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer _server;
-    QHash<QTcpSocket *, QByteArray> _buffers;
-    QList<std::pair<QPointer<QTcpSocket>, Request>> _held;
-};
 
 Q_DECLARE_METATYPE(FakeTranslationServer::Answer)
 
@@ -199,7 +86,19 @@ private slots:
     void onlineTranslation_data();
     void onlineTranslation();
 
+    void keptAnswersServeTheNextRun_data();
+    void keptAnswersServeTheNextRun();
+    void failuresAreNotKept_data();
+    void failuresAreNotKept();
+    void serviceAwaySaysOnceWithoutStorm_data();
+    void serviceAwaySaysOnceWithoutStorm();
+    void serviceBackRefreshesOnce();
+
 private:
+    // A base address where nothing listens (a port that was just free).
+    static QString closedBaseUrl();
+    // What a lookup through via ("ui", "content" or "activity") gives now; activity texts wait for their answer.
+    QString lookUp(const QString &via, const QString &text);
     void startHelper(const QString &lang);
     std::optional<TranslationService::Result> translateAndWait(const QString &text, const QString &lang);
 
@@ -445,12 +344,9 @@ void TstTranslation::serviceAnswer()
 
 void TstTranslation::unreachableServiceIsAnError()
 {
-    // A port that was just free: nothing listens there any more.
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    m_service->setBaseUrl(u"http://127.0.0.1:%1/"_s.arg(port));
+    const QString closed = closedBaseUrl();
+    QVERIFY(!closed.isEmpty());
+    m_service->setBaseUrl(closed);
 
     const auto result = translateAndWait(u"Halo"_s, u"fr"_s);
     QVERIFY(result);
@@ -616,24 +512,22 @@ void TstTranslation::failedStatusStoresNothingAndAsksAgain()
 {
     startHelper(u"fr"_s);
     QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
-    m_server->answers.insert(u"Beranda"_s, FakeTranslationServer::Answer::Status500);
     m_server->answers.insert(u"Pecahan"_s, FakeTranslationServer::Answer::OtherShape);
 
     bool settled = false;
     const QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [this, &settled] {
-        TranslationHelper::translate(u"menu_home"_s);
         TranslationHelper::translateContent(u"Pecahan"_s);
         settled = QTest::qWaitFor(
-            [this] { return m_server->requests.size() == 2 && m_service->requestsInFlight() == 0; });
+            [this] { return m_server->requests.size() == 1 && m_service->requestsInFlight() == 0; });
     });
     QVERIFY(settled);
     QCOMPARE(output, QString());
     QTest::qWait(50);
     QCOMPARE(spy.count(), 0);
-
-    QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
+    // An answer of another shape still comes from a service that answers: the next lookup asks again.
+    QVERIFY(m_service->isReachable());
     QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Pecahan"_s);
-    QTRY_COMPARE(m_server->requests.size(), 4);
+    QTRY_COMPARE(m_server->requests.size(), 2);
 }
 
 void TstTranslation::errorsArePrinted_data()
@@ -738,13 +632,205 @@ void TstTranslation::onlineTranslation()
     else
         QVERIFY2(output.startsWith(printed) && output.size() > printed.size() + 1, qPrintable(output));
 
-    // Nothing is kept: the same text is asked for again.
-    if (sent && printed.isEmpty()) {
+    // Without kept translations nothing is kept: the same text is asked for again. A status other than
+    // 200 is a service away, which is asked again only after a pause.
+    if (sent && printed.isEmpty() && answer != FakeTranslationServer::Answer::Status500) {
         result.reset();
         m_service->_translateTextOnline(text, lang, [&result](const QString &r) { result = r; });
         QTRY_VERIFY(result.has_value());
         QCOMPARE(m_server->requests.size(), 2);
     }
+}
+
+QString TstTranslation::closedBaseUrl()
+{
+    QTcpServer closed;
+    if (!closed.listen(QHostAddress::LocalHost, 0))
+        return {};
+    const quint16 port = closed.serverPort();
+    closed.close();
+    return u"http://127.0.0.1:%1/"_s.arg(port);
+}
+
+QString TstTranslation::lookUp(const QString &via, const QString &text)
+{
+    if (via == u"ui"_s)
+        return TranslationHelper::translate(text);
+    if (via == u"content"_s)
+        return TranslationHelper::translateContent(text);
+    std::optional<QString> result;
+    m_service->_translateTextOnline(text, u"fr"_s, [&result](const QString &r) { result = r; });
+    std::ignore = QTest::qWaitFor([&result] { return result.has_value(); });
+    return result.value_or(u"<no answer>"_s);
+}
+
+void TstTranslation::keptAnswersServeTheNextRun_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("text");     // a table key for "ui", the text itself otherwise
+    QTest::addColumn<QString>("expected"); // once translated
+    QTest::newRow("ui string") << u"ui"_s << u"menu_home"_s << u"fr:Beranda"_s;
+    QTest::newRow("catalogue text") << u"content"_s << u"  Pecahan "_s << u"fr:Pecahan"_s;
+    QTest::newRow("activity text, untrimmed") << u"activity"_s << u" Berapa? "_s << u"fr: Berapa? "_s;
+}
+
+void TstTranslation::keptAnswersServeTheNextRun()
+{
+    QFETCH(QString, via);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QString folder = m_dir->filePath(u"translations"_s);
+
+    // First run: asked once, answered, kept.
+    {
+        TranslationCache cache(folder);
+        TranslationHelper::setKeptTranslations(&cache);
+        m_service->setCache(&cache);
+        startHelper(u"fr"_s);
+        TranslationHelper::setKeptTranslations(&cache);
+        lookUp(via, text);
+        QTRY_COMPARE(lookUp(via, text), expected);
+        QCOMPARE(m_server->requests.size(), 1);
+        m_service->setCache(nullptr);
+        TranslationHelper::setKeptTranslations(nullptr);
+    }
+    QVERIFY(QFileInfo::exists(folder + u"/fr.json"_s));
+
+    // Next run, with the service away: shown at once, and nothing is asked.
+    TranslationHelper::resetForTests();
+    m_service = std::make_unique<TranslationService>(m_network.get(), closedBaseUrl());
+    installTranslationHooks(*m_service);
+    TranslationCache cache(folder);
+    m_service->setCache(&cache);
+    startHelper(u"fr"_s);
+    TranslationHelper::setKeptTranslations(&cache);
+    QCOMPARE(lookUp(via, text), expected);
+    QTest::qWait(50);
+    QCOMPARE(m_service->requestsSent(), 0);
+    QCOMPARE(m_server->requests.size(), 1);
+    m_service->setCache(nullptr);
+}
+
+void TstTranslation::failuresAreNotKept_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<FakeTranslationServer::Answer>("answer");
+    using Answer = FakeTranslationServer::Answer;
+    for (const QString &via : {u"ui"_s, u"activity"_s}) {
+        QTest::addRow("%s, status 500", qPrintable(via)) << via << Answer::Status500;
+        QTest::addRow("%s, other shape", qPrintable(via)) << via << Answer::OtherShape;
+        QTest::addRow("%s, invalid JSON", qPrintable(via)) << via << Answer::InvalidJson;
+    }
+}
+
+void TstTranslation::failuresAreNotKept()
+{
+    QFETCH(QString, via);
+    QFETCH(FakeTranslationServer::Answer, answer);
+    m_server->fallback = answer;
+    TranslationCache cache(m_dir->filePath(u"translations"_s));
+    cache.setWriteDelay(0);
+    m_service->setCache(&cache);
+    startHelper(u"fr"_s);
+    TranslationHelper::setKeptTranslations(&cache);
+
+    const QString text = via == u"ui"_s ? u"menu_home"_s : u"Berapa?"_s;
+    captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
+        lookUp(via, text);
+        std::ignore = QTest::qWaitFor([this] { return !m_server->requests.isEmpty() && m_service->requestsInFlight() == 0; });
+        QTest::qWait(50);
+    });
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(cache.count(u"fr"_s), 0);
+    QVERIFY(!QFileInfo::exists(cache.fileFor(u"fr"_s)));
+    m_service->setCache(nullptr);
+}
+
+void TstTranslation::serviceAwaySaysOnceWithoutStorm_data()
+{
+    QTest::addColumn<QString>("away");
+    QTest::newRow("nothing listens") << u"closed"_s;
+    QTest::newRow("status 503") << u"status"_s;
+    QTest::newRow("no answer") << u"silent"_s;
+}
+
+// Ten seconds of a dashboard in French rebuilding every 100 ms against a service that is away: one
+// notice, the texts stay Indonesian, and after the first failure only the paced retries go out.
+void TstTranslation::serviceAwaySaysOnceWithoutStorm()
+{
+    QFETCH(QString, away);
+    if (away == u"closed"_s)
+        m_service->setBaseUrl(closedBaseUrl());
+    else if (away == u"status"_s)
+        m_server->fallback = FakeTranslationServer::Answer::Status500;
+    else
+        m_server->hold = true;
+    // The default pauses (5 s, doubling); a shorter time-out than the default, so that ten seconds see it.
+    m_service->setTimeout(1000);
+    startHelper(u"fr"_s);
+    QSignalSpy notices(m_service.get(), &TranslationService::unavailable);
+    QSignalSpy reachable(m_service.get(), &TranslationService::reachableChanged);
+    qsizetype sentAtFailure = -1;
+    connect(m_service.get(), &TranslationService::reachableChanged, this,
+            [this, &sentAtFailure](bool up) { if (!up) sentAtFailure = m_service->requestsSent(); });
+
+    const QStringList keys{u"menu_home"_s, u"menu_collections"_s, u"menu_external"_s, u"menu_favorites"_s,
+                           u"menu_archive"_s, u"menu_settings"_s, u"search_hint"_s, u"phase"_s};
+    QElapsedTimer clock;
+    clock.start();
+    captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
+        while (clock.elapsed() < 10000) {
+            for (const QString &key : keys)
+                TranslationHelper::translate(key);
+            TranslationHelper::translateContent(u"Pecahan"_s);
+            QTest::qWait(100);
+        }
+    });
+
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(reachable.count(), 1);
+    QVERIFY(!m_service->isReachable());
+    QVERIFY(sentAtFailure > 0);
+    QVERIFY2(sentAtFailure <= keys.size() + 1, qPrintable(QString::number(sentAtFailure)));
+    // One retry at 5 s; the next waits 10 s more.
+    const qsizetype afterFailure = m_service->requestsSent() - sentAtFailure;
+    QVERIFY2(afterFailure >= 1 && afterFailure <= 2, qPrintable(QString::number(afterFailure)));
+    QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
+    QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Pecahan"_s);
+    QCOMPARE(m_service->retryPauseMs(), 10000);
+}
+
+void TstTranslation::serviceBackRefreshesOnce()
+{
+    m_service->setBaseUrl(closedBaseUrl());
+    m_service->setRetryPauses(100, 250);
+    TranslationCache cache(m_dir->filePath(u"translations"_s));
+    m_service->setCache(&cache);
+    startHelper(u"fr"_s);
+    TranslationHelper::setKeptTranslations(&cache);
+    QSignalSpy notices(m_service.get(), &TranslationService::unavailable);
+
+    captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
+        TranslationHelper::translate(u"menu_home"_s);
+        QTRY_VERIFY(!m_service->isReachable());
+        // Each failed retry doubles the pause, up to the longest.
+        QTRY_COMPARE(m_service->retryPauseMs(), 200);
+        QTRY_COMPARE(m_service->retryPauseMs(), 250);
+    });
+    QCOMPARE(notices.count(), 1);
+
+    // The service comes back: the next retry finds it, and every view is refreshed once.
+    QSignalSpy published(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+    m_service->setBaseUrl(m_server->baseUrl());
+    TranslationHelper::translate(u"menu_settings"_s);
+    QTRY_VERIFY(m_service->isReachable());
+    QTRY_COMPARE(published.count(), 2);
+    // The retry's answer is kept; the refreshed lookups ask for the rest.
+    QTRY_COMPARE(TranslationHelper::translate(u"menu_settings"_s), u"fr:Pengaturan"_s);
+    QTRY_COMPARE(TranslationHelper::translate(u"menu_home"_s), u"fr:Beranda"_s);
+    QTest::qWait(100);
+    QCOMPARE(notices.count(), 1);
+    m_service->setCache(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstTranslation)

@@ -4,6 +4,7 @@
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
+#include "translation_cache.h"
 #include "ui_strings.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,7 @@ QString memberText(const QJsonValue &value)
 } // namespace
 
 Preferences *TranslationHelper::_prefs = nullptr;
+TranslationCache *TranslationHelper::_kept = nullptr;
 QHash<QString, QHash<QString, QString>> TranslationHelper::_dynamicUiCache;
 QHash<QString, QHash<QString, QString>> TranslationHelper::_dynamicContentCache;
 QHash<QString, QString> TranslationHelper::_dynamicTranslations;
@@ -104,10 +106,16 @@ QString TranslationHelper::translate(const QString &key)
         return indonesianOrKey(key);
     }
 
-    const QHash<QString, QString> &cache = _dynamicUiCache[lang];
+    QHash<QString, QString> &cache = _dynamicUiCache[lang];
     if (const auto cached = cache.constFind(key); cached != cache.cend())
         return *cached;
     const QString text = indonesianOrKey(key);
+    if (_kept) {
+        if (std::optional<QString> kept = _kept->lookup(lang, text)) {
+            cache.insert(key, *kept);
+            return *kept;
+        }
+    }
     // A copy, so that a hook that replaces itself is not destroyed while it runs.
     if (const UiTranslationHook hook = _uiTranslationHook)
         hook(text, lang, key);
@@ -199,9 +207,15 @@ QString TranslationHelper::translateContent(const QString &text)
         }
     }
 
-    const QHash<QString, QString> &cache = _dynamicContentCache[lang];
+    QHash<QString, QString> &cache = _dynamicContentCache[lang];
     if (const auto cached = cache.constFind(trimmed); cached != cache.cend())
         return *cached;
+    if (_kept) {
+        if (std::optional<QString> kept = _kept->lookup(lang, trimmed)) {
+            cache.insert(trimmed, *kept);
+            return *kept;
+        }
+    }
     if (const ContentTranslationHook hook = _contentTranslationHook)
         hook(trimmed, lang);
     return trimmed;
@@ -258,6 +272,32 @@ void TranslationHelper::storeContentTranslation(const QString &lang, const QStri
     scheduleRepublish();
 }
 
+void TranslationHelper::setKeptTranslations(TranslationCache *cache)
+{
+    _kept = cache;
+}
+
+TranslationCache *TranslationHelper::keptTranslations()
+{
+    return _kept;
+}
+
+bool TranslationHelper::forgetTranslations(const QString &lang)
+{
+    if (const auto language = _dynamicUiCache.find(lang); language != _dynamicUiCache.end())
+        language->clear();
+    if (const auto language = _dynamicContentCache.find(lang); language != _dynamicContentCache.end())
+        language->clear();
+    const bool removed = !_kept || _kept->clear(lang);
+    scheduleRepublish();
+    return removed;
+}
+
+void TranslationHelper::refreshTranslations()
+{
+    scheduleRepublish();
+}
+
 void TranslationHelper::setUiTranslationHook(UiTranslationHook hook)
 {
     _uiTranslationHook = std::move(hook);
@@ -276,6 +316,7 @@ const QHash<QString, QHash<QString, QString>> &TranslationHelper::_localizedValu
 void TranslationHelper::resetForTests()
 {
     _prefs = nullptr;
+    _kept = nullptr;
     _dynamicUiCache.clear();
     _dynamicContentCache.clear();
     _dynamicTranslations.clear();

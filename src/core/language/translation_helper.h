@@ -8,6 +8,7 @@
 
 class AssetBundle;
 class Preferences;
+class TranslationCache;
 
 // The observable UI language. Assigning the value it already holds notifies nobody.
 class UiLangNotifier : public QObject {
@@ -69,6 +70,17 @@ public:
     static void storeUiTranslation(const QString &lang, const QString &key, const QString &translation);
     static void storeContentTranslation(const QString &lang, const QString &text, const QString &translation);
 
+    // The translations kept between runs (not owned; may be null). A text missing from this run's
+    // caches is looked up there before anything is asked of the service.
+    static void setKeptTranslations(TranslationCache *cache);
+    static TranslationCache *keptTranslations();
+    // Forgets every machine translation of lang, kept and of this run, and has every view look its
+    // texts up again. False when the kept file could not be removed.
+    static bool forgetTranslations(const QString &lang);
+
+    // Has every view look its texts up again, once per frame-long window.
+    static void refreshTranslations();
+
     // Set by the online translation; without a hook a miss only returns the Indonesian text.
     static void setUiTranslationHook(UiTranslationHook hook);
     static void setContentTranslationHook(ContentTranslationHook hook);
@@ -89,6 +101,7 @@ private:
                      const T &fallback);
 
     static Preferences *_prefs;
+    static TranslationCache *_kept;
     // Language -> key -> machine translation of that key's Indonesian text.
     static QHash<QString, QHash<QString, QString>> _dynamicUiCache;
     // Language -> trimmed Indonesian catalogue text -> machine translation.

@@ -3,6 +3,7 @@
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "target_languages.h"
+#include "translation_cache.h"
 #include "translation_helper.h"
 
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -154,6 +156,8 @@ bool isNumericText(const QString &trimmed)
 TranslationService::TranslationService(QNetworkAccessManager *network, QString baseUrl, QObject *parent)
     : QObject(parent), _network(network), _baseUrl(std::move(baseUrl))
 {
+    _retryTimer.setSingleShot(true);
+    connect(&_retryTimer, &QTimer::timeout, this, &TranslationService::retry);
 }
 
 TranslationService::~TranslationService()
@@ -172,12 +176,26 @@ void TranslationService::setBaseUrl(const QString &baseUrl)
     _baseUrl = baseUrl;
 }
 
+void TranslationService::setRetryPauses(int firstMs, int longestMs)
+{
+    _firstPauseMs = firstMs;
+    _longestPauseMs = std::max(firstMs, longestMs);
+    _pauseMs = std::clamp(_pauseMs, _firstPauseMs, _longestPauseMs);
+}
+
 void TranslationService::translate(const QString &text, const QString &lang, Done done)
 {
     // Only listed codes are sent: the code comes from stored settings and is inserted into the query.
     if (lang == u"none"_s || !isTargetLanguageCode(lang)) {
         later(std::move(done), {Result::Kind::NoTranslation, {}});
         return;
+    }
+
+    if (_cache) {
+        if (std::optional<QString> kept = _cache->lookup(lang, text)) {
+            later(std::move(done), {Result::Kind::Translation, std::move(*kept)});
+            return;
+        }
     }
 
     // Rebuilds look every missing text up again while its answer is on the way; one request serves
@@ -188,15 +206,29 @@ void TranslationService::translate(const QString &text, const QString &lang, Don
         return;
     }
 
+    // While the service cannot be reached, nothing goes out but the retry, which asks for the latest text.
+    if (!_reachable) {
+        _retryKey = key;
+        later(std::move(done), {Result::Kind::NoTranslation, {}});
+        return;
+    }
+    send(key, std::move(done));
+}
+
+void TranslationService::send(const RequestKey &key, Done done)
+{
     QUrl url;
     try {
-        url = translationUrl(_baseUrl, lang, text);
+        url = translationUrl(_baseUrl, key.first, key.second);
     } catch (const NumbaraError &error) {
         later(std::move(done), {Result::Kind::Error, error.message()});
         return;
     }
 
-    QNetworkReply *reply = _network->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setTransferTimeout(_timeoutMs);
+    QNetworkReply *reply = _network->get(request);
+    ++_requestsSent;
     _inFlight.insert(key, {std::move(done)});
     _replies.insert(key, reply);
     connect(reply, &QNetworkReply::finished, this, [this, key, reply] { finish(key, reply); });
@@ -205,11 +237,14 @@ void TranslationService::translate(const QString &text, const QString &lang, Don
 void TranslationService::finish(const RequestKey &key, QNetworkReply *reply)
 {
     Result result;
+    // Whether the service answered at all: any status of 200, whatever its body.
+    bool answered = false;
     try {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
             throw NetworkError(reply->errorString());
         if (status.toInt() == 200) {
+            answered = true;
             if (reply->error() != QNetworkReply::NoError)
                 throw NetworkError(reply->errorString());
             if (std::optional<QString> translation = parseTranslation(reply->readAll()))
@@ -219,12 +254,83 @@ void TranslationService::finish(const RequestKey &key, QNetworkReply *reply)
         result = {Result::Kind::Error, error.message()};
     }
     reply->deleteLater();
+    // Ended here because the service went away: no answer, and nothing to print or learn from it.
+    const bool abandoned = _abandoned.remove(reply);
+    if (abandoned)
+        result = {Result::Kind::NoTranslation, {}};
+    const bool wasRetry = reply == _retryReply;
+    if (wasRetry)
+        _retryReply = nullptr;
 
     // Taken out first, so that a waiter that asks again for the same text starts a new request.
     _replies.remove(key);
     const QList<Done> waiters = _inFlight.take(key);
+
+    if (result.kind == Result::Kind::Translation && _cache)
+        _cache->insert(key.first, key.second, result.text);
+    // Before the waiters run, so that what they ask next already follows the new state.
+    if (answered)
+        noteReachable();
+    else if (!abandoned)
+        noteUnreachable(key, wasRetry);
+
     for (const Done &done : waiters)
         done(result);
+}
+
+void TranslationService::noteUnreachable(const RequestKey &key, bool wasRetry)
+{
+    if (_reachable) {
+        _reachable = false;
+        _pauseMs = _firstPauseMs;
+        _retryKey = key;
+        // Requests still queued would each wait for the same failure: they end now, without a translation.
+        const QList<QPointer<QNetworkReply>> others = _replies.values();
+        for (const QPointer<QNetworkReply> &other : others) {
+            if (!other)
+                continue;
+            _abandoned.insert(other);
+            other->abort();
+        }
+        emit reachableChanged(false);
+        if (!_unavailableAnnounced) {
+            _unavailableAnnounced = true;
+            emit unavailable();
+        }
+    } else if (wasRetry) {
+        _pauseMs = std::min(_pauseMs * 2, _longestPauseMs);
+    } else {
+        // A request that went out before the service was found away: the retry is already planned.
+        return;
+    }
+    _retryTimer.start(_pauseMs);
+}
+
+void TranslationService::noteReachable()
+{
+    if (_reachable)
+        return;
+    _reachable = true;
+    _retryTimer.stop();
+    _retryKey.reset();
+    _pauseMs = _firstPauseMs;
+    emit reachableChanged(true);
+    // Every view asks again for what it still shows untranslated; those requests go out now.
+    TranslationHelper::refreshTranslations();
+}
+
+void TranslationService::retry()
+{
+    if (_reachable || !_retryKey || _retryReply)
+        return;
+    const RequestKey key = *_retryKey;
+    if (_inFlight.contains(key))
+        return;
+    // The answer reaches the views through the kept translations and the refresh that follows it.
+    send(key, [](const Result &) {});
+    _retryReply = _replies.value(key);
+    if (!_retryReply)
+        _retryTimer.start(_pauseMs);
 }
 
 void TranslationService::later(Done done, Result result)

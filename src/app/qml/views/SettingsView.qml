@@ -163,6 +163,49 @@ Flickable {
                     enabled: Lang.translateToLang !== "none"
                     onToggled: Lang.setTranslateContent(checked)
                 }
+
+                // Said while the UI is to be translated and the service cannot be reached: what is shown
+                // instead, and the translations kept for this language.
+                ColumnLayout {
+                    objectName: "translationOfflineBox"
+                    Layout.fillWidth: true
+                    visible: Lang.translateUiEnabled && Lang.translateToLang !== "none" && !Lang.translationReachable
+                    spacing: 6
+
+                    Label {
+                        objectName: "translationOfflineLine"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: qsTr("translation_unreachable_status")
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 15
+                        color: "#B45309"
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+
+                        Label {
+                            objectName: "keptTranslationsLabel"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: Lang.keptTranslationsText
+                            wrapMode: Text.Wrap
+                            font.pixelSize: 15
+                            color: "#4B5563"
+                        }
+
+                        Button {
+                            objectName: "clearKeptTranslationsButton"
+                            text: qsTr("clear_kept_translations")
+                            flat: true
+                            font.pixelSize: 15
+                            Material.foreground: view.accent
+                            onClicked: Lang.clearKeptTranslations()
+                        }
+                    }
+                }
             }
         }
     }

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <utility>
+
+// A stand-in for the translation service on 127.0.0.1. It translates q into "<tl>:" + q (two segments),
+// and answers a text listed in `answers` in the way given there. While `hold` is set, answers wait for
+// release().
+class FakeTranslationServer : public QObject {
+public:
+    enum class Answer { Translate, Status500, OtherShape, InvalidUtf8, InvalidJson, SegmentNotString };
+    struct Request {
+        QByteArray method;
+        QByteArray target; // path and query, as sent
+        QByteArray body;
+        QString lang;
+        QString text;
+    };
+
+    bool start()
+    {
+        connect(&_server, &QTcpServer::newConnection, this, &FakeTranslationServer::accept);
+        return _server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_server.serverPort()); }
+
+    void release()
+    {
+        hold = false;
+        const auto held = std::exchange(_held, {});
+        for (const auto &[socket, request] : held) {
+            if (socket)
+                respond(socket, request);
+        }
+    }
+
+    QList<Request> requests;
+    QHash<QString, Answer> answers;
+    // The answer to a text not listed in answers.
+    Answer fallback = Answer::Translate;
+    bool hold = false;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = _server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &buffer = _buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+
+        Request request;
+        const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+        request.method = requestLine.value(0);
+        request.target = requestLine.value(1);
+        request.body = buffer.mid(headerEnd + 4);
+        _buffers.remove(socket);
+
+        const QByteArray query = request.target.mid(request.target.indexOf('?') + 1);
+        for (const QByteArray &pair : query.split('&')) {
+            const qsizetype eq = pair.indexOf('=');
+            const QByteArray name = pair.left(eq);
+            const QString value = QString::fromUtf8(QByteArray::fromPercentEncoding(pair.mid(eq + 1)));
+            if (name == "tl")
+                request.lang = value;
+            else if (name == "q")
+                request.text = value;
+        }
+        requests.append(request);
+
+        if (hold)
+            _held.append({QPointer<QTcpSocket>(socket), request});
+        else
+            respond(socket, request);
+    }
+
+    void respond(QTcpSocket *socket, const Request &request)
+    {
+        const QJsonArray translated{
+            QJsonArray{QJsonArray{request.lang + u':', request.text}, QJsonArray{request.text, request.text}},
+            QJsonValue::Null, QStringLiteral("id")};
+        QByteArray status = "200 OK";
+        QByteArray body = QJsonDocument(translated).toJson(QJsonDocument::Compact);
+        switch (answers.value(request.text, fallback)) {
+        case Answer::Translate:
+            break;
+        case Answer::Status500:
+            // A well-formed translation: only the status may make it unused.
+            status = "500 Internal Server Error";
+            break;
+        case Answer::OtherShape:
+            body = R"({"sentences": [{"trans": "x"}]})";
+            break;
+        case Answer::InvalidUtf8:
+            body = "[[[\"caf\xC3\"]]]";
+            break;
+        case Answer::InvalidJson:
+            body = "[[[\"unfinished\"";
+            break;
+        case Answer::SegmentNotString:
+            body = "[[[\"ok\"], [7]]]";
+            break;
+        }
+        socket->write("HTTP/1.1 " + status +
+                      "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer _server;
+    QHash<QTcpSocket *, QByteArray> _buffers;
+    QList<std::pair<QPointer<QTcpSocket>, Request>> _held;
+};
+
