@@ -72,7 +72,7 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
     connect(StoreNotice::instance(), &StoreNotice::announced, this, &RuzarDashboardPageState::storeNotice);
     if (TranslationService *service = AppServices::translationService()) {
         connect(service, &TranslationService::unavailable, this,
-                [this] { emit snackBar(TranslationHelper::translate(u"translation_unavailable"_s)); });
+                [this] { emit translationNotice(TranslationHelper::translate(u"translation_unavailable"_s)); });
     }
 }
 

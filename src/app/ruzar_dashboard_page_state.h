@@ -204,6 +204,8 @@ signals:
     void snackBar(const QString &message);
     // Said once per run: changes are not being saved.
     void storeNotice(const QString &message);
+    // The translation service could not be reached (once per run).
+    void translationNotice(const QString &message);
     // Push (or, with replace, swap in) the activity page; reloadFavoritesOnClose asks for
     // activityPageClosed() when it leaves.
     void activityPageRequested(const QString &title, const QString &url, const QString &assetPath,

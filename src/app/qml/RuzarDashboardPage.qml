@@ -78,6 +78,7 @@ Page {
         windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width : page.width
         onSnackBar: message => page.loaded(snackBarLoader).show(message)
         onStoreNotice: message => page.loaded(snackBarLoader).show(message, 10000)
+        onTranslationNotice: message => page.loaded(snackBarLoader).show(message, 8000)
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
             const stack = page.StackView.view;
             page.closePopups();
