@@ -96,6 +96,14 @@ public:
 
     // "document.body.style.zoom = \"1.1\";" for a zoom level of 110.
     static QString zoomScript(double zoomLevel);
+    // The preference that keeps each activity's last zoom: a list of "<activity id>=<percent>", the most
+    // recently changed last, at most kRememberedZooms of them.
+    static constexpr const char16_t *kZoomLevelsKey = u"activity_zoom_levels";
+    static constexpr qsizetype kRememberedZooms = 500;
+    // The remembered zoom of a catalogue activity (100 when none is kept or the entry is not valid).
+    static double rememberedZoom(const QStringList &levels, const QString &activityId);
+    // levels with activityId's entry set to level (100 removes it), moved to the end and trimmed.
+    static QStringList withZoom(QStringList levels, const QString &activityId, double level);
     // "Ayo buka \"<title>\"! Buka di sini: <url>".
     static QString shareText(const QString &title, const QString &url);
     // The first path segment that starts with "M" (any case) and has at least 5 characters.
@@ -124,6 +132,8 @@ private:
     void _injectTranslationIfNeeded();
     void fail(const QString &error);
     void setZoom(double level);
+    // The catalogue activity's id, under which its zoom is remembered; nullopt for external contents.
+    std::optional<QString> zoomId() const;
 
     QString _title;
     QString _url;

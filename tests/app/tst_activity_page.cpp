@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QQmlProperty>
 #include <QQuickStyle>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -55,6 +56,9 @@ private slots:
     void activityId_data();
     void activityId();
     void shareText();
+    void rememberedZoom_data();
+    void rememberedZoom();
+    void keptZoomList();
     void localFileAccess_data();
     void localFileAccess();
 };
@@ -75,6 +79,7 @@ private slots:
     void failedPreparationShowsTheError_data();
     void failedPreparationShowsTheError();
     void resetZoomIcon();
+    void keysOnThePageAndTheKeptZoom();
     void unknownLinkMessageIsCentredOverTheActivity();
 
 private:
@@ -106,6 +111,43 @@ void TstActivityRules::zoomScript()
     QFETCH(double, level);
     QFETCH(QString, script);
     QCOMPARE(ActivityView::zoomScript(level), script);
+}
+
+void TstActivityRules::rememberedZoom_data()
+{
+    QTest::addColumn<QStringList>("levels");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("none kept") << QStringList() << 100.0;
+    QTest::newRow("kept") << QStringList{u"MA2011=150"_s, u"MA1011=120"_s} << 120.0;
+    QTest::newRow("another activity only") << QStringList{u"MA10111=130"_s} << 100.0;
+    QTest::newRow("not a number") << QStringList{u"MA1011=abc"_s} << 100.0;
+    QTest::newRow("beyond the largest") << QStringList{u"MA1011=300"_s} << 100.0;
+    QTest::newRow("below the smallest") << QStringList{u"MA1011=40"_s} << 100.0;
+    QTest::newRow("between the steps") << QStringList{u"MA1011=115"_s} << 100.0;
+    QTest::newRow("smallest") << QStringList{u"MA1011=50"_s} << 50.0;
+}
+
+void TstActivityRules::rememberedZoom()
+{
+    QFETCH(QStringList, levels);
+    QFETCH(double, expected);
+    QCOMPARE(ActivityView::rememberedZoom(levels, u"MA1011"_s), expected);
+}
+
+void TstActivityRules::keptZoomList()
+{
+    QStringList levels{u"MA1011=120"_s, u"MA2011=150"_s};
+    // A change moves the entry to the end; 100 % is not kept.
+    QCOMPARE(ActivityView::withZoom(levels, u"MA1011"_s, 130), (QStringList{u"MA2011=150"_s, u"MA1011=130"_s}));
+    QCOMPARE(ActivityView::withZoom(levels, u"MA2011"_s, 100), QStringList{u"MA1011=120"_s});
+    // The oldest go beyond the bound.
+    QStringList many;
+    for (int i = 0; i < ActivityView::kRememberedZooms; ++i)
+        many.append(u"MA%1=110"_s.arg(10000 + i));
+    const QStringList trimmed = ActivityView::withZoom(many, u"MA1011"_s, 70);
+    QCOMPARE(trimmed.size(), ActivityView::kRememberedZooms);
+    QCOMPARE(trimmed.first(), u"MA10001=110"_s);
+    QCOMPARE(trimmed.last(), u"MA1011=70"_s);
 }
 
 void TstActivityRules::activityId_data()
@@ -424,6 +466,56 @@ void TstActivityPage::resetZoomIcon()
     // Enabled buttons keep the toolbar's colour.
     QCOMPARE(QQmlProperty::read(item(u"reloadButton"_s), u"icon.color"_s).value<QColor>(),
              QColor(u"#374151"_s));
+}
+
+// The page's keys, pressed as a keyboard user would, and the zoom kept for the activity: it comes back
+// when the activity is opened again, and is stored for the next run.
+void TstActivityPage::keysOnThePageAndTheKeptZoom()
+{
+    UI_STEP(openFirstTile());
+    const auto bodyZoom = [this] {
+        runScript(u"document.title = 'zoom ' + document.body.style.zoom;"_s);
+    };
+    QCOMPARE(text(item(u"zoomLevelLabel"_s)), u"100 %"_s);
+    QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"110 %"_s);
+    QTest::keyClick(_window, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(_window, Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"90 %"_s);
+    QTest::keyClick(_window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"100 %"_s);
+    QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"120 %"_s);
+    bodyZoom();
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1.2"_s);
+
+    QTest::keyClick(_window, Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY(activity()->property("isBookmarked").toBool());
+    QTest::keyClick(_window, Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY(!activity()->property("isBookmarked").toBool());
+
+    QSignalSpy reloads(activity(), SIGNAL(reloadRequested()));
+    QTest::keyClick(_window, Qt::Key_F5);
+    QCOMPARE(reloads.count(), 1);
+    // The reloaded page is at 100 % until the kept level is applied again.
+    QTRY_VERIFY(activity()->property("controllerReady").toBool());
+    QTest::qWait(500);
+    bodyZoom();
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1.2"_s);
+
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+    const Preferences stored(_dir->filePath(u"data/preferences.json"_s));
+    QCOMPARE(stored.getStringList(u"activity_zoom_levels"_s), std::optional<QStringList>(QStringList{u"MA1011=120"_s}));
+
+    // Opened again: at the kept level, on the toolbar and in the page.
+    UI_STEP(openFirstTile());
+    QCOMPARE(text(item(u"zoomLevelLabel"_s)), u"120 %"_s);
+    bodyZoom();
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1.2"_s);
+    QTest::keyClick(_window, Qt::Key_Left, Qt::AltModifier);
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
 }
 
 void TstActivityPage::unknownLinkMessageIsCentredOverTheActivity()

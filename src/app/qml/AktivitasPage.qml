@@ -54,6 +54,13 @@ Page {
         }
     }
 
+    // Escape or Alt+Left leaves the page, like its back arrow.
+    Shortcut {
+        sequences: ["Escape", StandardKey.Back]
+        enabled: page.StackView.status === StackView.Active
+        onActivated: page.StackView.view.pop()
+    }
+
     MobileWebView {
         anchors.fill: parent
         title: page.title

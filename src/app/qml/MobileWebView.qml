@@ -62,6 +62,7 @@ Item {
                 icon.height: 26
                 ToolTip.visible: hovered
                 ToolTip.text: tip
+                Accessible.name: tip
                 ToolTip.delay: 400
             }
 
@@ -104,6 +105,17 @@ Item {
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/zoom_out_map.svg"
                 onClicked: activityView._zoomReset()
+            }
+
+            Label {
+                objectName: "zoomLevelLabel"
+                Layout.leftMargin: 4
+                Layout.rightMargin: 4
+                textFormat: Text.PlainText
+                text: Math.round(activityView.zoomLevel) + " %"
+                font.pixelSize: 15
+                color: "#374151"
+                Accessible.name: "Zoom " + text
             }
 
             ToolbarButton {
@@ -165,6 +177,35 @@ Item {
                 }
             }
         }
+    }
+
+    // Keys of the page while it is the one on screen: F5 reloads, Ctrl+= / Ctrl+- / Ctrl+0 zoom in, out
+    // and back to 100 %, Ctrl+D adds to or removes from the favourites.
+    Shortcut {
+        // One entry per key: a key listed twice in one shortcut is ambiguous and triggers nothing.
+        sequence: "F5"
+        enabled: !root.covered
+        onActivated: activityView._reload()
+    }
+    Shortcut {
+        sequences: ["Ctrl+=", "Ctrl++"]
+        enabled: !root.covered
+        onActivated: activityView._zoomIn()
+    }
+    Shortcut {
+        sequence: "Ctrl+-"
+        enabled: !root.covered
+        onActivated: activityView._zoomOut()
+    }
+    Shortcut {
+        sequence: "Ctrl+0"
+        enabled: !root.covered
+        onActivated: activityView._zoomReset()
+    }
+    Shortcut {
+        sequence: "Ctrl+D"
+        enabled: !root.covered
+        onActivated: activityView._toggleBookmark()
     }
 
     SnackBar {

@@ -22,7 +22,9 @@ Popup {
     y: parent ? parent.height - height - 24 : 0
     width: Math.min(parent ? parent.width - 32 : 320, Math.max(320, label.implicitWidth + 48))
     padding: 16
-    closePolicy: Popup.CloseOnEscape
+    // It goes by itself and takes no keys: a popup that closes on Escape would hold back every shortcut
+    // of the window (Ctrl+D, Escape to leave a page) while it is shown.
+    closePolicy: Popup.NoAutoClose
     modal: false
     focus: false
     background: Rectangle {
