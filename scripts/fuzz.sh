@@ -13,7 +13,7 @@ if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]]; then
 fi
 seconds=$1
 shift
-all_targets=(catalogue english_table preferences nbjs1 deep_links asset_paths translation_answer)
+all_targets=(catalogue english_table preferences nbjs1 deep_links asset_paths translation_answer translation_cache)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 for t in "${targets[@]}"; do

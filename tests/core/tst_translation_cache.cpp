@@ -153,7 +153,8 @@ void TstTranslationCache::unreadableFileIsSetAside_data()
                                                                       QJsonArray{u"Arsip"_s, u"Archives"_s}}}})
                                 .toJson(QJsonDocument::Compact);
     QTest::newRow("cut in the middle of a write") << good.left(good.size() / 2);
-    QTest::newRow("garbage") << QByteArray("\x00\xff\x13garbage\xc3(", 14);
+    static const char garbage[] = "\x00\xff\x13garbage\xc3(";
+    QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1);
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("JSON of another shape") << QByteArray(R"([["Beranda", "Accueil"]])");
     QTest::newRow("unknown format") << QByteArray(R"({"format": 2, "texts": []})");
