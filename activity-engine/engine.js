@@ -1377,6 +1377,10 @@
   function finishRound() {
     round.done = true;
     state.fb = null;
+    // The host keeps each activity's best round: it hears of every finished one through this event.
+    try {
+      document.dispatchEvent(new CustomEvent('numbara:round', { detail: { score: round.score, questions: round.size } }));
+    } catch (e) { /* a page without CustomEvent reports nothing */ }
     refreshTexts();
     window.scrollTo(0, 0);
     var again = document.getElementById('again');

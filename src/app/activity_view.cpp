@@ -140,7 +140,7 @@ void ActivityView::start()
     _started = true;
     BrowserState::registerVisit(_currentEntry());
     // The activity opens at the zoom it was last used with; the page gets it once it has loaded.
-    if (const std::optional<QString> id = zoomId(); id && Preferences::shared()) {
+    if (const std::optional<QString> id = catalogueId(); id && Preferences::shared()) {
         try {
             const double level = rememberedZoom(
                 Preferences::shared()->getStringList(QString::fromUtf16(kZoomLevelsKey)).value_or(QStringList()), *id);
@@ -286,7 +286,7 @@ void ActivityView::setZoom(double level)
         return;
     _zoomLevel = level;
     emit zoomChanged();
-    const std::optional<QString> id = zoomId();
+    const std::optional<QString> id = catalogueId();
     Preferences *store = Preferences::shared();
     if (!id || !store)
         return;
@@ -301,7 +301,7 @@ void ActivityView::setZoom(double level)
         StoreNotice::reportNotSaved();
 }
 
-std::optional<QString> ActivityView::zoomId() const
+std::optional<QString> ActivityView::catalogueId() const
 {
     if (_assetPath.isEmpty())
         return std::nullopt;

@@ -65,6 +65,9 @@ public:
     QUrl pageUrl() const { return _pageUrl; }
     void setPageUrl(const QUrl &url);
 
+    // The catalogue activity's id (its folder's name, "MA1011"); nullopt for external contents.
+    std::optional<QString> catalogueId() const;
+
     // Whether the shown page is a local file inside the activity's prepared grade folder (compared after
     // resolving links); false for external contents and before preparation has finished.
     bool showsPreparedPage() const;
@@ -132,8 +135,6 @@ private:
     void _injectTranslationIfNeeded();
     void fail(const QString &error);
     void setZoom(double level);
-    // The catalogue activity's id, under which its zoom is remembered; nullopt for external contents.
-    std::optional<QString> zoomId() const;
 
     QString _title;
     QString _url;

@@ -9,7 +9,9 @@
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "library/archive_manager.h"
+#include "library/progress_store.h"
 #include "library_rules.h"
+#include "progress.h"
 #include "platform/asset_bundle.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
@@ -70,6 +72,13 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
     connect(this, &RuzarDashboardPageState::catalogueLoaded, this,
             &RuzarDashboardPageState::libraryTilesChanged);
     connect(StoreNotice::instance(), &StoreNotice::announced, this, &RuzarDashboardPageState::storeNotice);
+    connect(Progress::instance(), &Progress::changed, this, [this] {
+        if (!_started)
+            return;
+        _loadProgress();
+        _homeRows->refreshTiles();
+        emit libraryTilesChanged();
+    });
     if (TranslationService *service = AppServices::translationService()) {
         connect(service, &TranslationService::unavailable, this,
                 [this] { emit translationNotice(TranslationHelper::translate(u"translation_unavailable"_s)); });
@@ -89,6 +98,7 @@ void RuzarDashboardPageState::initState()
     if (_initialPhaseCode)
         _query.selectedPhaseCode = *_initialPhaseCode;
     _loadAllMateri();
+    _loadProgress();
     _loadFavorites();
     _loadArchive();
     _loadCollections();
@@ -174,6 +184,11 @@ void RuzarDashboardPageState::_loadFavorites()
     rebuild();
     _homeRows->refreshTiles();
     emit favoritesChanged();
+}
+
+void RuzarDashboardPageState::_loadProgress()
+{
+    tryLoad("Error loading progress: ", [this] { _progress = ProgressStore::load(); });
 }
 
 void RuzarDashboardPageState::_loadArchive()
@@ -348,6 +363,8 @@ QVariantMap RuzarDashboardPageState::tile(int entry) const
          u"image://tile/"_s + TileImageProvider::imageId(materi.activityId, phase.color,
                                                          _getElementIcon(materi.elementName), 12)},
         {u"favorite"_s, _favoriteKeys.contains(_catalogue.activityKey(entry))},
+        // Played activities show their best round's stars (0 to 3); -1 for one never played.
+        {u"stars"_s, _progress.contains(materi.activityId) ? _progress.value(materi.activityId).stars() : -1},
     };
 }
 
@@ -371,8 +388,10 @@ QVariantMap RuzarDashboardPageState::detail(int entry) const
     QVariantList rows;
     for (const DetailRow &row : detailRows(materi))
         rows.append(QVariantMap{{u"label"_s, row.label}, {u"value"_s, row.value}});
-    return {
-        {u"entry"_s, entry}, {u"rows"_s, rows}, {u"archived"_s, _archivedSet.contains(materi.activityId)}};
+    return {{u"entry"_s, entry},
+            {u"rows"_s, rows},
+            {u"archived"_s, _archivedSet.contains(materi.activityId)},
+            {u"progress"_s, Progress::line(materi.activityId)}};
 }
 
 void RuzarDashboardPageState::toggleArchive(int entry)

@@ -6,6 +6,7 @@
 #include "library/browser_state.h"
 #include "library/collection_manager.h"
 #include "library/external_content_manager.h"
+#include "library/progress_store.h"
 
 #include <QColor>
 #include <QObject>
@@ -216,6 +217,7 @@ signals:
 private:
     void _loadAllMateri();
     void _loadFavorites();
+    void _loadProgress();
     void _loadArchive();
     void _loadCollections();
     void _loadExternalContents();
@@ -239,6 +241,8 @@ private:
 
     QList<BrowserEntry> _favorites;
     QSet<QString> _favoriteKeys;
+    // Activity id -> best round and last day played.
+    QHash<QString, ActivityProgress> _progress;
     QList<QString> _archivedIds;
     QSet<QString> _archivedSet;
     QList<UserCollection> _collections;

@@ -1,6 +1,7 @@
 #include "translation_bridge.h"
 
 #include "activity_view.h"
+#include "progress.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "platform/diagnostics.h"
@@ -55,6 +56,14 @@ TranslationBridge::TranslationBridge(ActivityView *view, TranslationService *ser
 void TranslationBridge::postMessage(const QString &message)
 {
     _handleTranslationRequest(message);
+}
+
+void TranslationBridge::reportRound(int score, int questions)
+{
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return;
+    if (const std::optional<QString> id = _view->catalogueId())
+        Progress::instance()->recordRound(*id, score, questions);
 }
 
 QString TranslationBridge::javaScriptString(const QString &text)

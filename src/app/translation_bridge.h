@@ -22,6 +22,9 @@ public:
 
     // Called by the page with the text of one message.
     Q_INVOKABLE void postMessage(const QString &message);
+    // Called by the activity's page when a round ends: score of questions. Kept as the activity's
+    // progress when the page lies inside the activity's prepared folder; ignored otherwise.
+    Q_INVOKABLE void reportRound(int score, int questions);
 
     // Runs the page script for the activities' current language; after every completed load.
     void _injectTranslationIfNeeded();

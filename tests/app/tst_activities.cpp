@@ -473,10 +473,14 @@ void TstActivities::roundScoresHonestly()
              eval(u"arrpre.id[10]"_s).toString());
     QVERIFY(eval(u"numbaraTest.cheers().shown"_s).toInt() >= 9);
 
-    // After the tenth question the round ends in its summary; checking then changes nothing.
+    // After the tenth question the round ends in its summary, announced to the host once with its
+    // score; checking then changes nothing.
+    eval(u"window.roundsHeard = []; document.addEventListener('numbara:round', "
+         u"function (e) { window.roundsHeard.push(e.detail); }); true"_s);
     eval(u"numbaraTest.next()"_s);
     QVERIFY(eval(u"numbaraTest.round().done"_s).toBool());
     QCOMPARE(score(), 8);
+    QCOMPARE(eval(u"JSON.stringify(window.roundsHeard)"_s).toString(), u"[{\"score\":8,\"questions\":10}]"_s);
     QVERIFY(eval(u"document.getElementById('answerBox').hidden"_s).toBool());
     QString summary = eval(u"numbaraTest.summary()"_s).toString();
     QVERIFY2(summary.contains(u"Skor: 8 dari 10"_s) && summary.contains(u"Ulangi"_s), qPrintable(summary));

@@ -12,6 +12,7 @@
 #include "runtime/local_file_access.h"
 #include "ui_test_support.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -80,6 +81,9 @@ private slots:
     void failedPreparationShowsTheError();
     void resetZoomIcon();
     void keysOnThePageAndTheKeptZoom();
+    void finishedRoundIsKeptAndShown();
+    void onlyTheActivitysOwnPagesReport_data();
+    void onlyTheActivitysOwnPagesReport();
     void unknownLinkMessageIsCentredOverTheActivity();
 
 private:
@@ -516,6 +520,61 @@ void TstActivityPage::keysOnThePageAndTheKeptZoom()
     QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1.2"_s);
     QTest::keyClick(_window, Qt::Key_Left, Qt::AltModifier);
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
+}
+
+// A round the activity announces at its end goes through the injected bridge into the progress: the
+// tile shows its stars and the detail sheet its line.
+void TstActivityPage::finishedRoundIsKeptAndShown()
+{
+    UI_STEP(openFirstTile());
+    QVERIFY(!findItem(item(u"activityTile_MA1011"_s), u"progressMark"_s, true));
+    runScript(u"document.dispatchEvent(new CustomEvent('numbara:round', "
+              u"{ detail: { score: 7, questions: 10 } }));"_s);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QTRY_COMPARE(Preferences::shared()->getStringList(u"activity_progress"_s),
+                 std::optional<QStringList>(QStringList{u"MA1011=7/10@"_s + today}));
+
+    click(item(u"aktivitasBack"_s));
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+    QQuickItem *tile = item(u"activityTile_MA1011"_s);
+    QVERIFY(tile);
+    QTRY_VERIFY(findItem(tile, u"progressMark"_s));
+    QCOMPARE(text(findItem(tile, u"progressStars"_s)), u"\u2605\u2605\u2606"_s);
+
+    click(tile, Qt::RightButton);
+    QTRY_VERIFY(item(u"progressLine"_s));
+    QCOMPARE(text(item(u"progressLine"_s)),
+             u"Skor terbaik: 7/10 \u00b7 terakhir dimainkan "_s + QDate::currentDate().toString(u"dd-MM-yyyy"_s));
+}
+
+void TstActivityPage::onlyTheActivitysOwnPagesReport_data()
+{
+    QTest::addColumn<bool>("outside");
+    QTest::newRow("a page of the activity") << false;
+    QTest::newRow("a page outside its folder") << true;
+}
+
+// A page reaching the channel by itself: kept from the activity's own folder, ignored from elsewhere.
+void TstActivityPage::onlyTheActivitysOwnPagesReport()
+{
+    QFETCH(bool, outside);
+    UI_STEP(openFirstTile());
+    if (outside) {
+        const QString url = QUrl::fromLocalFile(_dir->filePath(u"external.html"_s)).toString();
+        runScript(u"location.href = '%1';"_s.arg(url));
+        QTRY_VERIFY_WITH_TIMEOUT(webView()->property("title").toString().startsWith(u"external"_s), 20000);
+    }
+    QFile client(u":/qtwebchannel/qwebchannel.js"_s);
+    QVERIFY(client.open(QIODevice::ReadOnly));
+    runScript(QString::fromUtf8(client.readAll()) + uR"(
+        new QWebChannel(qt.webChannelTransport, function (channel) {
+            channel.objects.HostTranslationChannel.reportRound(10, 10);
+            document.title = 'reported';
+        });)"_s);
+    QTRY_COMPARE(webView()->property("title").toString(), u"reported"_s);
+    QTest::qWait(300);
+    const std::optional<QStringList> stored = Preferences::shared()->getStringList(u"activity_progress"_s);
+    QCOMPARE(stored.has_value(), !outside);
 }
 
 void TstActivityPage::unknownLinkMessageIsCentredOverTheActivity()

@@ -5,6 +5,7 @@
 #include "language/target_languages.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
+#include "progress.h"
 #include "platform/preferences.h"
 #include "ui_test_support.h"
 
@@ -39,6 +40,8 @@ private slots:
     void arrowKeysStoreOnlyTheLanguageChosen_data();
     void arrowKeysStoreOnlyTheLanguageChosen();
     void serviceAwayIsSaidWithTheKeptTexts();
+    void resetProgressAsksFirst_data();
+    void resetProgressAsksFirst();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -220,6 +223,39 @@ void TstSettingsView::serviceAwayIsSaidWithTheKeptTexts()
     // Turning the UI translation off takes the line away.
     click(item(u"translateUiBox"_s));
     QTRY_VERIFY(!item(u"translationOfflineBox"_s));
+}
+
+void TstSettingsView::resetProgressAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("delete button") << u"confirm"_s << true;
+    QTest::newRow("Enter") << u"enter"_s << true;
+    QTest::newRow("cancel button") << u"cancel"_s << false;
+    QTest::newRow("Escape") << u"escape"_s << false;
+}
+
+void TstSettingsView::resetProgressAsksFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, reset);
+    QVERIFY(!item(u"resetProgressButton"_s)->isEnabled());
+    // A round finished in an activity, as its page reports it.
+    QVERIFY(Progress::instance()->recordRound(u"MA1011"_s, 8, 10));
+    QTRY_VERIFY(item(u"resetProgressButton"_s)->isEnabled());
+    click(item(u"resetProgressButton"_s));
+    QQuickItem *confirm = nullptr;
+    QTRY_VERIFY((confirm = item(u"resetProgressConfirm"_s)));
+    QTest::qWait(300); // the dialog fades in
+    if (answer == u"confirm"_s)
+        click(confirm);
+    else if (answer == u"cancel"_s)
+        click(item(u"resetProgressCancel"_s));
+    else
+        QTest::keyClick(_window, answer == u"enter"_s ? Qt::Key_Return : Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"resetProgressConfirm"_s));
+    QCOMPARE(stored().getStringList(u"activity_progress"_s).value_or(QStringList()).isEmpty(), reset);
+    QTRY_COMPARE(item(u"resetProgressButton"_s)->isEnabled(), !reset);
 }
 
 int main(int argc, char *argv[])

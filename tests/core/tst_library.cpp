@@ -4,6 +4,7 @@
 #include "library/browser_state.h"
 #include "library/collection_manager.h"
 #include "library/external_content_manager.h"
+#include "library/progress_store.h"
 #include "library/record_ids.h"
 #include "library/teacher_mode_manager.h"
 #include "platform/errors.h"
@@ -115,6 +116,14 @@ class TstLibrary : public QObject {
 private slots:
     void init();
     void cleanup();
+
+    void progressEntry_data();
+    void progressEntry();
+    void progressKeepsTheBestRound_data();
+    void progressKeepsTheBestRound();
+    void progressRefusesWhatIsNoRound_data();
+    void progressRefusesWhatIsNoRound();
+    void progressClears();
 
     void pageTypeNames();
     void entryJson_data();
@@ -1257,6 +1266,117 @@ void TstLibrary::teacherModeFlags()
     const bool teacher = key == u"is_teacher_mode_enabled"_s;
     QCOMPARE(TeacherModeManager::isTeacherModeEnabled(), teacher && expected);
     QCOMPARE(TeacherModeManager::isFloatingCameraEnabled(), !teacher && expected);
+}
+
+void TstLibrary::progressEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("id"); // empty: refused
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("round") << u"MA1011=8/10@2026-12-15"_s << u"MA1011"_s << 8 << 10;
+    QTest::newRow("full marks") << u"MA1011=10/10@2026-12-15"_s << u"MA1011"_s << 10 << 10;
+    QTest::newRow("nothing right") << u"MA1011=0/10@2026-12-15"_s << u"MA1011"_s << 0 << 10;
+    QTest::newRow("score above the questions") << u"MA1011=11/10@2026-12-15"_s << QString() << 0 << 0;
+    QTest::newRow("no questions") << u"MA1011=0/0@2026-12-15"_s << QString() << 0 << 0;
+    QTest::newRow("negative") << u"MA1011=-1/10@2026-12-15"_s << QString() << 0 << 0;
+    QTest::newRow("no date") << u"MA1011=8/10"_s << QString() << 0 << 0;
+    QTest::newRow("not a date") << u"MA1011=8/10@2026-13-45"_s << QString() << 0 << 0;
+    QTest::newRow("no id") << u"=8/10@2026-12-15"_s << QString() << 0 << 0;
+    QTest::newRow("words") << u"MA1011=eight/ten@2026-12-15"_s << QString() << 0 << 0;
+}
+
+void TstLibrary::progressEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, id);
+    QFETCH(int, score);
+    QFETCH(int, questions);
+    const auto parsed = ProgressStore::parse(entry);
+    QCOMPARE(parsed.has_value(), !id.isEmpty());
+    if (!parsed)
+        return;
+    QCOMPARE(parsed->first, id);
+    QCOMPARE(parsed->second.score, score);
+    QCOMPARE(parsed->second.questions, questions);
+    QCOMPARE(parsed->second.lastPlayed, QDate(2026, 12, 15));
+    QCOMPARE(ProgressStore::format(parsed->first, parsed->second), entry);
+}
+
+void TstLibrary::progressKeepsTheBestRound_data()
+{
+    QTest::addColumn<int>("firstScore");
+    QTest::addColumn<int>("firstQuestions");
+    QTest::addColumn<int>("laterScore");
+    QTest::addColumn<int>("laterQuestions");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("stars");
+    QTest::newRow("better later") << 4 << 10 << 9 << 10 << u"9/10"_s << 3;
+    QTest::newRow("worse later") << 7 << 10 << 2 << 10 << u"7/10"_s << 2;
+    QTest::newRow("same share, longer round") << 5 << 10 << 10 << 20 << u"10/20"_s << 1;
+    QTest::newRow("same share, shorter round") << 10 << 20 << 5 << 10 << u"10/20"_s << 1;
+    QTest::newRow("nothing right twice") << 0 << 10 << 0 << 10 << u"0/10"_s << 0;
+}
+
+void TstLibrary::progressKeepsTheBestRound()
+{
+    QFETCH(int, firstScore);
+    QFETCH(int, firstQuestions);
+    QFETCH(int, laterScore);
+    QFETCH(int, laterQuestions);
+    QFETCH(QString, kept);
+    QFETCH(int, stars);
+    QVERIFY(ProgressStore::recordRound(u"MA2011"_s, 3, 10, QDate(2026, 12, 1)));
+    QVERIFY(ProgressStore::recordRound(u"MA1011"_s, firstScore, firstQuestions, QDate(2026, 12, 10)));
+    QVERIFY(ProgressStore::recordRound(u"MA1011"_s, laterScore, laterQuestions, QDate(2026, 12, 15)));
+    reopen();
+    const QHash<QString, ActivityProgress> all = ProgressStore::load();
+    QCOMPARE(all.size(), 2);
+    const ActivityProgress progress = all.value(u"MA1011"_s);
+    QCOMPARE(u"%1/%2"_s.arg(progress.score).arg(progress.questions), kept);
+    QCOMPARE(progress.lastPlayed, QDate(2026, 12, 15));
+    QCOMPARE(progress.stars(), stars);
+    // One entry per activity, the most recently played last.
+    const QStringList stored = _prefs->getStringList(u"activity_progress"_s).value_or(QStringList());
+    QCOMPARE(stored.size(), 2);
+    QVERIFY(stored.last().startsWith(u"MA1011="_s));
+}
+
+void TstLibrary::progressRefusesWhatIsNoRound_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("no questions") << u"MA1011"_s << 0 << 0;
+    QTest::newRow("score above the questions") << u"MA1011"_s << 11 << 10;
+    QTest::newRow("negative score") << u"MA1011"_s << -1 << 10;
+    QTest::newRow("too many questions") << u"MA1011"_s << 5 << ProgressStore::kMaxQuestions + 1;
+    QTest::newRow("empty id") << QString() << 5 << 10;
+    QTest::newRow("id with the separator") << u"MA1011=9/10@2030-01-01"_s << 5 << 10;
+}
+
+void TstLibrary::progressRefusesWhatIsNoRound()
+{
+    QFETCH(QString, id);
+    QFETCH(int, score);
+    QFETCH(int, questions);
+    QVERIFY(!ProgressStore::recordRound(id, score, questions, QDate(2026, 12, 15)));
+    QVERIFY(!_prefs->contains(u"activity_progress"_s));
+}
+
+void TstLibrary::progressClears()
+{
+    QVERIFY(ProgressStore::recordRound(u"MA1011"_s, 8, 10, QDate(2026, 12, 15)));
+    ProgressStore::clear();
+    reopen();
+    QVERIFY(ProgressStore::load().isEmpty());
+    // A failed write says so and keeps what was stored.
+    QVERIFY(ProgressStore::recordRound(u"MA1011"_s, 8, 10, QDate(2026, 12, 15)));
+    _prefs->_failWriteStepForTests(Preferences::WriteStep::Write);
+    QVERIFY_THROWS_EXCEPTION(StoreWriteError, ProgressStore::clear());
+    _prefs->_failWriteStepForTests(std::nullopt);
+    reopen();
+    QCOMPARE(ProgressStore::load().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstLibrary)

@@ -210,9 +210,25 @@
     }
 
     // The channel to the program is reached asynchronously; messages posted before it is ready wait.
+    // The activity's finished rounds ("numbara:round" events of the document) go the same way.
     function createState() {
         var host = null;
         var queue = [];
+        var rounds = [];
+        function sendRound(round) {
+            if (host && typeof host.reportRound === "function")
+                host.reportRound(round.score, round.questions);
+        }
+        document.addEventListener("numbara:round", function (event) {
+            var detail = event.detail || {};
+            var round = { score: Number(detail.score), questions: Number(detail.questions) };
+            if (!isFinite(round.score) || !isFinite(round.questions))
+                return;
+            if (host)
+                sendRound(round);
+            else
+                rounds.push(round);
+        });
         var state = {
             pendingTexts: new Set(),
             scanTimeout: null,
@@ -231,6 +247,7 @@
                     queue.splice(0).forEach(function (message) {
                         host.postMessage(message);
                     });
+                    rounds.splice(0).forEach(sendRound);
                 }
             });
         }

@@ -117,6 +117,37 @@ Rectangle {
         }
     }
 
+    // A played activity: its best round's stars. Takes no touches, like the badge.
+    Rectangle {
+        objectName: "progressMark"
+        readonly property int stars: tile.tileData.stars === undefined ? -1 : tile.tileData.stars
+
+        visible: stars >= 0
+        anchors {
+            right: parent.right
+            bottom: caption.top
+            margins: 8
+        }
+        width: starsLabel.implicitWidth + 12
+        height: starsLabel.implicitHeight + 4
+        radius: 6
+        color: Qt.rgba(1, 1, 1, 0.94)
+        border.color: "#E5E7EB"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Math.max(0, stars) + " / 3"
+
+        Text {
+            id: starsLabel
+
+            objectName: "progressStars"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: "\u2605".repeat(Math.max(0, parent.stars)) + "\u2606".repeat(3 - Math.max(0, parent.stars))
+            color: "#B45309"
+            font.pixelSize: 13
+        }
+    }
+
     Item {
         objectName: "favoriteButton"
         anchors {

@@ -91,6 +91,17 @@ Drawer {
             }
         }
 
+        Label {
+            objectName: "progressLine"
+            Layout.fillWidth: true
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: sheet.detail.progress || ""
+            color: "#92400E"
+            font.pixelSize: 15
+            wrapMode: Text.WordWrap
+        }
+
         Button {
             objectName: "startActivityButton"
             Layout.fillWidth: true

@@ -208,5 +208,69 @@ Flickable {
                 }
             }
         }
+
+        // The pupils' progress (best rounds and days played) can be forgotten, after a question.
+        Pane {
+            Layout.fillWidth: true
+            padding: 20
+            Material.elevation: 0
+            background: Rectangle {
+                radius: 16
+                color: "white"
+                border.color: "#E5E7EB"
+            }
+
+            Button {
+                objectName: "resetProgressButton"
+                text: qsTr("reset_progress")
+                enabled: Progress.any
+                font.pixelSize: 16
+                Material.foreground: "#B91C1C"
+                flat: true
+                onClicked: resetProgressQuestion.open()
+            }
+        }
+    }
+
+    Dialog {
+        id: resetProgressQuestion
+
+        objectName: "resetProgressQuestion"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 420, 460)
+        modal: true
+        focus: true
+        title: qsTr("reset_progress")
+        onAccepted: Progress.reset()
+
+        Label {
+            width: parent.width
+            textFormat: Text.PlainText
+            text: qsTr("reset_progress_question")
+            wrapMode: Text.WordWrap
+            font.pixelSize: 16
+            // Holds the dialog's focus: Enter confirms, as the default button would; Escape cancels
+            // through the dialog's own close policy.
+            focus: true
+            Keys.onReturnPressed: resetProgressQuestion.accept()
+            Keys.onEnterPressed: resetProgressQuestion.accept()
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "resetProgressCancel"
+                text: qsTr("cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "resetProgressConfirm"
+                text: qsTr("delete")
+                flat: true
+                Material.foreground: "#B91C1C"
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
     }
 }

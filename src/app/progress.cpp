@@ -1,0 +1,80 @@
+#include "progress.h"
+
+#include "language/translation_helper.h"
+#include "library/progress_store.h"
+#include "platform/errors.h"
+#include "store_notice.h"
+
+#include <QDate>
+#include <QQmlEngine>
+
+using namespace Qt::Literals::StringLiterals;
+
+Progress::Progress(QObject *parent) : QObject(parent) {}
+
+Progress *Progress::instance()
+{
+    static Progress *progress = new Progress(nullptr);
+    return progress;
+}
+
+Progress *Progress::create(QQmlEngine *, QJSEngine *)
+{
+    Progress *progress = instance();
+    // Shared by every engine of the process: no engine may delete it.
+    QQmlEngine::setObjectOwnership(progress, QQmlEngine::CppOwnership);
+    return progress;
+}
+
+bool Progress::any() const
+{
+    try {
+        return !ProgressStore::load().isEmpty();
+    } catch (const NumbaraError &) {
+        return false;
+    }
+}
+
+bool Progress::recordRound(const QString &id, int score, int questions)
+{
+    try {
+        if (!ProgressStore::recordRound(id, score, questions, QDate::currentDate()))
+            return false;
+    } catch (const NumbaraError &error) {
+        StoreNotice::report(error);
+        return false;
+    }
+    emit changed();
+    return true;
+}
+
+bool Progress::reset()
+{
+    try {
+        ProgressStore::clear();
+    } catch (const NumbaraError &error) {
+        StoreNotice::report(error);
+        return false;
+    }
+    emit changed();
+    return true;
+}
+
+QString Progress::line(const QString &id)
+{
+    std::optional<ActivityProgress> progress;
+    try {
+        progress = ProgressStore::load().value(id);
+    } catch (const NumbaraError &) {
+        return {};
+    }
+    if (!progress || progress->questions == 0)
+        return {};
+    QString text = TranslationHelper::translate(u"progress_line"_s);
+    // A machine translation that lost a placeholder gives way to the built-in text.
+    if (!text.contains(u"%1"_s) || !text.contains(u"%2"_s) || !text.contains(u"%3"_s))
+        text = TranslationHelper::_localizedValues().value(u"id"_s).value(u"progress_line"_s);
+    const QString day = TranslationHelper::uiLang() == u"en"_s ? progress->lastPlayed.toString(Qt::ISODate)
+                                                               : progress->lastPlayed.toString(u"dd-MM-yyyy"_s);
+    return text.arg(progress->score).arg(progress->questions).arg(day);
+}

@@ -1,0 +1,89 @@
+#include "progress_store.h"
+
+#include "library_store.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kProgressKey = u"activity_progress"_s;
+
+} // namespace
+
+int ActivityProgress::stars() const
+{
+    const double value = share();
+    return value >= 0.9 ? 3 : value >= 0.6 ? 2 : value >= 0.3 ? 1 : 0;
+}
+
+std::optional<std::pair<QString, ActivityProgress>> ProgressStore::parse(const QString &entry)
+{
+    const qsizetype equals = entry.lastIndexOf(u'=');
+    const qsizetype slash = entry.lastIndexOf(u'/');
+    const qsizetype at = entry.lastIndexOf(u'@');
+    if (equals <= 0 || slash < equals || at < slash)
+        return std::nullopt;
+    bool scoreOk = false;
+    bool questionsOk = false;
+    ActivityProgress progress;
+    progress.score = entry.sliced(equals + 1, slash - equals - 1).toInt(&scoreOk);
+    progress.questions = entry.sliced(slash + 1, at - slash - 1).toInt(&questionsOk);
+    progress.lastPlayed = QDate::fromString(entry.sliced(at + 1), Qt::ISODate);
+    if (!scoreOk || !questionsOk || progress.questions < 1 || progress.questions > kMaxQuestions ||
+        progress.score < 0 || progress.score > progress.questions || !progress.lastPlayed.isValid())
+        return std::nullopt;
+    return std::pair{entry.first(equals), progress};
+}
+
+QString ProgressStore::format(const QString &id, const ActivityProgress &progress)
+{
+    return u"%1=%2/%3@%4"_s.arg(id)
+        .arg(progress.score)
+        .arg(progress.questions)
+        .arg(progress.lastPlayed.toString(Qt::ISODate));
+}
+
+QHash<QString, ActivityProgress> ProgressStore::load()
+{
+    QHash<QString, ActivityProgress> all;
+    for (const QString &entry : LibraryStore::readList(kProgressKey)) {
+        if (const auto parsed = parse(entry))
+            all.insert(parsed->first, parsed->second);
+    }
+    return all;
+}
+
+bool ProgressStore::recordRound(const QString &id, int score, int questions, const QDate &day)
+{
+    if (id.isEmpty() || id.contains(u'=') || questions < 1 || questions > kMaxQuestions || score < 0 ||
+        score > questions || !day.isValid())
+        return false;
+    ActivityProgress progress{score, questions, day};
+    QStringList entries = LibraryStore::readList(kProgressKey);
+    const QString prefix = id + u'=';
+    for (qsizetype i = entries.size(); i-- > 0;) {
+        if (!entries.at(i).startsWith(prefix))
+            continue;
+        if (const auto old = parse(entries.at(i)); old && old->first == id) {
+            const ActivityProgress &before = old->second;
+            const bool better = progress.share() > before.share() ||
+                                (progress.share() == before.share() && progress.questions > before.questions);
+            if (!better) {
+                progress.score = before.score;
+                progress.questions = before.questions;
+            }
+            progress.lastPlayed = std::max(progress.lastPlayed, before.lastPlayed);
+        }
+        entries.removeAt(i);
+    }
+    entries.append(format(id, progress));
+    while (entries.size() > kMaxActivities)
+        entries.removeFirst();
+    LibraryStore::writeList(kProgressKey, entries);
+    return true;
+}
+
+void ProgressStore::clear()
+{
+    LibraryStore::writeList(kProgressKey, {});
+}
