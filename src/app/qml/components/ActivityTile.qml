@@ -144,7 +144,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: "\u2605".repeat(Math.max(0, parent.stars)) + "\u2606".repeat(3 - Math.max(0, parent.stars))
             color: "#B45309"
-            font.pixelSize: 13
+            font.pixelSize: 15
         }
     }
 
