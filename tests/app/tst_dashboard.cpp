@@ -102,6 +102,8 @@ void TstDashboard::start(const QString &assetRoot)
     QVERIFY(_window);
     QTRY_VERIFY(item(u"dashboardPage"_s));
     QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
+    // The home view's header below the phase chips comes right after the first frame.
+    QTRY_VERIFY(item(u"search_text_field"_s));
 }
 
 void TstDashboard::cleanup()

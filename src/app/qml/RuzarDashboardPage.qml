@@ -217,7 +217,7 @@ Page {
             active: true
             sourceComponent: HomeView {
                 dashboard: dashboardState
-                rowsAhead: page.firstFrameShown
+                firstFrameOnly: !page.firstFrameShown
                 onOpenRequested: entry => dashboardState.openActivity(entry)
                 onDetailRequested: entry => page.showActivityDetail(entry)
             }
