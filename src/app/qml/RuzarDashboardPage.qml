@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Numbara
 
 // The dashboard: app bar, drawer, the body of the current view and the floating "+" button. Its state
@@ -102,10 +103,19 @@ Page {
     }
 
 
-    header: ToolBar {
-        Material.background: "white"
+    // The tool bar template with a plain white background: the style's tool bar would bring its
+    // shadow effect's types into the first frame, for a bar that shows no shadow.
+    header: T.ToolBar {
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                contentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 contentHeight + topPadding + bottomPadding)
         Material.foreground: "#111827"
-        Material.elevation: 0
+
+        background: Rectangle {
+            implicitHeight: 48
+            color: "white"
+        }
 
         RowLayout {
             anchors.fill: parent
@@ -148,7 +158,8 @@ Page {
             ToolButton {
                 objectName: "appBarEdit"
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
-                icon.source: "qrc:/Numbara/icons/edit.svg"
+                // Hidden buttons load no icon: the picture is drawn when the button first shows.
+                icon.source: visible ? "qrc:/Numbara/icons/edit.svg" : ""
                 icon.color: page.accent
                 onClicked: page.showRenameCollectionDialog(dashboardState.selectedCollectionId,
                                                            dashboardState.selectedCollectionName)
@@ -157,7 +168,7 @@ Page {
             ToolButton {
                 objectName: "appBarDelete"
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
-                icon.source: "qrc:/Numbara/icons/delete.svg"
+                icon.source: visible ? "qrc:/Numbara/icons/delete.svg" : ""
                 icon.color: "#DC2626"
                 onClicked: page.showConfirmDeleteDialog(dashboardState.selectedCollectionId,
                                                         dashboardState.selectedCollectionName)
