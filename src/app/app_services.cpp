@@ -15,11 +15,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,6 +63,7 @@ void AppServices::initialize()
 
 void AppServices::initialize(const QString &assetRoot, const QString &preferencesFile)
 {
+    fillFontDatabaseAhead();
     auto preferences = std::make_unique<Preferences>(preferencesFile);
     Preferences::setShared(preferences.get());
     g_preferences = std::move(preferences);
@@ -87,6 +91,19 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
         g_translator = new UiStringTranslator(QCoreApplication::instance());
         QCoreApplication::installTranslator(g_translator);
     }
+}
+
+void AppServices::fillFontDatabaseAhead()
+{
+    // The font database is filled at its first use, which is the style asking for its font while the
+    // first page's types load; that is among the slowest steps of start-up. Filling it on another
+    // thread overlaps it with what comes first (the services here, the engine and the modules' types).
+    // The database is shared by all threads and locks itself: whoever needs it first waits for the rest.
+    static bool started = false;
+    if (started || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    started = true;
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 void AppServices::setupEngine(QQmlEngine &engine)

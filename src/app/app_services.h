@@ -27,6 +27,10 @@ public:
     // The same with explicit folders; tests use it with a fixture asset set and a temporary directory.
     static void initialize(const QString &assetRoot, const QString &preferencesFile);
 
+    // Starts filling the system's font database on a worker thread (once per process, and only with a
+    // GUI application object); initialize() does it first thing.
+    static void fillFontDatabaseAhead();
+
     // Gives the engine what the QML module needs beyond its types (the tile pictures, where the web part
     // lies).
     static void setupEngine(QQmlEngine &engine);

@@ -51,6 +51,8 @@ private slots:
     void favoritesFilterWithoutFavorites();
     void switchingViewsKeepsTheSearchText();
     void drawerEntriesAndFloatingButton();
+    void viewsAreMadeWhenFirstOpened_data();
+    void viewsAreMadeWhenFirstOpened();
     void languageChangeRelabelsAndKeepsState();
     void longPressOpensTheDetailSheet_data();
     void longPressOpensTheDetailSheet();
@@ -109,6 +111,8 @@ void TstDashboard::start(const QString &assetRoot)
     QVERIFY(_window);
     QTRY_VERIFY(item(u"dashboardPage"_s));
     QTRY_VERIFY(!dashboard()->property("isLoading").toBool());
+    // The home view's header below the phase chips comes right after the first frame.
+    QTRY_VERIFY(item(u"search_text_field"_s));
 }
 
 void TstDashboard::cleanup()
@@ -237,6 +241,44 @@ void TstDashboard::drawerEntriesAndFloatingButton()
     QVERIFY(!item(u"floatingAddButton"_s));
     // No visit is recorded by switching views.
     QCOMPARE(BrowserState::_history().size(), 1);
+}
+
+void TstDashboard::viewsAreMadeWhenFirstOpened_data()
+{
+    QTest::addColumn<QString>("entry"); // the drawer entry
+    QTest::addColumn<QString>("view");  // the view's object name
+    QTest::addColumn<QString>("title"); // the app bar's title with the view shown
+    QTest::newRow("collections") << u"menu_collections"_s << u"collectionsView"_s << u"Koleksi Saya"_s;
+    QTest::newRow("external") << u"menu_external"_s << u"externalView"_s << u"Konten Saya"_s;
+    QTest::newRow("favorites") << u"menu_favorites"_s << u"favoritesView"_s << u"Favorit Saya"_s;
+    QTest::newRow("archive") << u"menu_archive"_s << u"archiveView"_s << u"Arsip"_s;
+    QTest::newRow("settings") << u"menu_settings"_s << u"settingsView"_s << u"Pengaturan"_s;
+}
+
+void TstDashboard::viewsAreMadeWhenFirstOpened()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, view);
+    QFETCH(QString, title);
+    // Neither the view nor any sheet or dialog exists before it is asked for, shown or not.
+    QVERIFY(!findItem(_window->contentItem(), view, false));
+    for (const QString &popup : {u"activityDetailSheet"_s, u"addToCollectionSheet"_s, u"collectionNameDialog"_s,
+                                 u"deleteCollectionDialog"_s, u"externalContentDialog"_s, u"deleteContentDialog"_s})
+        QVERIFY2(!_window->findChild<QObject *>(popup), qPrintable(popup));
+
+    UI_STEP(openDrawerEntry(entry));
+    QCOMPARE(text(item(u"appBarTitle"_s)), title);
+    QQuickItem *shown = item(view);
+    QVERIFY(shown);
+    QVERIFY(shown->width() > 0 && shown->height() > 0);
+    QVERIFY(!item(u"homeList"_s));
+
+    // Back home and again: the view made the first time is the one shown.
+    UI_STEP(openDrawerEntry(u"menu_home"_s));
+    QVERIFY(item(u"homeList"_s));
+    QVERIFY(!item(view));
+    UI_STEP(openDrawerEntry(entry));
+    QCOMPARE(item(view), shown);
 }
 
 void TstDashboard::languageChangeRelabelsAndKeepsState()
@@ -673,8 +715,10 @@ void TstDashboard::keptTranslationsShowInTheFirstFrame()
     QTest::qWait(300);
 
     QVERIFY(firstFrame->contains(u"NUMBARA fr:Matematika"_s));
-    // Texts of the first frame are all among the translated ones of the earlier run: none is Indonesian.
-    const QSet<QString> untranslated = *firstFrame - translated;
+    // Texts of the first frame are all among the translated ones of the earlier run, or translated
+    // themselves (a count before the catalogue has loaded): none is Indonesian.
+    QSet<QString> untranslated = *firstFrame - translated;
+    untranslated.removeIf([](const QString &text) { return text.contains(u"fr:"_s); });
     QVERIFY2(untranslated.isEmpty(), qPrintable(QStringList(untranslated.begin(), untranslated.end()).join(u" | "_s)));
     QCOMPARE(server.requests.size(), asked);
     QCOMPARE(AppServices::translationService()->requestsSent(), 0);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Numbara
 
 // The dashboard: app bar, drawer, the body of the current view and the floating "+" button. Its state
@@ -17,9 +18,12 @@ Page {
     // Set once the window has shown its first frame: what that frame does not need is made after it.
     property bool firstFrameShown: false
 
-    // The dialogs and sheets are made at their first use, so that start-up does not pay for them.
+    // The drawer, the views other than home, the sheets and the dialogs are made from their files the
+    // first time they are wanted, and kept. They are loaded by URL: naming their types in this file
+    // would load and compile them, and the controls they use, with the page.
     function loaded(loader) {
-        loader.active = true;
+        if (!loader.item)
+            loader.setSource(Qt.resolvedUrl(loader.file), loader.initialProperties);
         return loader.item;
     }
 
@@ -66,6 +70,13 @@ Page {
 
     objectName: "dashboardPage"
 
+    // A loader of one of those files (see loaded()): the file, beside this one, and the properties it
+    // is made with.
+    component FileLoader: Loader {
+        property string file
+        property var initialProperties: ({})
+    }
+
     RuzarDashboardPageState {
         id: dashboardState
 
@@ -93,10 +104,19 @@ Page {
     }
 
 
-    header: ToolBar {
-        Material.background: "white"
+    // The tool bar template with a plain white background: the style's tool bar would bring its
+    // shadow effect's types into the first frame, for a bar that shows no shadow.
+    header: T.ToolBar {
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                contentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 contentHeight + topPadding + bottomPadding)
         Material.foreground: "#111827"
-        Material.elevation: 0
+
+        background: Rectangle {
+            implicitHeight: 48
+            color: "white"
+        }
 
         RowLayout {
             anchors.fill: parent
@@ -139,7 +159,8 @@ Page {
             ToolButton {
                 objectName: "appBarEdit"
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
-                icon.source: "qrc:/Numbara/icons/edit.svg"
+                // Hidden buttons load no icon: the picture is drawn when the button first shows.
+                icon.source: visible ? "qrc:/Numbara/icons/edit.svg" : ""
                 icon.color: page.accent
                 onClicked: page.showRenameCollectionDialog(dashboardState.selectedCollectionId,
                                                            dashboardState.selectedCollectionName)
@@ -148,7 +169,7 @@ Page {
             ToolButton {
                 objectName: "appBarDelete"
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
-                icon.source: "qrc:/Numbara/icons/delete.svg"
+                icon.source: visible ? "qrc:/Numbara/icons/delete.svg" : ""
                 icon.color: "#DC2626"
                 onClicked: page.showConfirmDeleteDialog(dashboardState.selectedCollectionId,
                                                         dashboardState.selectedCollectionName)
@@ -163,92 +184,13 @@ Page {
         }
     }
 
-    // The drawer and its entries are not part of the first frame: made right after it, or at once when
-    // the menu is used before.
-    Loader {
+    // The drawer is not part of the first frame: made right after it, or at once when the menu is used
+    // before.
+    FileLoader {
         id: drawerLoader
 
-        active: page.firstFrameShown
-        sourceComponent: Component {
-            Drawer {
-                id: drawer
-
-                objectName: "drawer"
-                width: Math.min(320, page.width * 0.8)
-                height: page.ApplicationWindow.window ? page.ApplicationWindow.window.height : page.height
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    spacing: 0
-
-                    Rectangle {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 140
-                        color: page.accent
-
-                        Column {
-                            anchors.left: parent.left
-                            anchors.leftMargin: 20
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 20
-                            spacing: 6
-
-                            Label {
-                                textFormat: Text.PlainText
-                                text: "NUMBARA " + qsTr("math")
-                                color: "white"
-                                font.pixelSize: 24
-                                font.bold: true
-                            }
-
-                            Label {
-                                textFormat: Text.PlainText
-                                text: Lang.uiLang === "id" ? "Belajar interaktif menyenangkan" : "Fun interactive learning"
-                                color: "white"
-                                opacity: 0.9
-                                font.pixelSize: 15
-                            }
-                        }
-                    }
-
-                    Repeater {
-                        model: [
-                            { view: DashboardView.Home, key: "menu_home", icon: "home" },
-                            { view: DashboardView.Collections, key: "menu_collections", icon: "folder_special" },
-                            { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
-                            { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
-                            { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
-                            { view: DashboardView.Settings, key: "menu_settings", icon: "settings" }
-                        ]
-
-                        ItemDelegate {
-                            required property var modelData
-
-                            readonly property bool current: dashboardState.currentView === modelData.view
-
-                            objectName: "drawerEntry_" + modelData.key
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 56
-                            text: qsTr(modelData.key)
-                            font.pixelSize: 16
-                            font.bold: current
-                            icon.source: "qrc:/Numbara/icons/" + modelData.icon + ".svg"
-                            icon.color: current ? page.accent : "#4B5563"
-                            Material.foreground: current ? page.accent : "#1F2937"
-                            highlighted: current
-                            onClicked: {
-                                dashboardState.switchView(modelData.view);
-                                drawer.close();
-                            }
-                        }
-                    }
-
-                    Item {
-                        Layout.fillHeight: true
-                    }
-                }
-            }
-        }
+        file: "DashboardDrawer.qml"
+        initialProperties: ({ dashboard: dashboardState, accent: page.accent })
     }
 
     Connections {
@@ -260,195 +202,219 @@ Page {
         }
     }
 
+    onFirstFrameShownChanged: page.loaded(drawerLoader)
+
+    Connections {
+        target: dashboardState
+
+        function onCurrentViewChanged() {
+            const loader = views.children[dashboardState.currentView];
+            if (loader.file)
+                page.loaded(loader);
+        }
+    }
+
     StackLayout {
         id: views
 
         anchors.fill: parent
         currentIndex: dashboardState.currentView
 
-        // Index order is the order of DashboardView. Each view is loaded the first time it is
-        // shown, which is told from the page state rather than StackLayout.isCurrentItem: in Qt 6.4
-        // StackLayout makes its attached object without a parent and never deletes it, so every
-        // page would leave five of them behind.
+        // Index order is the order of DashboardView. Home is part of the first frame; each other
+        // view is loaded the first time it is shown (see the Connections below), which is told
+        // from the page state rather than StackLayout.isCurrentItem: in Qt 6.4 StackLayout makes
+        // its attached object without a parent and never deletes it, so every page would leave
+        // five of them behind.
         Loader {
             active: true
             sourceComponent: HomeView {
                 dashboard: dashboardState
-                rowsAhead: page.firstFrameShown
+                firstFrameOnly: !page.firstFrameShown
                 onOpenRequested: entry => dashboardState.openActivity(entry)
                 onDetailRequested: entry => page.showActivityDetail(entry)
             }
         }
 
-        Loader {
-            active: dashboardState.currentView === DashboardView.Collections || item !== null
-            sourceComponent: CollectionsView {
-                dashboard: dashboardState
-                onOpenRequested: entry => dashboardState.openActivity(entry)
-                onDetailRequested: entry => page.showActivityDetail(entry)
-                onRenameRequested: (id, name) => page.showRenameCollectionDialog(id, name)
-                onDeleteRequested: (id, name) => page.showConfirmDeleteDialog(id, name)
+        FileLoader {
+            id: collectionsLoader
+
+            file: "CollectionsView.qml"
+            initialProperties: ({ dashboard: dashboardState })
+
+            Connections {
+                target: collectionsLoader.item
+
+                function onOpenRequested(entry) { dashboardState.openActivity(entry); }
+                function onDetailRequested(entry) { page.showActivityDetail(entry); }
+                function onRenameRequested(id, name) { page.showRenameCollectionDialog(id, name); }
+                function onDeleteRequested(id, name) { page.showConfirmDeleteDialog(id, name); }
             }
         }
 
-        Loader {
-            active: dashboardState.currentView === DashboardView.Archive || item !== null
-            sourceComponent: ArchiveView {
-                dashboard: dashboardState
-                onOpenRequested: entry => dashboardState.openActivity(entry)
-                onDetailRequested: entry => page.showActivityDetail(entry)
+        FileLoader {
+            id: archiveLoader
+
+            file: "ArchiveView.qml"
+            initialProperties: ({ dashboard: dashboardState })
+
+            Connections {
+                target: archiveLoader.item
+
+                function onOpenRequested(entry) { dashboardState.openActivity(entry); }
+                function onDetailRequested(entry) { page.showActivityDetail(entry); }
             }
         }
 
-        Loader {
-            active: dashboardState.currentView === DashboardView.External || item !== null
-            sourceComponent: ExternalContentView {
-                dashboard: dashboardState
-                onEditRequested: content => page.showEditExternalContentDialog(content)
-                onDeleteRequested: content => page.showConfirmDeleteExternalContentDialog(content)
+        FileLoader {
+            id: externalLoader
+
+            file: "ExternalContentView.qml"
+            initialProperties: ({ dashboard: dashboardState })
+
+            Connections {
+                target: externalLoader.item
+
+                function onEditRequested(content) { page.showEditExternalContentDialog(content); }
+                function onDeleteRequested(content) { page.showConfirmDeleteExternalContentDialog(content); }
             }
         }
 
-        Loader {
-            active: dashboardState.currentView === DashboardView.Settings || item !== null
-            sourceComponent: SettingsView {
-                accent: dashboardState.activePhaseColor
-            }
+        FileLoader {
+            file: "SettingsView.qml"
+            initialProperties: ({ accent: Qt.binding(() => dashboardState.activePhaseColor) })
         }
 
-        Loader {
-            active: dashboardState.currentView === DashboardView.Favorites || item !== null
-            sourceComponent: FavoritesView {
-                dashboard: dashboardState
-                onOpenRequested: index => dashboardState.openFavorite(index)
+        FileLoader {
+            id: favoritesLoader
+
+            file: "FavoritesView.qml"
+            initialProperties: ({ dashboard: dashboardState })
+
+            Connections {
+                target: favoritesLoader.item
+
+                function onOpenRequested(index) { dashboardState.openFavorite(index); }
             }
         }
     }
 
     // The floating "+" button exists only in the views that offer it.
     Loader {
+        id: addButtonLoader
+
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
         active: (dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection)
                 || dashboardState.currentView === DashboardView.External
-        sourceComponent: Component {
-            RoundButton {
-                objectName: "floatingAddButton"
-                width: 64
-                height: 64
-                highlighted: true
-                Material.accent: page.accent
-                icon.source: "qrc:/Numbara/icons/add.svg"
-                icon.color: "white"
-                icon.width: 30
-                icon.height: 30
-                onClicked: dashboardState.currentView === DashboardView.Collections
-                           ? page.showCreateCollectionDialog() : page.showAddExternalContentDialog()
+        source: Qt.resolvedUrl("FloatingAddButton.qml")
+        onLoaded: item.accent = page.accent
+
+        Connections {
+            target: addButtonLoader.item
+
+            function onClicked() {
+                if (dashboardState.currentView === DashboardView.Collections)
+                    page.showCreateCollectionDialog();
+                else
+                    page.showAddExternalContentDialog();
             }
         }
     }
 
-    Loader {
+    FileLoader {
         id: detailSheetLoader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            ActivityDetailSheet {
-                onStartRequested: entry => dashboardState.openActivity(entry)
-                onArchiveRequested: entry => dashboardState.toggleArchive(entry)
-                onCollectionRequested: entry => page.showAddToCollectionSheet(entry)
-            }
+        file: "ActivityDetailSheet.qml"
+
+        Connections {
+            target: detailSheetLoader.item
+
+            function onStartRequested(entry) { dashboardState.openActivity(entry); }
+            function onArchiveRequested(entry) { dashboardState.toggleArchive(entry); }
+            function onCollectionRequested(entry) { page.showAddToCollectionSheet(entry); }
         }
     }
 
-    Loader {
+    FileLoader {
         id: addToCollectionLoader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            AddToCollectionSheet {
-                id: addToCollectionSheet
+        file: "AddToCollectionSheet.qml"
+        initialProperties: ({ dashboard: dashboardState })
 
-                dashboard: dashboardState
-                onCreateRequested: page.showCreateCollectionDialog(addToCollectionSheet.rebuild)
-            }
+        Connections {
+            target: addToCollectionLoader.item
+
+            function onCreateRequested() { page.showCreateCollectionDialog(addToCollectionLoader.item.rebuild); }
         }
     }
 
-    Loader {
+    FileLoader {
         id: collectionNameLoader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            CollectionNameDialog {
-                id: collectionNameDialog
-
-                dashboard: dashboardState
-            }
-        }
+        file: "CollectionNameDialog.qml"
+        initialProperties: ({ dashboard: dashboardState })
     }
 
-    Loader {
+    FileLoader {
         id: deleteCollectionLoader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            ConfirmDialog {
-                id: deleteCollectionDialog
+        file: "ConfirmDialog.qml"
+        initialProperties: ({ objectName: "deleteCollectionDialog" })
+        onLoaded: {
+            item.title = Qt.binding(() => qsTr("delete_collection_title"));
+            item.message = Qt.binding(() => Lang.uiLang === "id"
+                ? "Apakah Anda yakin ingin menghapus koleksi \"" + item.subjectName + "\"? Aktivitas di dalamnya tidak akan terhapus."
+                : "Are you sure you want to delete collection \"" + item.subjectName + "\"? The activities inside will not be deleted.");
+        }
 
-                objectName: "deleteCollectionDialog"
-                title: qsTr("delete_collection_title")
-                message: Lang.uiLang === "id"
-                         ? "Apakah Anda yakin ingin menghapus koleksi \"" + subjectName + "\"? Aktivitas di dalamnya tidak akan terhapus."
-                         : "Are you sure you want to delete collection \"" + subjectName + "\"? The activities inside will not be deleted."
-                onConfirmed: finish(dashboardState.deleteCollection(subjectId))
+        Connections {
+            target: deleteCollectionLoader.item
+
+            function onConfirmed() {
+                const dialog = deleteCollectionLoader.item;
+                dialog.finish(dashboardState.deleteCollection(dialog.subjectId));
             }
         }
     }
 
-    Loader {
+    FileLoader {
         id: externalContentLoader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            ExternalContentDialog {
-                id: externalContentDialog
-
-                dashboard: dashboardState
-            }
-        }
+        file: "ExternalContentDialog.qml"
+        initialProperties: ({ dashboard: dashboardState })
     }
 
-    Loader {
+    FileLoader {
         id: deleteContentLoader
 
         anchors.fill: parent
-        active: false
-        sourceComponent: Component {
-            ConfirmDialog {
-                id: deleteContentDialog
+        file: "ConfirmDialog.qml"
+        initialProperties: ({ objectName: "deleteContentDialog" })
+        onLoaded: {
+            item.title = Qt.binding(() => Lang.uiLang === "id" ? "Hapus Konten" : "Delete Content");
+            item.message = Qt.binding(() => Lang.uiLang === "id" ? "Apakah Anda yakin ingin menghapus \"" + item.subjectName + "\"?"
+                                                                 : "Are you sure you want to delete \"" + item.subjectName + "\"?");
+        }
 
-                objectName: "deleteContentDialog"
-                title: Lang.uiLang === "id" ? "Hapus Konten" : "Delete Content"
-                message: Lang.uiLang === "id" ? "Apakah Anda yakin ingin menghapus \"" + subjectName + "\"?"
-                                              : "Are you sure you want to delete \"" + subjectName + "\"?"
-                onConfirmed: finish(dashboardState.deleteExternalContent(subjectId))
+        Connections {
+            target: deleteContentLoader.item
+
+            function onConfirmed() {
+                const dialog = deleteContentLoader.item;
+                dialog.finish(dashboardState.deleteExternalContent(dialog.subjectId));
             }
         }
     }
 
-    Loader {
+    FileLoader {
         id: snackBarLoader
 
-        active: false
-        sourceComponent: Component {
-            SnackBar {}
-        }
+        file: "SnackBar.qml"
     }
 }

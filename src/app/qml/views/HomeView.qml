@@ -17,9 +17,9 @@ ListView {
                                       / dashboard.columnCount
     readonly property real tileHeight: tileWidth / 0.9
 
-    // Whether rows below the window are made ahead; the dashboard turns it on after its first frame,
-    // which needs only the rows in view.
-    property bool rowsAhead: true
+    // True for the dashboard's first frame, which needs only the phase chips and the rows in view:
+    // the rest of the header, the footer and the rows below the window are made once it turns false.
+    property bool firstFrameOnly: false
 
     signal openRequested(int entry)
     signal detailRequested(int entry)
@@ -32,7 +32,7 @@ ListView {
     // The rows are not selectable. Without this, a view whose rows come back after an empty result
     // makes its first row current and hands it the focus, taking it from the search field.
     currentIndex: -1
-    cacheBuffer: rowsAhead ? 400 : 0
+    cacheBuffer: firstFrameOnly ? 0 : 400
     ScrollBar.vertical: ScrollBar {}
 
     header: Column {
@@ -76,154 +76,26 @@ ListView {
             }
         }
 
-        Rectangle {
-            objectName: "phaseDescription"
-            visible: !view.dashboard.searching
+        // The rest of the header, from its own file (see firstFrameOnly). Until then it keeps its room
+        // (its height with a one-line description), so that the first frame makes only the rows that
+        // stay in view.
+        Loader {
+            id: filters
+
             width: parent.width - 2 * view.margin
-            height: descriptionLabel.implicitHeight + 24
-            radius: 12
-            color: Qt.rgba(view.dashboard.activePhaseColor.r, view.dashboard.activePhaseColor.g,
-                           view.dashboard.activePhaseColor.b, 0.12)
+            height: item ? item.implicitHeight : 224
 
-            Label {
-                id: descriptionLabel
-
-                anchors.fill: parent
-                anchors.margins: 12
-                textFormat: Text.PlainText
-                text: view.dashboard.activePhaseDescription
-                color: "#1F2937"
-                font.pixelSize: 16
-                wrapMode: Text.WordWrap
-                verticalAlignment: Text.AlignVCenter
-            }
-        }
-
-        RowLayout {
-            width: parent.width - 2 * view.margin
-            height: 36
-            spacing: 8
-
-            Label {
-                objectName: "countLine"
-                Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: (view.dashboard.searching ? view.dashboard.resultCount : view.dashboard.phaseCount) + " "
-                      + qsTr("activities_found")
-                color: "#4B5563"
-                font.pixelSize: 15
-                font.bold: true
+            function load() {
+                if (!item && !view.firstFrameOnly)
+                    setSource(Qt.resolvedUrl("HomeFilters.qml"), { dashboard: view.dashboard });
             }
 
-            Label {
-                visible: view.dashboard.searching
-                textFormat: Text.PlainText
-                text: Lang.uiLang === "id" ? "Semua Fase" : "All Phases"
-                color: "#4B5563"
-                font.pixelSize: 15
-            }
+            Component.onCompleted: load()
 
-            Switch {
-                objectName: "allPhasesSwitch"
-                visible: view.dashboard.searching
-                checked: view.dashboard.searchAllPhases
-                Material.accent: view.dashboard.activePhaseColor
-                onToggled: view.dashboard.searchAllPhases = checked
-            }
-        }
+            Connections {
+                target: view
 
-        // Its identity never changes, so the field keeps focus and caret while the rows above change.
-        RowLayout {
-            objectName: "search_input_row"
-            width: parent.width - 2 * view.margin
-            spacing: 10
-
-            TextField {
-                id: searchField
-
-                objectName: "search_text_field"
-                Layout.fillWidth: true
-                text: view.dashboard.searchQuery
-                placeholderText: qsTr("search_hint")
-                font.pixelSize: 16
-                leftPadding: 44
-                rightPadding: clearButton.visible ? 48 : 12
-                selectByMouse: true
-                onTextEdited: view.dashboard.searchQuery = text
-
-                Icon {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    symbol: "search"
-                    color: "#6B7280"
-                }
-
-                ToolButton {
-                    id: clearButton
-
-                    objectName: "searchClearButton"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: view.dashboard.searchQuery !== ""
-                    icon.source: "qrc:/Numbara/icons/close.svg"
-                    icon.color: "#6B7280"
-                    onClicked: {
-                        view.dashboard.clearSearch();
-                        searchField.forceActiveFocus();
-                    }
-                }
-            }
-
-            AbstractButton {
-                id: favoritesFilter
-
-                objectName: "favoritesFilterButton"
-                Layout.preferredWidth: 52
-                Layout.preferredHeight: 52
-                hoverEnabled: true
-                ToolTip.visible: hovered
-                ToolTip.text: "Filter Favorit"
-                onClicked: view.dashboard.favoritesOnly = !view.dashboard.favoritesOnly
-
-                background: Rectangle {
-                    radius: 14
-                    color: view.dashboard.favoritesOnly ? Qt.rgba(0.937, 0.267, 0.267, 0.1) : "white"
-                    border.color: view.dashboard.favoritesOnly ? Qt.rgba(0.937, 0.267, 0.267, 0.3) : "#E5E7EB"
-                }
-
-                contentItem: Item {
-                    Icon {
-                        anchors.centerIn: parent
-                        width: 26
-                        height: 26
-                        symbol: view.dashboard.favoritesOnly ? "favorite-fill" : "favorite"
-                        color: view.dashboard.favoritesOnly ? "#EF4444" : "#9CA3AF"
-                    }
-                }
-            }
-        }
-
-        ListView {
-            objectName: "elementChips"
-            visible: !view.dashboard.searching && !view.dashboard.isLoading && count > 0
-            width: parent.width - 2 * view.margin
-            height: visible ? 48 : 0
-            orientation: ListView.Horizontal
-            spacing: 8
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: view.dashboard.elementGroups
-
-            delegate: Chip {
-                required property var modelData
-
-                objectName: "elementChip_" + modelData.key
-                text: modelData.key
-                iconName: modelData.icon
-                chipColor: view.dashboard.activePhaseColor
-                selected: view.dashboard.selectedElement === modelData.key
-                onClicked: view.dashboard.selectElement(modelData.key)
+                function onFirstFrameOnlyChanged() { filters.load(); }
             }
         }
     }
@@ -277,30 +149,16 @@ ListView {
         }
     }
 
-    footer: Item {
+    // Below the rows: the progress indicator while the catalogue loads and the text shown when no
+    // row is. Loaded after the first frame as the header's filters are.
+    footer: Loader {
         width: view.width
         height: 200
-
-        BusyIndicator {
-            objectName: "homeProgress"
-            anchors.centerIn: parent
-            running: view.dashboard.isLoading
-            visible: running
-        }
-
-        Label {
-            objectName: "homeEmptyText"
-            anchors.centerIn: parent
-            width: parent.width - 48
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            visible: !view.dashboard.isLoading && view.count === 0
-            color: "#6B7280"
-            font.pixelSize: 17
-            textFormat: Text.PlainText
-            text: view.dashboard.searching
-                  ? (view.dashboard.favoritesOnly ? "Belum ada aktivitas favorit." : qsTr("no_activities_found"))
-                  : qsTr("no_materials_available")
+        active: !view.firstFrameOnly
+        source: Qt.resolvedUrl("HomeFooter.qml")
+        onLoaded: {
+            item.dashboard = view.dashboard;
+            item.empty = Qt.binding(() => view.count === 0);
         }
     }
 }

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The round "+" button that floats over the views offering to add something.
+RoundButton {
+    property color accent: "#0F766E"
+
+    objectName: "floatingAddButton"
+    width: 64
+    height: 64
+    highlighted: true
+    Material.accent: accent
+    icon.source: "qrc:/Numbara/icons/add.svg"
+    icon.color: "white"
+    icon.width: 30
+    icon.height: 30
+}
