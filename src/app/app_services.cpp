@@ -54,6 +54,11 @@ void AppServices::prepareGraphics()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+    // Text drawn by the system's rasteriser, as desktop applications draw it, rather than from distance
+    // fields: the texts here keep their sizes, and making the distance fields of every glyph was the
+    // largest part of drawing the first frame on a software OpenGL driver (projector PCs without a
+    // graphics driver).
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 
 void AppServices::initialize()
