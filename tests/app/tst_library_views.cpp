@@ -97,6 +97,8 @@ private slots:
     void blankCollectionNameKeepsTheDialogOpen();
     void renamingTheOpenCollectionChangesTheTitle();
     void deletingTheOpenCollectionReturnsToTheList();
+    void deleteQuestionAnswersToKeys_data();
+    void deleteQuestionAnswersToKeys();
     void creatingACollectionFromTheSheetLeavesTheActivityOut();
     void archiveViewListsArchivedActivities();
     void addDialogEmptyFields_data();
@@ -407,6 +409,36 @@ void TstLibraryViews::deletingTheOpenCollectionReturnsToTheList()
     QTRY_COMPARE(findAll(_window->contentItem(), u"collectionCard"_s).size(), 1);
     QCOMPARE(text(item(u"collectionName"_s)), u"Geometri"_s);
     QVERIFY(item(u"floatingAddButton"_s));
+}
+
+void TstLibraryViews::deleteQuestionAnswersToKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("Enter confirms") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter confirms") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << false;
+}
+
+void TstLibraryViews::deleteQuestionAnswersToKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, deleted);
+    seed(u"user_collections"_s,
+         {collection(u"1"_s, u"Bilangan"_s, {u"MA1011"_s}), collection(u"2"_s, u"Geometri"_s, {})});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
+    QTRY_COMPARE(findAll(_window->contentItem(), u"collectionCard"_s).size(), 2);
+    click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
+    QTRY_VERIFY(dashboard()->property("hasSelectedCollection").toBool());
+    QTest::qWait(500); // no double click
+    click(item(u"appBarDelete"_s));
+    QTRY_VERIFY(item(u"confirmDelete"_s));
+    QTest::qWait(300); // the dialog fades in
+    QTest::keyClick(_window, Qt::Key(key));
+    QTRY_VERIFY(!item(u"confirmDelete"_s));
+    QTRY_COMPARE(storedRecords<UserCollection>(u"user_collections"_s).size(), deleted ? 1 : 2);
+    QCOMPARE(dashboard()->property("hasSelectedCollection").toBool(), !deleted);
 }
 
 void TstLibraryViews::creatingACollectionFromTheSheetLeavesTheActivityOut()

@@ -23,6 +23,14 @@ Dialog {
         open();
     }
 
+    // The confirming button's action: Enter does the same.
+    function confirm() {
+        if (dialog.busy)
+            return;
+        dialog.busy = true;
+        dialog.confirmed();
+    }
+
     function finish(ok) {
         if (ok)
             close();
@@ -34,6 +42,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.max(Math.min(parent ? parent.width - 48 : 460, 460), 240)
     modal: true
+    // Keys reach the dialog while it is open: Enter confirms, Escape cancels (its close policy).
+    focus: true
 
     // Without a width of its own, the wrapped message would size the popup from its unwrapped width.
     contentWidth: width - leftPadding - rightPadding
@@ -46,6 +56,9 @@ Dialog {
         font.pixelSize: 16
         color: "#374151"
         wrapMode: Text.WordWrap
+        focus: true
+        Keys.onReturnPressed: dialog.confirm()
+        Keys.onEnterPressed: dialog.confirm()
     }
 
     footer: DialogButtonBox {
@@ -62,12 +75,7 @@ Dialog {
             highlighted: true
             Material.accent: "#DC2626"
             // No Material.foreground here: on a filled button an explicit foreground turns its label dark.
-            onClicked: {
-                if (dialog.busy)
-                    return;
-                dialog.busy = true;
-                dialog.confirmed();
-            }
+            onClicked: dialog.confirm()
         }
     }
 }
