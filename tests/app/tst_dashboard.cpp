@@ -74,6 +74,7 @@ private slots:
     void thumbnailsForAnyId_data();
     void thumbnailsForAnyId();
     void keptTranslationsShowInTheFirstFrame();
+    void ctrlFGoesToTheSearch();
 
 private:
     void start(const QString &assetRoot);
@@ -648,6 +649,22 @@ void TstDashboard::thumbnailsForAnyId()
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
     QMutexLocker lock(&provider->mutex);
     QCOMPARE(provider->last.pixelColor(20, 15), QColor(Qt::red));
+}
+
+// Ctrl+F puts the keyboard in the search field from anywhere on the home view, its text selected so
+// that typing replaces it.
+void TstDashboard::ctrlFGoesToTheSearch()
+{
+    QQuickItem *field = item(u"search_text_field"_s);
+    QVERIFY(field);
+    UI_STEP(typeSearch(u"bangun"_s));
+    // Away from the field: a click on the page's empty part takes the focus nowhere near it.
+    click(item(u"phaseChip_A"_s));
+    QTRY_VERIFY(!field->hasActiveFocus());
+    QTest::keyClick(_window, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(field->hasActiveFocus());
+    typeText(_window, u"pecahan"_s);
+    QTRY_COMPARE(dashboard()->property("searchQuery").toString(), u"pecahan"_s);
 }
 
 namespace {

@@ -12,6 +12,12 @@ Column {
 
     required property RuzarDashboardPageState dashboard
 
+    // Puts the keyboard in the search field with its text selected, so that typing replaces it.
+    function focusSearch() {
+        searchField.forceActiveFocus(Qt.ShortcutFocusReason);
+        searchField.selectAll();
+    }
+
     spacing: 14
 
     Rectangle {

@@ -79,6 +79,13 @@ ListView {
         // The rest of the header, from its own file (see firstFrameOnly). Until then it keeps its room
         // (its height with a one-line description), so that the first frame makes only the rows that
         // stay in view.
+        // Ctrl+F goes to the search field while the home view is on screen.
+        Shortcut {
+            sequence: StandardKey.Find
+            enabled: view.visible && filters.item !== null
+            onActivated: filters.item.focusSearch()
+        }
+
         Loader {
             id: filters
 
