@@ -75,6 +75,7 @@ private slots:
     void thumbnailsForAnyId();
     void keptTranslationsShowInTheFirstFrame();
     void ctrlFGoesToTheSearch();
+    void keyboardWalkThroughTheTiles();
 
 private:
     void start(const QString &assetRoot);
@@ -665,6 +666,50 @@ void TstDashboard::ctrlFGoesToTheSearch()
     QTRY_VERIFY(field->hasActiveFocus());
     typeText(_window, u"pecahan"_s);
     QTRY_COMPARE(dashboard()->property("searchQuery").toString(), u"pecahan"_s);
+}
+
+// Without a mouse: Tab from the search field reaches the first tile, which shows a ring; the arrows move
+// between tiles, the Menu key opens the details, Enter opens the activity and Escape comes back.
+void TstDashboard::keyboardWalkThroughTheTiles()
+{
+    const auto focusedName = [this] {
+        QQuickItem *focused = _window->activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    };
+    const auto tabToFirstTile = [&] {
+        click(item(u"search_text_field"_s));
+        QTRY_VERIFY(item(u"search_text_field"_s)->hasActiveFocus());
+        for (int i = 0; i < 40 && !focusedName().startsWith(u"activityTile_"_s); ++i)
+            QTest::keyClick(_window, Qt::Key_Tab);
+        QCOMPARE(focusedName(), u"activityTile_MA1011"_s);
+    };
+
+    UI_STEP(tabToFirstTile());
+    QCOMPARE(item(u"activityTile_MA1011"_s)->property("border").value<QObject *>()->property("width").toInt(), 3);
+    QTest::keyClick(_window, Qt::Key_Right);
+    QCOMPARE(focusedName(), u"activityTile_MA1012"_s);
+    QCOMPARE(item(u"activityTile_MA1011"_s)->property("border").value<QObject *>()->property("width").toInt(), 1);
+    QTest::keyClick(_window, Qt::Key_Left);
+    QCOMPARE(focusedName(), u"activityTile_MA1011"_s);
+
+    QTest::keyClick(_window, Qt::Key_Menu);
+    QTRY_VERIFY(item(u"startActivityButton"_s));
+    QTRY_COMPARE(text(findItem(item(u"detailRow4"_s), u"detailValue"_s)), u"Membilang Benda"_s);
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"startActivityButton"_s));
+
+    UI_STEP(tabToFirstTile());
+    QTest::keyClick(_window, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(item(u"startActivityButton"_s));
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"startActivityButton"_s));
+
+    UI_STEP(tabToFirstTile());
+    QTest::keyClick(_window, Qt::Key_Return);
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
 }
 
 namespace {

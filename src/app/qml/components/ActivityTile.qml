@@ -16,8 +16,33 @@ Rectangle {
     objectName: tileData.badge ? "activityTile_" + tileData.badge : ""
     radius: 12
     color: "white"
-    border.color: "#E5E7EB"
-    border.width: 1
+    // A ring in the text colour while the keyboard is on the tile.
+    border.color: activeFocus ? "#111827" : "#E5E7EB"
+    border.width: activeFocus ? 3 : 1
+
+    // The keyboard reaches tiles with Tab: Enter or Space opens the activity, the Menu key or
+    // Shift+F10 its details, the left and right arrows move to the previous or next tile.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: (tileData.badge || "") + " " + (tileData.title || "")
+    Accessible.onPressAction: tile.openRequested(tile.tileData.entry)
+    Keys.onPressed: event => {
+        const shiftOnly = event.modifiers === Qt.ShiftModifier;
+        const plain = event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier;
+        if (plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
+            tile.openRequested(tile.tileData.entry);
+        } else if ((plain && event.key === Qt.Key_Menu) || (shiftOnly && event.key === Qt.Key_F10)) {
+            tile.detailRequested(tile.tileData.entry);
+        } else if (plain && (event.key === Qt.Key_Right || event.key === Qt.Key_Left)) {
+            const next = tile.nextItemInFocusChain(event.key === Qt.Key_Right);
+            if (next && next.objectName.startsWith("activityTile_"))
+                next.forceActiveFocus(Qt.TabFocusReason);
+        } else {
+            event.accepted = false;
+            return;
+        }
+        event.accepted = true;
+    }
 
     MouseArea {
         id: body
