@@ -684,7 +684,14 @@ void TstDashboard::keyboardWalkThroughTheTiles()
         QCOMPARE(focusedName(), u"activityTile_MA1011"_s);
     };
 
+    // A window so low that the tiles start below it: the list scrolls to the tile the keyboard reached.
+    _window->resize(1024, 420);
+    QTRY_COMPARE(_window->height(), 420);
+    QQuickItem *first = item(u"activityTile_MA1011"_s);
+    QTRY_VERIFY(first->mapToScene(QPointF(0, first->height())).y() > _window->height());
     UI_STEP(tabToFirstTile());
+    QTRY_VERIFY(first->mapToScene(QPointF(0, first->height())).y() <= _window->height());
+    QVERIFY(first->mapToScene(QPointF(0, 0)).y() >= 0);
     QCOMPARE(item(u"activityTile_MA1011"_s)->property("border").value<QObject *>()->property("width").toInt(), 3);
     QTest::keyClick(_window, Qt::Key_Right);
     QCOMPARE(focusedName(), u"activityTile_MA1012"_s);
