@@ -9,6 +9,7 @@
 #include "language/translation_cache.h"
 #include "language/translation_request.h"
 #include "launch_clock.h"
+#include "visible_texts.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,19 +28,6 @@ Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The texts on screen: visible text items inside the window (rows a list keeps beyond its edges are not).
-QSet<QString> visibleTexts(QQuickItem *root, const QRectF &screen)
-{
-    QSet<QString> texts;
-    if (!root || !root->isVisible())
-        return texts;
-    if (root->inherits("QQuickText") && root->mapRectToScene(root->boundingRect()).intersects(screen))
-        texts.insert(root->property("text").toString());
-    for (QQuickItem *child : root->childItems())
-        texts.unite(visibleTexts(child, screen));
-    return texts;
-}
 
 struct Frame {
     double ms;

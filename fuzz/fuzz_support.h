@@ -50,6 +50,19 @@ inline const QString &scratchDir()
     return path;
 }
 
+// "<scratch folder>/<name>", made at the first call and emptied of its files at every call, so that
+// each input starts from the same folder.
+inline QString emptyScratchFolder(const QString &name)
+{
+    application();
+    const QString path = scratchDir() + QLatin1Char('/') + name;
+    check(QDir().mkpath(path), "cannot make a scratch folder");
+    QDir dir(path);
+    for (const QString &file : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(file);
+    return path;
+}
+
 inline void writeFile(const QString &path, const char *data, qsizetype size)
 {
     QFile file(path);

@@ -21,24 +21,6 @@
 
 namespace {
 
-const QString &folder()
-{
-    static const QString path = [] {
-        fuzz::application();
-        const QString made = fuzz::scratchDir() + QStringLiteral("/data");
-        fuzz::check(QDir().mkpath(made), "cannot make the data folder");
-        return made;
-    }();
-    return path;
-}
-
-void emptyFolder(const QString &path)
-{
-    QDir dir(path);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        dir.remove(name);
-}
-
 template <typename T, typename Get> std::optional<T> typed(Get get)
 {
     try {
@@ -114,8 +96,8 @@ template <typename Load> void loadStore(Load load)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    emptyFolder(folder());
-    const QString file = folder() + QStringLiteral("/preferences.json");
+    const QString folder = fuzz::emptyScratchFolder(QStringLiteral("data"));
+    const QString file = folder + QStringLiteral("/preferences.json");
     fuzz::writeFile(file, bytes.constData(), bytes.size());
 
     Preferences preferences(file);
@@ -129,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         fuzz::check(!QFile::exists(file), "a damaged file was kept in place");
         const QStringList aside =
-            QDir(folder()).entryList({QStringLiteral("preferences.json.damaged-*")}, QDir::Files);
+            QDir(folder).entryList({QStringLiteral("preferences.json.damaged-*")}, QDir::Files);
         fuzz::check(aside.size() == 1, "a damaged file was not set aside");
     }
 

@@ -18,24 +18,6 @@ namespace {
 
 constexpr qsizetype kLimit = 64;
 
-const QString &folder()
-{
-    static const QString path = [] {
-        fuzz::application();
-        const QString made = fuzz::scratchDir() + QStringLiteral("/translations");
-        fuzz::check(QDir().mkpath(made), "cannot make the cache folder");
-        return made;
-    }();
-    return path;
-}
-
-void emptyFolder(const QString &path)
-{
-    QDir dir(path);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        dir.remove(name);
-}
-
 // The rows the cache should take from bytes, least recently used first; nullopt for a file to set aside.
 std::optional<QList<std::pair<QString, QString>>> model(const QByteArray &bytes)
 {
@@ -64,14 +46,10 @@ std::optional<QList<std::pair<QString, QString>>> model(const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString &dir = folder();
-    emptyFolder(dir);
+    const QString dir = fuzz::emptyScratchFolder(QStringLiteral("translations"));
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString file = dir + QStringLiteral("/fr.json");
-    {
-        QFile out(file);
-        fuzz::check(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size(), "cannot write the input");
-    }
+    fuzz::writeFile(file, bytes.constData(), bytes.size());
 
     const auto expected = model(bytes);
     {

@@ -13,6 +13,7 @@
 #include "tile_image_provider.h"
 #include "fake_translation_server.h"
 #include "ui_test_support.h"
+#include "visible_texts.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -718,23 +719,6 @@ void TstDashboard::keyboardWalkThroughTheTiles()
     QTest::keyClick(_window, Qt::Key_Escape);
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
 }
-
-namespace {
-
-// The texts on screen: every visible text item under root (labels, buttons, tiles, placeholders).
-QSet<QString> visibleTexts(QQuickItem *root)
-{
-    QSet<QString> texts;
-    if (!root || !root->isVisible())
-        return texts;
-    if (root->inherits("QQuickText"))
-        texts.insert(root->property("text").toString());
-    for (QQuickItem *child : root->childItems())
-        texts.unite(visibleTexts(child));
-    return texts;
-}
-
-} // namespace
 
 // A French dashboard whose texts were translated in an earlier run starts with them: its first frame
 // shows no Indonesian text, and it asks the service for nothing.
