@@ -130,6 +130,8 @@
         e.appendChild(document.createTextNode(seg));
       } else {
         var span = el('span', 'math', e);
+        // Reading aloud needs the formula's source: the typeset form has no readable text.
+        span.setAttribute('data-tex', seg);
         if (window.katex) {
           // Fractions at full size, also in mixed numbers: text-style fractions are too small to read on a
           // projector. A bare "?" is the blank to fill in; as an ordinary symbol it keeps the spacing of a number.
@@ -1498,6 +1500,44 @@
     startRound();
   }
 
+  // A formula's TeX as plain text for reading aloud: "\\frac{3}{4}" as "3/4", "\\times" as "\u00d7".
+  function texToPlain(tex) {
+    var s = String(tex);
+    var frac = /\\[dt]?frac\s*\{([^{}]*)\}\s*\{([^{}]*)\}/;
+    while (frac.test(s)) s = s.replace(frac, ' $1/$2 ');
+    s = s.replace(/\\text\s*\{([^{}]*)\}/g, '$1')
+      .replace(/\\(times|cdot)/g, ' \u00d7 ')
+      .replace(/\\div/g, ' \u00f7 ')
+      .replace(/\\(square|Box)/g, ' ? ')
+      .replace(/\\pi/g, ' \u03c0 ')
+      .replace(/\\le(q)?\b/g, ' \u2264 ').replace(/\\ge(q)?\b/g, ' \u2265 ')
+      .replace(/\\ldots|\\dots/g, ' \u2026 ')
+      .replace(/\^\s*\{?\\circ\}?/g, '\u00b0')
+      .replace(/\^\s*\{?2\}?/g, '\u00b2').replace(/\^\s*\{?3\}?/g, '\u00b3')
+      .replace(/\{,\}/g, ',').replace(/\\%/g, '%')
+      .replace(/\\[a-zA-Z]+/g, ' ').replace(/\\./g, ' ').replace(/[{}]/g, '');
+    return s.replace(/\s+/g, ' ').trim();
+  }
+
+  // The text to read aloud for the question on screen: the instruction and the question as they show
+  // (translated too, when the page is), with every formula as plain text.
+  function speechText() {
+    var parts = [];
+    [nodes.divI, nodes.divQ].forEach(function (node) {
+      if (!node) return;
+      var copy = node.cloneNode(true);
+      Array.prototype.forEach.call(copy.querySelectorAll('[data-tex]'), function (span) {
+        span.replaceWith(document.createTextNode(' ' + texToPlain(span.getAttribute('data-tex')) + ' '));
+      });
+      Array.prototype.forEach.call(copy.querySelectorAll('svg, button, input, [aria-hidden="true"]'), function (n) {
+        n.remove();
+      });
+      var text = copy.textContent.replace(/\s+/g, ' ').trim();
+      if (text) parts.push(/[.!?:]$/.test(text) ? text : text + '.');
+    });
+    return parts.join(' ');
+  }
+
   window.numbaraTest = {
     expected: function () { return state.input.expected(); },
     wrong: function () { return state.input.wrong(); },
@@ -1519,6 +1559,7 @@
   window.Numbara = {
     define: function (id, def) { defs[id] = def; },
     start: start,
+    speech: speechText,
     t: t, T: T, fmt: fmt, fmtTex: fmtTex, gcd: gcd, lcm: lcm, R: R,
     draw: { svg: svg, text: svgText, box: svgBox, icon: icon, objectRows: objectRows, pictogram: pictogram,
       barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag }

@@ -16,6 +16,9 @@ packages=(
   qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-shapes qml6-module-qtwebengine qml6-module-qtwebchannel
   libsimdjson-dev
+  # Reading aloud: Qt's speech module through Speech Dispatcher with the eSpeak NG voices.
+  qt6-speech-dev qt6-speech-speechd-plugin qml6-module-qttexttospeech
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   xvfb xauth fonts-dejavu-core
   # Labels of the translation languages are in many scripts (Amharic, Khmer, Sinhala, CJK, ...).
   fonts-noto-core fonts-noto-cjk

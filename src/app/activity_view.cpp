@@ -115,8 +115,19 @@ void ActivityView::runScript(const QString &script, ScriptDone done)
     emit scriptRunRequested(runId, guardedScript(script));
 }
 
+void ActivityView::evaluate(const QString &script, std::function<void(const QVariant &)> done)
+{
+    const int runId = ++_nextRunId;
+    _pendingValues.insert(runId, std::move(done));
+    emit scriptRunRequested(runId, script);
+}
+
 void ActivityView::scriptFinished(int runId, const QVariant &result)
 {
+    if (const auto valueDone = _pendingValues.take(runId)) {
+        valueDone(result);
+        return;
+    }
     const ScriptDone done = _pendingScripts.take(runId);
     if (!done)
         return;

@@ -76,7 +76,10 @@ public:
     using ScriptDone = std::function<void(const std::optional<QString> &error)>;
     // Runs script in the page and reports its completion or failure to done (later, never inside this call).
     void runScript(const QString &script, ScriptDone done);
-    // The web view hands back the result of a script started by runScript.
+    // Runs script (an expression) in the page and hands its value to done (later, never inside this
+    // call); an invalid QVariant when the script failed or the page went away.
+    void evaluate(const QString &script, std::function<void(const QVariant &)> done);
+    // The web view hands back the result of a script started by runScript or evaluate.
     Q_INVOKABLE void scriptFinished(int runId, const QVariant &result);
     // The wrapper that runScript puts around script: true when it ran to its end, else the error text.
     static QString guardedScript(const QString &script);
@@ -125,6 +128,8 @@ signals:
     void pageUrlChanged();
     // Ask the web view to reload its page.
     void reloadRequested();
+    // The activity's page left a key unused while nothing in it had the focus (see TranslationBridge).
+    void pageKeyPressed(const QString &key);
     // A message for the page's snack bar, shown for durationMs.
     void snackBar(const QString &message, int durationMs);
 
@@ -155,4 +160,5 @@ private:
     QString _preparedRoot;
     int _nextRunId = 0;
     QHash<int, ScriptDone> _pendingScripts;
+    QHash<int, std::function<void(const QVariant &)>> _pendingValues;
 };

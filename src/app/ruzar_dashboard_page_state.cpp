@@ -46,7 +46,8 @@ template <typename Load> bool tryLoad(const char *what, Load &&load)
 
 RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
     : QObject(parent),
-      _homeRows(new HomeRowsModel([this](qsizetype entry) { return tile(int(entry)); }, this))
+      _homeRows(new HomeRowsModel([this](qsizetype entry) { return tile(int(entry)); }, this)),
+      _sequence(new ActivitySequence(this))
 {
     // A new language, or a machine translation that arrived, changes catalogue texts and grouping keys.
     // A republish passes through an empty value first; only the language it ends on counts.
@@ -412,10 +413,44 @@ void RuzarDashboardPageState::openActivity(int entry)
 {
     if (entry < 0 || entry >= allMateri().size())
         return;
+    _sequence->set(_shownEntries(), entry);
     _openAktivitas(allMateri().at(entry));
 }
 
-void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry, bool fromLink)
+bool RuzarDashboardPageState::openNeighbour(int step)
+{
+    const qsizetype entry = _sequence->step(step);
+    if (entry < 0 || entry >= allMateri().size())
+        return false;
+    _openAktivitas(allMateri().at(entry), false, true);
+    return true;
+}
+
+QList<qsizetype> RuzarDashboardPageState::_shownEntries() const
+{
+    QList<qsizetype> entries;
+    const auto addTiles = [&entries](const QVariantList &tiles) {
+        for (const QVariant &tile : tiles)
+            entries.append(tile.toMap().value(u"entry"_s).toInt());
+    };
+    switch (_currentView) {
+    case DashboardView::Home:
+        for (const HomeRow &row : _homeRows->rows())
+            entries.append(row.entries);
+        break;
+    case DashboardView::Collections:
+        addTiles(collectionTiles());
+        break;
+    case DashboardView::Archive:
+        addTiles(archiveTiles());
+        break;
+    default:
+        break;
+    }
+    return entries;
+}
+
+void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry, bool fromLink, bool replacePage)
 {
     const QString title =
         ActivityLocation::_normalizeText(TranslationHelper::translateContent(entry.displayTitle()));
@@ -425,7 +460,9 @@ void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry, bool from
     // another activity page takes its place, so links never pile pages up.
     if (fromLink && url == _topPageUrl)
         return;
-    const bool replace = fromLink && !_topPageUrl.isEmpty();
+    if (fromLink)
+        _sequence->clear();
+    const bool replace = replacePage || (fromLink && !_topPageUrl.isEmpty());
     const RuzarPhase &phase = _activePhase();
     BrowserState::registerVisit(
         BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + title, url, assetPath, phase.code,
@@ -447,6 +484,7 @@ void RuzarDashboardPageState::openFavorite(int index, bool replace)
         const qsizetype prefix = title.indexOf(u"Aktivitas : "_s);
         if (prefix >= 0)
             title.remove(prefix, 12);
+        _sequence->clear();
         emit activityPageRequested(title, *entry.url, *entry.assetPath, replace, false);
         return;
     }
@@ -663,6 +701,7 @@ void RuzarDashboardPageState::openExternalContent(const QString &id)
             continue;
         const QString url =
             content.type == u"url"_s ? content.path : LibraryRules::fileUriFromPath(content.path);
+        _sequence->clear();
         emit activityPageRequested(content.title, url, QString(), false, false);
         return;
     }

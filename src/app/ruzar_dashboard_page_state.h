@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activity_sequence.h"
 #include "catalogue/ruzar_models.h"
 #include "home/home_query.h"
 #include "home_rows_model.h"
@@ -78,6 +79,8 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
     // The element groups of the results in order: key, icon.
     Q_PROPERTY(QVariantList elementGroups READ elementGroups NOTIFY homeChanged)
     Q_PROPERTY(HomeRowsModel *homeRows READ homeRows CONSTANT)
+    // The list the last activity was opened from, for its page's previous and next.
+    Q_PROPERTY(ActivitySequence *activitySequence READ activitySequence CONSTANT)
 
 public:
     explicit RuzarDashboardPageState(QObject *parent = nullptr);
@@ -134,6 +137,7 @@ public:
     QVariantList phases() const;
     QVariantList elementGroups() const;
     HomeRowsModel *homeRows() const { return _homeRows; }
+    ActivitySequence *activitySequence() const { return _sequence; }
 
     // The drawer: show a view (also the current one) and close any open collection.
     Q_INVOKABLE void switchView(DashboardView::View view);
@@ -152,6 +156,8 @@ public:
     Q_INVOKABLE void toggleArchive(int entry);
     // Opens the activity page of a catalogue entry (a tile tap, the detail sheet's start button).
     Q_INVOKABLE void openActivity(int entry);
+    // Swaps the activity page for the previous (-1) or next (+1) one of the list it was opened from.
+    Q_INVOKABLE bool openNeighbour(int step);
     // An activity page opened from here has closed: its favourite toggles show on the tiles.
     Q_INVOKABLE void activityPageClosed() { _loadFavorites(); }
     // Reopens the stored bookmark at index of the favourites (as loaded, oldest first).
@@ -221,7 +227,9 @@ private:
     void _loadArchive();
     void _loadCollections();
     void _loadExternalContents();
-    void _openAktivitas(const RuzarMateri &entry, bool fromLink = false);
+    void _openAktivitas(const RuzarMateri &entry, bool fromLink = false, bool replace = false);
+    // The catalogue entries of the list the current view shows, in its order.
+    QList<qsizetype> _shownEntries() const;
     void _initDeepLinks();
     void _handleDeepLink(const QUrl &uri);
     // Derives the home view's data from the state and refreshes what QML shows.
@@ -250,6 +258,7 @@ private:
     QList<ExternalContent> _externalContents;
 
     HomeRowsModel *_homeRows;
+    ActivitySequence *_sequence;
     QPointer<DeepLinks> _appLinks;
     QMetaObject::Connection _linkSubscription;
 };

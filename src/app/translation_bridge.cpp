@@ -66,6 +66,13 @@ void TranslationBridge::reportRound(int score, int questions)
         Progress::instance()->recordRound(*id, score, questions);
 }
 
+void TranslationBridge::pageKey(const QString &key)
+{
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return;
+    emit _view->pageKeyPressed(key);
+}
+
 QString TranslationBridge::javaScriptString(const QString &text)
 {
     // JSON's string escaping is a valid JavaScript literal; the language comes from the preferences

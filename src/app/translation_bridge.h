@@ -25,6 +25,9 @@ public:
     // Called by the activity's page when a round ends: score of questions. Kept as the activity's
     // progress when the page lies inside the activity's prepared folder; ignored otherwise.
     Q_INVOKABLE void reportRound(int score, int questions);
+    // Called by the activity's page with a key it left unused while nothing in it had the focus
+    // ("PageDown", "ArrowLeft", "b", ...); passed on to the view from the activity's own pages only.
+    Q_INVOKABLE void pageKey(const QString &key);
 
     // Runs the page script for the activities' current language; after every completed load.
     void _injectTranslationIfNeeded();

@@ -229,6 +229,20 @@
             else
                 rounds.push(round);
         });
+        // Keys the page leaves unused while nothing in it has the focus (the page's own handlers run
+        // first and mark what they use) go to the program: moving on in present mode, blanking, reading
+        // aloud.
+        var PAGE_KEYS = ["PageDown", "PageUp", "ArrowLeft", "ArrowRight", "b", "B", "r", "R"];
+        window.addEventListener("keydown", function (event) {
+            if (event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey
+                || PAGE_KEYS.indexOf(event.key) < 0 || !host || typeof host.pageKey !== "function")
+                return;
+            var focused = document.activeElement;
+            if (focused && focused !== document.body && focused !== document.documentElement
+                && focused.id !== "inputArea")
+                return;
+            host.pageKey(event.key);
+        });
         var state = {
             pendingTexts: new Set(),
             scanTimeout: null,

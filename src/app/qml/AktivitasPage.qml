@@ -5,21 +5,79 @@ import QtQuick.Layouts
 import Numbara
 
 // The full-window page of one activity or external content: app bar with back arrow and title, and
-// the web view with its toolbar below.
+// the web view with its toolbar below. In present mode the activity fills the screen alone; moving the
+// mouse shows a small bar to leave, move through the list it was opened from, blank the screen and zoom.
 Page {
     id: page
 
     // The page's title (Page.title) is the activity's title.
     required property string url
     required property string assetPath
+    // The list the activity was opened from (previous / next); null when it has none.
+    property ActivitySequence sequence: null
+    readonly property bool hasList: sequence !== null && sequence.count > 1
+    readonly property bool presenting: {
+        const window = page.ApplicationWindow.window;
+        return window !== null && window.presenting === true;
+    }
+    // The screen is black until a key is pressed (present mode's "B").
+    property bool blanked: false
+    readonly property bool active: page.StackView.status === StackView.Active
 
     // Emitted when the page has left the stack.
     signal closed
+    // Previous (-1) or next (+1) activity of the list the page was opened from.
+    signal neighbourRequested(int step)
+
+    function setPresenting(on) {
+        const window = page.ApplicationWindow.window;
+        if (window && window.setPresenting)
+            window.setPresenting(on);
+        if (!on)
+            page.blanked = false;
+    }
+
+    function moveBy(step) {
+        if (step < 0 ? page.sequence && page.sequence.hasPrevious : page.sequence && page.sequence.hasNext)
+            page.neighbourRequested(step);
+    }
+
+    function blank() {
+        page.blanked = true;
+        blackout.forceActiveFocus();
+    }
+
+    // A key the activity's page left unused while nothing in it had the focus.
+    function pageKey(key) {
+        if (!page.active)
+            return;
+        if (key === "r" || key === "R") {
+            content.toggleReading();
+            return;
+        }
+        if (!page.presenting)
+            return;
+        if (key === "PageDown" || key === "ArrowRight")
+            page.moveBy(1);
+        else if (key === "PageUp" || key === "ArrowLeft")
+            page.moveBy(-1);
+        else if (key === "b" || key === "B")
+            page.blank();
+    }
 
     objectName: "aktivitasPage"
-    StackView.onRemoved: page.closed()
+    StackView.onRemoved: {
+        // Present mode ends with the activity pages; the next activity of the list takes this page's
+        // place and keeps it.
+        const stack = page.StackView.view;
+        const top = stack ? stack.currentItem : null;
+        if (page.presenting && !(top && top.objectName === "aktivitasPage"))
+            page.setPresenting(false);
+        page.closed();
+    }
 
     header: ToolBar {
+        visible: !page.presenting
         Material.background: "white"
         Material.foreground: "#111827"
 
@@ -31,6 +89,7 @@ Page {
                 objectName: "aktivitasBack"
                 icon.source: "qrc:/Numbara/icons/arrow_back.svg"
                 icon.color: "#111827"
+                Accessible.name: qsTr("back")
                 onClicked: page.StackView.view.pop()
             }
 
@@ -54,19 +113,214 @@ Page {
         }
     }
 
-    // Escape or Alt+Left leaves the page, like its back arrow.
+    // Escape or Alt+Left leaves the page, like its back arrow; in present mode Escape leaves that mode.
     Shortcut {
         sequences: ["Escape", StandardKey.Back]
-        enabled: page.StackView.status === StackView.Active
-        onActivated: page.StackView.view.pop()
+        enabled: page.active
+        onActivated: {
+            if (page.presenting)
+                page.setPresenting(false);
+            else
+                page.StackView.view.pop();
+        }
+    }
+    Shortcut {
+        sequence: "F11"
+        enabled: page.active
+        onActivated: page.setPresenting(!page.presenting)
+    }
+    // Presentation clickers send PageDown and PageUp. The arrows and B reach the program here only while
+    // the web page does not hold the focus; with the focus in the page, the page passes them on itself
+    // when nothing in it uses them (see pageKey).
+    Shortcut {
+        sequence: "PageDown"
+        enabled: page.active && page.presenting && !page.blanked
+        onActivated: page.moveBy(1)
+    }
+    Shortcut {
+        sequence: "PageUp"
+        enabled: page.active && page.presenting && !page.blanked
+        onActivated: page.moveBy(-1)
+    }
+    Shortcut {
+        sequence: "Right"
+        enabled: page.active && page.presenting && !page.blanked && !content.webView.activeFocus
+        onActivated: page.moveBy(1)
+    }
+    Shortcut {
+        sequence: "Left"
+        enabled: page.active && page.presenting && !page.blanked && !content.webView.activeFocus
+        onActivated: page.moveBy(-1)
+    }
+    Shortcut {
+        sequence: "B"
+        enabled: page.active && page.presenting && !page.blanked && !content.webView.activeFocus
+        onActivated: page.blank()
+    }
+
+    Shortcut {
+        sequence: "R"
+        enabled: page.active && !page.blanked && !content.webView.activeFocus
+        onActivated: content.toggleReading()
     }
 
     MobileWebView {
+        id: content
+
         anchors.fill: parent
         title: page.title
         url: page.url
         assetPath: page.assetPath
+        presenting: page.presenting
+        hasList: page.hasList
+        sequence: page.sequence
         // The embedded web view is drawn above everything else; hide it while a page lies above.
-        covered: page.StackView.status !== StackView.Active
+        covered: !page.active
+        onPresentRequested: page.setPresenting(true)
+        onNeighbourRequested: step => page.moveBy(step)
+        onPageKeyPressed: key => page.pageKey(key)
+    }
+
+    // Moving the mouse in present mode shows the bar for a few seconds.
+    HoverHandler {
+        id: hover
+
+        enabled: page.presenting
+        onPointChanged: presentBar.reveal()
+    }
+
+    Rectangle {
+        id: presentBar
+
+        property bool shown: false
+
+        function reveal() {
+            shown = true;
+            hideTimer.restart();
+        }
+
+        objectName: "presentBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        width: barRow.implicitWidth + 16
+        height: barRow.implicitHeight + 8
+        radius: height / 2
+        color: "#E6111827"
+        visible: page.presenting && !page.blanked && (shown || barHover.hovered || barRow.activeFocus)
+        z: 10
+
+        Timer {
+            id: hideTimer
+
+            interval: 3000
+            onTriggered: presentBar.shown = false
+        }
+
+        HoverHandler {
+            id: barHover
+        }
+
+        component BarButton: ToolButton {
+            property string tip
+
+            icon.color: enabled ? "white" : "#6B7280"
+            icon.width: 26
+            icon.height: 26
+            focusPolicy: Qt.StrongFocus
+            ToolTip.visible: hovered || visualFocus
+            ToolTip.text: tip
+            ToolTip.delay: 400
+            Accessible.name: tip
+        }
+
+        RowLayout {
+            id: barRow
+
+            anchors.centerIn: parent
+            spacing: 2
+
+            BarButton {
+                objectName: "leavePresentButton"
+                tip: qsTr("leave_present")
+                icon.source: "qrc:/Numbara/icons/close.svg"
+                onClicked: page.setPresenting(false)
+            }
+            BarButton {
+                objectName: "presentPreviousButton"
+                visible: page.hasList
+                enabled: page.sequence !== null && page.sequence.hasPrevious
+                tip: qsTr("previous_activity")
+                icon.source: "qrc:/Numbara/icons/skip_previous.svg"
+                onClicked: page.moveBy(-1)
+            }
+            Label {
+                objectName: "presentPosition"
+                visible: page.hasList
+                textFormat: Text.PlainText
+                text: page.sequence ? page.sequence.position + " / " + page.sequence.count : ""
+                color: "white"
+                font.pixelSize: 16
+            }
+            BarButton {
+                objectName: "presentNextButton"
+                visible: page.hasList
+                enabled: page.sequence !== null && page.sequence.hasNext
+                tip: qsTr("next_activity")
+                icon.source: "qrc:/Numbara/icons/skip_next.svg"
+                onClicked: page.moveBy(1)
+            }
+            BarButton {
+                objectName: "presentZoomOutButton"
+                tip: "Zoom Out"
+                enabled: content.activity.controllerReady
+                icon.source: "qrc:/Numbara/icons/zoom_out.svg"
+                onClicked: content.activity._zoomOut()
+            }
+            Label {
+                textFormat: Text.PlainText
+                text: Math.round(content.activity.zoomLevel) + " %"
+                color: "white"
+                font.pixelSize: 16
+            }
+            BarButton {
+                objectName: "presentZoomInButton"
+                tip: "Zoom In"
+                enabled: content.activity.controllerReady
+                icon.source: "qrc:/Numbara/icons/zoom_in.svg"
+                onClicked: content.activity._zoomIn()
+            }
+            BarButton {
+                objectName: "blankButton"
+                tip: qsTr("blank_screen")
+                icon.source: "qrc:/Numbara/icons/blank_screen.svg"
+                onClicked: page.blank()
+            }
+        }
+    }
+
+    // "B" in present mode: a black screen until any key (or a click) brings the activity back.
+    Rectangle {
+        id: blackout
+
+        objectName: "blackout"
+        anchors.fill: parent
+        color: "black"
+        visible: page.blanked
+        z: 20
+        Accessible.name: qsTr("blank_hint")
+
+        Keys.onPressed: event => {
+            page.blanked = false;
+            content.webView.forceActiveFocus();
+            event.accepted = true;
+        }
+
+        TapHandler {
+            onTapped: {
+                page.blanked = false;
+                content.webView.forceActiveFocus();
+            }
+        }
     }
 }

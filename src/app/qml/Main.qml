@@ -19,6 +19,24 @@ ApplicationWindow {
     Material.accent: "#0F766E"
     Material.primary: "#0F766E"
 
+    // Present mode: an activity fills the screen. It belongs to the window, not to one page, so that
+    // moving to the next activity keeps it; leaving the activity pages ends it.
+    property bool presenting: false
+    property int visibilityBeforePresenting: Window.Windowed
+
+    function setPresenting(on) {
+        if (on === presenting)
+            return;
+        if (on) {
+            visibilityBeforePresenting = visibility === Window.FullScreen ? Window.Windowed : visibility;
+            presenting = true;
+            showFullScreen();
+        } else {
+            presenting = false;
+            visibility = visibilityBeforePresenting;
+        }
+    }
+
     // Removes every page and shows a new dashboard (initialPhaseCode empty for phase A).
     function openDashboard(initialPhaseCode) {
         pages.replace(null, dashboardComponent, { initialPhaseCode: initialPhaseCode }, StackView.Immediate);

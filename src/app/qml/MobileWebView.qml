@@ -15,8 +15,19 @@ Item {
     required property string url
     required property string assetPath
     property bool covered: false
+    // Present mode hides the toolbar: the page fills the screen.
+    property bool presenting: false
+    // The list the activity was opened from, for the previous / next buttons.
+    property bool hasList: false
+    property ActivitySequence sequence: null
     readonly property ActivityView activity: activityView
     readonly property WebEngineView webView: web
+
+    // Toolbar requests the page carries out.
+    signal presentRequested
+    signal neighbourRequested(int step)
+    // A key the activity's page left unused (see TranslationBridge::pageKey).
+    signal pageKeyPressed(string key)
 
     objectName: "mobileWebView"
 
@@ -30,6 +41,7 @@ Item {
         onScriptRunRequested: (runId, script) => web.runJavaScript(script, result => activityView.scriptFinished(runId, result))
         onReloadRequested: web.reload()
         onSnackBar: (message, duration) => snackBar.show(message, duration)
+        onPageKeyPressed: key => root.pageKeyPressed(key)
         onLoadUrlChanged: {
             if (bridge)
                 channel.registerObject("HostTranslationChannel", bridge);
@@ -41,11 +53,35 @@ Item {
         id: channel
     }
 
+    ReadAloud {
+        id: reader
+
+        activity: activityView
+    }
+
+    Connections {
+        target: Lang
+
+        function onSettingsChanged() { reader.refresh(); }
+        function onUiLangChanged() { reader.refresh(); }
+    }
+
+    // Reads the current question aloud, or stops reading.
+    function toggleReading() {
+        if (readButton.visible && readButton.enabled)
+            reader.toggle();
+    }
+
+    // Reading stops when the page leaves the screen.
+    onCoveredChanged: if (covered) reader.stop()
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
 
         RowLayout {
+            objectName: "activityToolbar"
+            visible: !root.presenting
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
@@ -119,6 +155,26 @@ Item {
             }
 
             ToolbarButton {
+                id: readButton
+
+                objectName: "readAloudButton"
+                // Only the catalogue's activities say what to read.
+                visible: root.assetPath !== ""
+                enabled: activityView.controllerReady && reader.available
+                tip: !reader.available ? reader.unavailableReason
+                                       : reader.speaking ? qsTr("stop_reading") : qsTr("read_aloud") + " (R)"
+                // A disabled button shows no tooltip of its own: its reason shows while hovered all the same.
+                ToolTip.visible: readHover.hovered
+                icon.source: reader.speaking ? "qrc:/Numbara/icons/stop.svg" : "qrc:/Numbara/icons/volume_up.svg"
+                iconColor: reader.speaking ? "#0F766E" : "#374151"
+                onClicked: reader.toggle()
+
+                HoverHandler {
+                    id: readHover
+                }
+            }
+
+            ToolbarButton {
                 objectName: "shareButton"
                 tip: "Bagikan"
                 visible: activityView.canShare
@@ -128,6 +184,40 @@ Item {
 
             Item {
                 Layout.fillWidth: true
+            }
+
+            ToolbarButton {
+                objectName: "previousActivityButton"
+                tip: qsTr("previous_activity")
+                visible: root.hasList
+                enabled: root.sequence !== null && root.sequence.hasPrevious
+                icon.source: "qrc:/Numbara/icons/skip_previous.svg"
+                onClicked: root.neighbourRequested(-1)
+            }
+
+            Label {
+                objectName: "sequencePosition"
+                visible: root.hasList
+                textFormat: Text.PlainText
+                text: root.sequence ? root.sequence.position + " / " + root.sequence.count : ""
+                font.pixelSize: 15
+                color: "#374151"
+            }
+
+            ToolbarButton {
+                objectName: "nextActivityButton"
+                tip: qsTr("next_activity")
+                visible: root.hasList
+                enabled: root.sequence !== null && root.sequence.hasNext
+                icon.source: "qrc:/Numbara/icons/skip_next.svg"
+                onClicked: root.neighbourRequested(1)
+            }
+
+            ToolbarButton {
+                objectName: "presentButton"
+                tip: qsTr("present")
+                icon.source: "qrc:/Numbara/icons/present.svg"
+                onClicked: root.presentRequested()
             }
         }
 

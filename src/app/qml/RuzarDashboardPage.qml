@@ -93,12 +93,16 @@ Page {
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
             const stack = page.StackView.view;
             page.closePopups();
-            const properties = { title: title, url: url, assetPath: assetPath };
+            const sequence = dashboardState.activitySequence;
+            const properties = { title: title, url: url, assetPath: assetPath,
+                                 sequence: sequence.count > 0 ? sequence : null };
             // By URL: the web engine's QML types are loaded with the first activity, not at start-up.
             const activityPage = replace ? stack.replace(Qt.resolvedUrl("AktivitasPage.qml"), properties)
                                          : stack.push(Qt.resolvedUrl("AktivitasPage.qml"), properties);
             if (reloadFavoritesOnClose && activityPage)
                 activityPage.closed.connect(dashboardState.activityPageClosed);
+            if (activityPage)
+                activityPage.neighbourRequested.connect(step => dashboardState.openNeighbour(step));
         }
         onDashboardRequested: initialPhaseCode => page.ApplicationWindow.window.openDashboard(initialPhaseCode)
     }

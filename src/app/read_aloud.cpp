@@ -1,0 +1,195 @@
+#include "read_aloud.h"
+
+#include "activity_view.h"
+#include "language/spoken_text.h"
+#include "language/translation_helper.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QTextToSpeech>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A question and its instruction are a few sentences; a page that offers more is cut there.
+constexpr qsizetype kLongestText = 4000;
+
+QPointer<Speaker> &currentSpeaker()
+{
+    static QPointer<Speaker> speaker;
+    return speaker;
+}
+
+
+} // namespace
+
+QtSpeaker::QtSpeaker(QObject *parent)
+    : Speaker(parent),
+      _engine(new QTextToSpeech(this))
+{
+    connect(_engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+        if (state == QTextToSpeech::Speaking) {
+            _speaking = true;
+        } else if (_speaking && state != QTextToSpeech::Paused) {
+            _speaking = false;
+            emit finished();
+        }
+        if (state == QTextToSpeech::Error || state == QTextToSpeech::Ready)
+            emit voicesChanged();
+    });
+}
+
+bool QtSpeaker::ready() const
+{
+    return _engine->state() != QTextToSpeech::Error && !_engine->availableLocales().isEmpty();
+}
+
+bool QtSpeaker::hasVoice(const QString &lang) const
+{
+    const QLocale::Language wanted = QLocale(lang).language();
+    if (wanted == QLocale::C || wanted == QLocale::AnyLanguage)
+        return false;
+    const QList<QLocale> locales = _engine->availableLocales();
+    return std::any_of(locales.cbegin(), locales.cend(),
+                       [wanted](const QLocale &locale) { return locale.language() == wanted; });
+}
+
+void QtSpeaker::say(const QString &text, const QString &lang)
+{
+    const QLocale::Language wanted = QLocale(lang).language();
+    const QList<QLocale> locales = _engine->availableLocales();
+    for (const QLocale &locale : locales) {
+        if (locale.language() == wanted) {
+            _engine->setLocale(locale);
+            break;
+        }
+    }
+    _engine->say(text);
+}
+
+void QtSpeaker::stop()
+{
+    _engine->stop();
+}
+
+ReadAloud::ReadAloud(QObject *parent)
+    : QObject(parent)
+{
+    connectSpeaker();
+}
+
+ReadAloud::~ReadAloud()
+{
+    stop();
+}
+
+Speaker *ReadAloud::speaker()
+{
+    QPointer<Speaker> &speaker = currentSpeaker();
+    if (!speaker)
+        speaker = new QtSpeaker(QCoreApplication::instance());
+    return speaker;
+}
+
+void ReadAloud::useSpeaker(Speaker *speaker)
+{
+    currentSpeaker() = speaker;
+}
+
+void ReadAloud::connectSpeaker()
+{
+    Speaker *engine = speaker();
+    _voices = connect(engine, &Speaker::voicesChanged, this, &ReadAloud::availabilityChanged);
+    _finished = connect(engine, &Speaker::finished, this, [this] { setSpeaking(false); });
+}
+
+void ReadAloud::setActivity(ActivityView *activity)
+{
+    if (_activity == activity)
+        return;
+    stop();
+    _activity = activity;
+    emit activityChanged();
+    emit availabilityChanged();
+}
+
+QString ReadAloud::pageLanguage()
+{
+    return TranslationHelper::interactiveLang();
+}
+
+bool ReadAloud::available() const
+{
+    return unavailableReason().isEmpty();
+}
+
+QString ReadAloud::unavailableReason() const
+{
+    Speaker *engine = speaker();
+    if (!engine->ready())
+        return TranslationHelper::translate(u"read_aloud_no_engine"_s);
+    if (!engine->hasVoice(pageLanguage()))
+        return TranslationHelper::translate(u"read_aloud_no_voice"_s);
+    return {};
+}
+
+QString ReadAloud::speechScript()
+{
+    return uR"((function () {
+    try {
+        if (window.Numbara && typeof window.Numbara.speech === "function") {
+            var offered = window.Numbara.speech();
+            if (typeof offered === "string" && offered.trim())
+                return offered;
+        }
+    } catch (error) {}
+    var parts = [];
+    ["divI", "divQ"].forEach(function (id) {
+        var node = document.getElementById(id);
+        var text = node ? node.innerText.trim() : "";
+        if (text)
+            parts.push(text);
+    });
+    return parts.join("\n");
+})();)"_s;
+}
+
+void ReadAloud::toggle()
+{
+    if (_speaking) {
+        stop();
+        return;
+    }
+    if (!_activity || !_activity->catalogueId() || !available())
+        return;
+    const QString lang = pageLanguage();
+    QPointer<ReadAloud> self(this);
+    _activity->evaluate(speechScript(), [self, lang](const QVariant &result) {
+        if (!self || result.typeId() != QMetaType::QString)
+            return;
+        const QString text = result.toString().left(kLongestText).trimmed();
+        if (text.isEmpty())
+            return;
+        speaker()->say(SpokenText::forSpeech(text, lang), lang);
+        self->setSpeaking(true);
+    });
+}
+
+void ReadAloud::stop()
+{
+    if (!_speaking)
+        return;
+    setSpeaking(false);
+    if (Speaker *engine = currentSpeaker())
+        engine->stop();
+}
+
+void ReadAloud::setSpeaking(bool speaking)
+{
+    if (_speaking == speaking)
+        return;
+    _speaking = speaking;
+    emit speakingChanged();
+}

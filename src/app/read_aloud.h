@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class ActivityView;
+class QTextToSpeech;
+
+// The speech engine behind reading aloud. The program speaks through the system's engine (QtSpeaker);
+// tests put their own in its place with ReadAloud::useSpeaker.
+class Speaker : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Whether the engine works at all.
+    virtual bool ready() const = 0;
+    // Whether a voice speaks lang (a code such as "id", "en", "fr").
+    virtual bool hasVoice(const QString &lang) const = 0;
+    // Starts speaking text in lang, in place of whatever was being spoken.
+    virtual void say(const QString &text, const QString &lang) = 0;
+    virtual void stop() = 0;
+
+signals:
+    // ready() or the voices changed.
+    void voicesChanged();
+    // The text has been spoken to its end, or speaking was stopped.
+    void finished();
+};
+
+// The system's speech engine through Qt TextToSpeech (Speech Dispatcher on Linux, the platform's own
+// engine on Windows).
+class QtSpeaker : public Speaker {
+    Q_OBJECT
+
+public:
+    explicit QtSpeaker(QObject *parent = nullptr);
+
+    bool ready() const override;
+    bool hasVoice(const QString &lang) const override;
+    void say(const QString &text, const QString &lang) override;
+    void stop() override;
+
+private:
+    QTextToSpeech *_engine;
+    bool _speaking = false;
+};
+
+// Reads the instructions and the question of an activity's page aloud, in the language the page shows.
+// The page offers the text to speak (window.Numbara.speech()); a page that does not is read from the
+// visible text of its instruction and question. Numbers, fractions and signs are read as words in
+// Indonesian and English.
+class ReadAloud : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(ActivityView *activity READ activity WRITE setActivity NOTIFY activityChanged)
+    // Whether the button can read: the engine works and has a voice for the page's language.
+    Q_PROPERTY(bool available READ available NOTIFY availabilityChanged)
+    // Why it cannot, for the button's tooltip; empty while available.
+    Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY availabilityChanged)
+    Q_PROPERTY(bool speaking READ speaking NOTIFY speakingChanged)
+
+public:
+    explicit ReadAloud(QObject *parent = nullptr);
+    ~ReadAloud() override;
+
+    ActivityView *activity() const { return _activity; }
+    void setActivity(ActivityView *activity);
+    bool available() const;
+    QString unavailableReason() const;
+    bool speaking() const { return _speaking; }
+
+    // Reads the current question aloud, or stops when already reading.
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void stop();
+    // The page's language may have changed: the availability is looked at again.
+    Q_INVOKABLE void refresh() { emit availabilityChanged(); }
+
+    // The language the page shows: the translation target while running activities are translated,
+    // else the activities' own language.
+    static QString pageLanguage();
+    // The script that asks the page for the text to speak.
+    static QString speechScript();
+
+    // The process's engine, made at first use; useSpeaker replaces it (tests), null goes back to the
+    // system's engine.
+    static Speaker *speaker();
+    static void useSpeaker(Speaker *speaker);
+
+signals:
+    void activityChanged();
+    void availabilityChanged();
+    void speakingChanged();
+
+private:
+    void setSpeaking(bool speaking);
+    void connectSpeaker();
+
+    QPointer<ActivityView> _activity;
+    bool _speaking = false;
+    QMetaObject::Connection _voices;
+    QMetaObject::Connection _finished;
+};
