@@ -1,11 +1,12 @@
 #pragma once
 
+#include "activity_view.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class ActivityView;
 class QTextToSpeech;
 
 // The speech engine behind reading aloud. The program speaks through the system's engine (QtSpeaker);

@@ -2,13 +2,18 @@
 // only encrypted, the toolbar, the favourite toggle, external contents and failed preparations.
 
 #include "../../tools/numbara-pack/content_packer.h"
+#include "activity_sequence.h"
 #include "activity_view.h"
 #include "app_services.h"
+#include "fake_speaker.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
+#include "language/spoken_text.h"
+#include "read_aloud.h"
+#include "ruzar_dashboard_page_state.h"
 #include "runtime/local_file_access.h"
 #include "ui_test_support.h"
 
@@ -19,6 +24,7 @@
 #include <QQmlProperty>
 #include <QQuickStyle>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -62,6 +68,10 @@ private slots:
     void keptZoomList();
     void localFileAccess_data();
     void localFileAccess();
+    void sequenceSteps_data();
+    void sequenceSteps();
+    void spokenText_data();
+    void spokenText();
 };
 
 class TstActivityPage : public QObject {
@@ -85,6 +95,9 @@ private slots:
     void onlyTheActivitysOwnPagesReport_data();
     void onlyTheActivitysOwnPagesReport();
     void unknownLinkMessageIsCentredOverTheActivity();
+    void presentModeMovesThroughTheCollection();
+    void readAloud_data();
+    void readAloud();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -241,8 +254,13 @@ void TstActivityPage::init()
                  {"F Kelas": "Kelas 9", "F Bab": 1, "ID": "MA9011", "SubBab": "Kosong",
                  "Judul": "Tanpa Folder", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
                  {"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1019", "SubBab": "Kosong",
-                 "Judul": "Tanpa Halaman", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"}];)");
-    writeFile(grade + u"/1/MA1011/index.html"_s, fixture(u"index.html"_s));
+                 "Judul": "Tanpa Halaman", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
+                 {"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1012", "SubBab": "Membandingkan",
+                 "Judul": "Membandingkan Bilangan", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
+                 {"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1013", "SubBab": "Menjumlah",
+                 "Judul": "Menjumlah Sampai 10", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"}];)");
+    for (const QString &id : {u"MA1011"_s, u"MA1012"_s, u"MA1013"_s})
+        writeFile(grade + u"/1/"_s + id + u"/index.html"_s, fixture(u"index.html"_s));
     const QByteArray key = ContentPacker::decodeKey(BuildSettings::contentKeyBase64());
     writeFile(grade + u"/shared/app.js.enc"_s, ContentPacker::encryptScript(fixture(u"app.js"_s), key));
     writeFile(grade + u"/shared/inside.txt"_s, "inside");
@@ -564,17 +582,21 @@ void TstActivityPage::onlyTheActivitysOwnPagesReport()
         runScript(u"location.href = '%1';"_s.arg(url));
         QTRY_VERIFY_WITH_TIMEOUT(webView()->property("title").toString().startsWith(u"external"_s), 20000);
     }
+    QSignalSpy keys(activity(), SIGNAL(pageKeyPressed(QString)));
     QFile client(u":/qtwebchannel/qwebchannel.js"_s);
     QVERIFY(client.open(QIODevice::ReadOnly));
     runScript(QString::fromUtf8(client.readAll()) + uR"(
         new QWebChannel(qt.webChannelTransport, function (channel) {
             channel.objects.HostTranslationChannel.reportRound(10, 10);
+            channel.objects.HostTranslationChannel.pageKey("b");
             document.title = 'reported';
         });)"_s);
     QTRY_COMPARE(webView()->property("title").toString(), u"reported"_s);
     QTest::qWait(300);
     const std::optional<QStringList> stored = Preferences::shared()->getStringList(u"activity_progress"_s);
     QCOMPARE(stored.has_value(), !outside);
+    // Keys handed over by the page (present mode, reading aloud) count only from the activity's own pages.
+    QCOMPARE(keys.count(), outside ? 0 : 1);
 }
 
 void TstActivityPage::unknownLinkMessageIsCentredOverTheActivity()
@@ -593,6 +615,237 @@ void TstActivityPage::unknownLinkMessageIsCentredOverTheActivity()
     QVERIFY2(qAbs(centre.x() - _window->width() / 2.0) <= 2, qPrintable(QString::number(centre.x())));
     QVERIFY(centre.y() > _window->height() / 2.0 && centre.y() < _window->height());
     QVERIFY(item(u"aktivitasPage"_s));
+}
+
+void TstActivityRules::sequenceSteps_data()
+{
+    QTest::addColumn<QList<qsizetype>>("entries");
+    QTest::addColumn<qsizetype>("current");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QList<qsizetype>>("reached");
+    QTest::addColumn<int>("position");
+    QTest::newRow("forward to the end") << QList<qsizetype>{4, 9, 2} << qsizetype(9) << QList<int>{1, 1}
+                                        << QList<qsizetype>{2, -1} << 3;
+    QTest::newRow("back past the start") << QList<qsizetype>{4, 9, 2} << qsizetype(9) << QList<int>{-1, -1}
+                                         << QList<qsizetype>{4, -1} << 1;
+    QTest::newRow("there and back") << QList<qsizetype>{4, 9, 2} << qsizetype(4) << QList<int>{1, 1, -1}
+                                    << QList<qsizetype>{9, 2, 9} << 2;
+    QTest::newRow("opened outside the list") << QList<qsizetype>{4, 9} << qsizetype(7) << QList<int>{1, -1}
+                                             << QList<qsizetype>{-1, -1} << 0;
+    QTest::newRow("no list") << QList<qsizetype>{} << qsizetype(0) << QList<int>{1} << QList<qsizetype>{-1} << 0;
+}
+
+void TstActivityRules::sequenceSteps()
+{
+    QFETCH(QList<qsizetype>, entries);
+    QFETCH(qsizetype, current);
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<qsizetype>, reached);
+    QFETCH(int, position);
+    ActivitySequence sequence;
+    sequence.set(entries, current);
+    QList<qsizetype> got;
+    for (const int step : steps)
+        got.append(sequence.step(step));
+    QCOMPARE(got, reached);
+    QCOMPARE(sequence.position(), position);
+    QCOMPARE(sequence.hasNext(), position > 0 && position < entries.size());
+    QCOMPARE(sequence.hasPrevious(), position > 1);
+}
+
+void TstActivityRules::spokenText_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("id fraction") << u"id"_s << u"Arsir 3/4 bagian."_s << u"Arsir tiga per empat bagian."_s;
+    QTest::newRow("en quarters") << u"en"_s << u"Shade 3/4 of it."_s << u"Shade three quarters of it."_s;
+    QTest::newRow("en one half") << u"en"_s << u"1/2"_s << u"one half"_s;
+    QTest::newRow("en thirds") << u"en"_s << u"2/3 + 5/12"_s << u"two thirds plus five twelfths"_s;
+    QTest::newRow("en beyond ordinals") << u"en"_s << u"7/25"_s << u"seven over twenty-five"_s;
+    QTest::newRow("id sum") << u"id"_s << u"Berapa 2 + 3?"_s << u"Berapa dua tambah tiga?"_s;
+    QTest::newRow("id teens and tens") << u"id"_s << u"11, 12, 40, 99"_s
+                                       << u"sebelas, dua belas, empat puluh, sembilan puluh sembilan"_s;
+    QTest::newRow("id hundreds and thousands") << u"id"_s << u"100 dan 1.250"_s
+                                               << u"seratus dan seribu dua ratus lima puluh"_s;
+    QTest::newRow("id millions") << u"id"_s << u"2.000.005"_s << u"dua juta lima"_s;
+    QTest::newRow("id decimal") << u"id"_s << u"2,5 kg"_s << u"dua koma lima kg"_s;
+    QTest::newRow("en decimal and group") << u"en"_s << u"1,250.75"_s
+                                          << u"one thousand two hundred fifty point seven five"_s;
+    QTest::newRow("id signs") << u"id"_s << u"6 \u00d7 7 = ?"_s << u"enam kali tujuh sama dengan ?"_s;
+    QTest::newRow("en division") << u"en"_s << u"12 \u00f7 4"_s << u"twelve divided by four"_s;
+    QTest::newRow("id hyphen minus") << u"id"_s << u"9 - 4"_s << u"sembilan kurang empat"_s;
+    QTest::newRow("hyphen inside a word stays") << u"id"_s << u"kupu-kupu"_s << u"kupu-kupu"_s;
+    QTest::newRow("id percent and degrees") << u"id"_s << u"50% dan 90\u00b0"_s
+                                            << u"lima puluh persen dan sembilan puluh derajat"_s;
+    QTest::newRow("zero") << u"en"_s << u"0"_s << u"zero"_s;
+    QTest::newRow("too long for words") << u"id"_s << u"12345678901234567890"_s << u"12345678901234567890"_s;
+    QTest::newRow("other language untouched") << u"fr"_s << u"3/4 + 2"_s << u"3/4 + 2"_s;
+}
+
+void TstActivityRules::spokenText()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenText::forSpeech(text, lang), spoken);
+}
+
+// Present mode over a collection of three opened at its second activity: the page fills the screen,
+// PageDown / PageUp move through the collection in its order and stop at its ends, B blanks the screen
+// until a key is pressed, Escape leaves present mode and then the page.
+void TstActivityPage::presentModeMovesThroughTheCollection()
+{
+    QObject *state = dashboard();
+    QVERIFY(QMetaObject::invokeMethod(state, "createCollection", Q_ARG(QString, u"Pelajaran"_s)));
+    const QString id = state->property("collections").toList().value(0).toMap().value(u"id"_s).toString();
+    QVERIFY(!id.isEmpty());
+    for (int entry = 0;; ++entry) {
+        QVariantMap tile;
+        QVERIFY(QMetaObject::invokeMethod(state, "tile", Q_RETURN_ARG(QVariantMap, tile), Q_ARG(int, entry)));
+        if (tile.isEmpty())
+            break;
+        const QString badge = tile.value(u"badge"_s).toString();
+        if (badge == u"MA1011"_s || badge == u"MA1012"_s || badge == u"MA1013"_s)
+            QVERIFY(QMetaObject::invokeMethod(state, "toggleInCollection", Q_ARG(QString, id), Q_ARG(int, entry)));
+    }
+    QVERIFY(QMetaObject::invokeMethod(state, "switchView", Q_ARG(DashboardView::View, DashboardView::Collections)));
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = item(u"collectionCardBody"_s)));
+    click(card);
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1012"_s)));
+    click(tile);
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTRY_VERIFY(activity()->property("controllerReady").toBool());
+    QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+    QCOMPARE(text(item(u"sequencePosition"_s)), u"2 / 3"_s);
+
+    click(item(u"presentButton"_s));
+    QTRY_VERIFY(_window->property("presenting").toBool());
+    QCOMPARE(_window->visibility(), QWindow::FullScreen);
+    QVERIFY(!item(u"activityToolbar"_s));
+    QVERIFY(!item(u"aktivitasTitle"_s));
+
+    const auto showing = [this](const QString &title) {
+        QTRY_COMPARE(item(u"aktivitasPage"_s)->property("title").toString(), title);
+        QTRY_VERIFY(activity()->property("controllerReady").toBool());
+        QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+    };
+    QTest::keyClick(_window, Qt::Key_PageDown);
+    UI_STEP(showing(u"Menjumlah Sampai 10"_s));
+    QVERIFY(_window->property("presenting").toBool());
+    QCOMPARE(findAll(_window->contentItem(), u"aktivitasPage"_s).size(), 1);
+    // The last one: no further.
+    QTest::keyClick(_window, Qt::Key_PageDown);
+    QTest::qWait(300);
+    QCOMPARE(item(u"aktivitasPage"_s)->property("title").toString(), u"Menjumlah Sampai 10"_s);
+    QTest::keyClick(_window, Qt::Key_PageUp);
+    UI_STEP(showing(u"Membandingkan Bilangan"_s));
+    QTest::keyClick(_window, Qt::Key_PageUp);
+    UI_STEP(showing(u"Membilang Benda"_s));
+    // With the focus in the page, an arrow key that nothing in the page uses comes back from the page.
+    webView()->forceActiveFocus();
+    QTest::keyClick(_window, Qt::Key_Right);
+    UI_STEP(showing(u"Membandingkan Bilangan"_s));
+    QTest::keyClick(_window, Qt::Key_PageUp);
+    UI_STEP(showing(u"Membilang Benda"_s));
+
+    // The bar appears with the mouse; its next button moves on too.
+    QTest::mouseMove(_window, QPoint(_window->width() / 2, _window->height() / 2));
+    QTest::mouseMove(_window, QPoint(_window->width() / 2 + 5, _window->height() / 2 + 5));
+    QQuickItem *next = nullptr;
+    QTRY_VERIFY((next = item(u"presentNextButton"_s)));
+    QCOMPARE(text(item(u"presentPosition"_s)), u"1 / 3"_s);
+    click(next);
+    UI_STEP(showing(u"Membandingkan Bilangan"_s));
+
+    QTest::keyClick(_window, Qt::Key_B);
+    QTRY_VERIFY(item(u"blackout"_s));
+    QTest::keyClick(_window, Qt::Key_Space);
+    QTRY_VERIFY(!item(u"blackout"_s));
+    QVERIFY(_window->property("presenting").toBool());
+
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!_window->property("presenting").toBool());
+    QVERIFY(_window->visibility() != QWindow::FullScreen);
+    QVERIFY(item(u"activityToolbar"_s));
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+}
+
+void TstActivityPage::readAloud_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("voices");
+    QTest::addColumn<bool>("works");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("reason");
+    const QStringList both{u"id"_s, u"en"_s};
+    QTest::newRow("Indonesian, by the button") << u"none"_s << both << true << false
+                                               << u"Berapa dua tambah tiga?"_s << u"id"_s << QString();
+    QTest::newRow("Indonesian, by the key") << u"none"_s << both << true << true
+                                            << u"Berapa dua tambah tiga?"_s << u"id"_s << QString();
+    QTest::newRow("English page") << u"en"_s << both << true << false << u"Berapa two plus three?"_s
+                                  << u"en"_s << QString();
+    QTest::newRow("translated without a voice")
+        << u"fr"_s << both << true << false << QString() << QString()
+        << u"Tidak ada suara untuk bahasa ini di komputer ini."_s;
+    QTest::newRow("no speech engine") << u"none"_s << QStringList() << false << false << QString() << QString()
+                                      << u"Pembaca suara tidak tersedia di komputer ini."_s;
+}
+
+// The read-aloud button reads the page's question in the page's language, numbers as words; a second
+// press stops it, and so does leaving the page. Without a voice it is disabled and says why.
+void TstActivityPage::readAloud()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, voices);
+    QFETCH(bool, works);
+    QFETCH(bool, byKey);
+    QFETCH(QString, said);
+    QFETCH(QString, lang);
+    QFETCH(QString, reason);
+    FakeSpeaker speaker(voices, works);
+    ReadAloud::useSpeaker(&speaker);
+    const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
+    if (target != u"none"_s)
+        QVERIFY(TranslationHelper::saveSettings(target, false, true));
+
+    UI_STEP(openFirstTile());
+    QQuickItem *button = item(u"readAloudButton"_s);
+    QVERIFY(button);
+    if (!reason.isEmpty()) {
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->property("tip").toString(), reason);
+        QTest::keyClick(_window, Qt::Key_R);
+        QTest::qWait(300);
+        QVERIFY(speaker.said.isEmpty());
+        return;
+    }
+    QTRY_VERIFY(button->isEnabled());
+    if (byKey) {
+        // With the focus in the page, the page hands the unused key over.
+        webView()->forceActiveFocus();
+        QTest::keyClick(_window, Qt::Key_R);
+    } else {
+        click(button);
+    }
+    QTRY_COMPARE(speaker.said, QStringList{said});
+    QCOMPARE(speaker.languages, QStringList{lang});
+    QTRY_VERIFY(button->property("tip").toString().startsWith(u"Hentikan"_s));
+    click(button);
+    QTRY_COMPARE(speaker.stops, 1);
+    QVERIFY(button->property("tip").toString().startsWith(u"Bacakan"_s));
+
+    // Reading again, then leaving the page, stops it.
+    click(button);
+    QTRY_COMPARE(speaker.said.size(), 2);
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+    QTRY_COMPARE(speaker.stops, 2);
 }
 
 int main(int argc, char *argv[])

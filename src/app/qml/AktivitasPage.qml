@@ -133,12 +133,12 @@ Page {
     // the web page does not hold the focus; with the focus in the page, the page passes them on itself
     // when nothing in it uses them (see pageKey).
     Shortcut {
-        sequence: "PageDown"
+        sequence: "PgDown"
         enabled: page.active && page.presenting && !page.blanked
         onActivated: page.moveBy(1)
     }
     Shortcut {
-        sequence: "PageUp"
+        sequence: "PgUp"
         enabled: page.active && page.presenting && !page.blanked
         onActivated: page.moveBy(-1)
     }

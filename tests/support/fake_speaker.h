@@ -1,0 +1,37 @@
+#pragma once
+
+#include "read_aloud.h"
+
+#include <QStringList>
+
+// A speech engine for tests: knows the voices it is given and keeps what it was asked to say.
+class FakeSpeaker : public Speaker {
+    Q_OBJECT
+
+public:
+    explicit FakeSpeaker(QStringList voices = {QStringLiteral("id"), QStringLiteral("en")}, bool works = true)
+        : _voices(std::move(voices)),
+          _works(works)
+    {
+    }
+
+    bool ready() const override { return _works; }
+    bool hasVoice(const QString &lang) const override { return _works && _voices.contains(lang); }
+    void say(const QString &text, const QString &lang) override
+    {
+        said.append(text);
+        languages.append(lang);
+    }
+    void stop() override { ++stops; }
+
+    // Ends the text being spoken, as the engine does at its end.
+    void finish() { emit finished(); }
+
+    QStringList said;
+    QStringList languages;
+    int stops = 0;
+
+private:
+    QStringList _voices;
+    bool _works;
+};
