@@ -3,6 +3,7 @@
 
 #include "app_services.h"
 #include "deep_links.h"
+#include "display_size.h"
 #include "language/translation_cache.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
@@ -77,6 +78,8 @@ private slots:
     void keptTranslationsShowInTheFirstFrame();
     void ctrlFGoesToTheSearch();
     void keyboardWalkThroughTheTiles();
+    void displaySizeKeepsEveryViewInTheWindow_data();
+    void displaySizeKeepsEveryViewInTheWindow();
 
 private:
     void start(const QString &assetRoot);
@@ -775,6 +778,76 @@ void TstDashboard::keptTranslationsShowInTheFirstFrame()
     QVERIFY2(untranslated.isEmpty(), qPrintable(QStringList(untranslated.begin(), untranslated.end()).join(u" | "_s)));
     QCOMPARE(server.requests.size(), asked);
     QCOMPARE(AppServices::translationService()->requestsSent(), 0);
+}
+
+void TstDashboard::displaySizeKeepsEveryViewInTheWindow_data()
+{
+    QTest::addColumn<int>("steps"); // presses of Ctrl+= on the dashboard
+    QTest::addColumn<int>("percent");
+    QTest::newRow("125 %") << 1 << 125;
+    QTest::newRow("150 %") << 2 << 150;
+    QTest::newRow("200 %") << 4 << 200;
+    QTest::newRow("no further than 200 %") << 6 << 200;
+}
+
+// The display size from the keyboard at 1280x800: the grid takes the columns of the width it really
+// has, and in every view no control lies outside the window (scrolling content excepted: it is reached
+// by scrolling). Ctrl+0 goes back to 100 %, and the settings' chips choose a size too.
+void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
+{
+    QFETCH(int, steps);
+    QFETCH(int, percent);
+    const auto restore = qScopeGuard([] { DisplaySize::instance()->reset(); });
+    _window->resize(1280, 800);
+    QTRY_COMPARE(_window->width(), 1280);
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(DisplaySize::instance()->percent(), percent);
+    QCOMPARE(Preferences::shared()->getInt(u"display_size_percent"_s), std::optional<qint64>(percent));
+    const double factor = percent / 100.0;
+    QTRY_COMPARE(dashboard()->property("columnCount").toInt(),
+                 columnCountForWidth(1280 / factor));
+
+    const QRectF window(0, 0, _window->width(), _window->height());
+    const auto outside = [&window](QQuickItem *root) {
+        QStringList found;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return;
+            // Content of a scrolling view may lie beyond it: it is reached by scrolling.
+            if (item->inherits("QQuickFlickable") && item != root) {
+                const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (!window.adjusted(-1, -1, 1, 1).contains(rect))
+                    found.append(item->objectName() + u" (scrolling view)"_s);
+                return;
+            }
+            if ((item->inherits("QQuickControl") || item->inherits("QQuickText")) && item->width() > 0) {
+                const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                if (!window.adjusted(-1, -1, 1, 1).contains(rect))
+                    found.append(QString::fromLatin1(item->metaObject()->className()) + u" "_s + item->objectName());
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(root);
+        return found;
+    };
+    for (const DashboardView::View view : {DashboardView::Home, DashboardView::Collections, DashboardView::Archive,
+                                           DashboardView::External, DashboardView::Settings,
+                                           DashboardView::Favorites}) {
+        QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, view)));
+        QTest::qWait(200);
+        const QStringList away = outside(_window->contentItem());
+        QVERIFY2(away.isEmpty(), qPrintable(u"view %1: "_s.arg(int(view)) + away.join(u", "_s)));
+    }
+
+    QTest::keyClick(_window, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(DisplaySize::instance()->percent(), 100);
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, DashboardView::Settings)));
+    QQuickItem *chip = nullptr;
+    QTRY_VERIFY((chip = item(u"displaySizeChip_150"_s)));
+    click(chip);
+    QTRY_COMPARE(DisplaySize::instance()->percent(), 150);
 }
 
 int main(int argc, char *argv[])

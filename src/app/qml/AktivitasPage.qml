@@ -66,6 +66,11 @@ Page {
     }
 
     objectName: "aktivitasPage"
+    // Drawn at its real size whatever the dashboard's display size (the pages' parent is scaled by it).
+    width: page.StackView.view ? page.StackView.view.width * DisplaySize.factor : implicitWidth
+    height: page.StackView.view ? page.StackView.view.height * DisplaySize.factor : implicitHeight
+    scale: 1 / DisplaySize.factor
+    transformOrigin: Item.TopLeft
     StackView.onRemoved: {
         // Present mode ends with the activity pages; the next activity of the list takes this page's
         // place and keeps it.

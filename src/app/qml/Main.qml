@@ -42,14 +42,27 @@ ApplicationWindow {
         pages.replace(null, dashboardComponent, { initialPhaseCode: initialPhaseCode }, StackView.Immediate);
     }
 
-    StackView {
-        id: pages
+    // The display size for projectors: the pages lay out in the window's width divided by the size and
+    // are drawn that much larger. Activity pages undo it (see AktivitasPage): they have their own zoom,
+    // and the web view stays sharp at its real size.
+    Item {
+        id: scaled
 
-        objectName: "pages"
-        anchors.fill: parent
-        // A component, not an item: the stack owns what it creates and destroys it when replaced, so
-        // that only one dashboard lives (and handles links) at a time.
-        initialItem: dashboardComponent
+        objectName: "displayScaled"
+        width: parent.width / DisplaySize.factor
+        height: parent.height / DisplaySize.factor
+        scale: DisplaySize.factor
+        transformOrigin: Item.TopLeft
+
+        StackView {
+            id: pages
+
+            objectName: "pages"
+            anchors.fill: parent
+            // A component, not an item: the stack owns what it creates and destroys it when replaced, so
+            // that only one dashboard lives (and handles links) at a time.
+            initialItem: dashboardComponent
+        }
     }
 
     Component {

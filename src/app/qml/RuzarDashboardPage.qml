@@ -77,6 +77,23 @@ Page {
         property var initialProperties: ({})
     }
 
+    // The display size from the keyboard, while the dashboard is the page on screen.
+    Shortcut {
+        sequences: ["Ctrl+=", "Ctrl++"]
+        enabled: page.StackView.status === StackView.Active
+        onActivated: DisplaySize.larger()
+    }
+    Shortcut {
+        sequence: "Ctrl+-"
+        enabled: page.StackView.status === StackView.Active
+        onActivated: DisplaySize.smaller()
+    }
+    Shortcut {
+        sequence: "Ctrl+0"
+        enabled: page.StackView.status === StackView.Active
+        onActivated: DisplaySize.reset()
+    }
+
     RuzarDashboardPageState {
         id: dashboardState
 
@@ -86,7 +103,9 @@ Page {
             const top = stack ? stack.currentItem : null;
             return top && top !== page && top.url !== undefined ? top.url : "";
         }
-        windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width : page.width
+        // The width the views really have: the window's, less the display size.
+        windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width / DisplaySize.factor
+                                                   : page.width
         onSnackBar: message => page.loaded(snackBarLoader).show(message)
         onStoreNotice: message => page.loaded(snackBarLoader).show(message, 10000)
         onTranslationNotice: message => page.loaded(snackBarLoader).show(message, 8000)

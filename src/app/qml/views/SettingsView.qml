@@ -209,6 +209,52 @@ Flickable {
             }
         }
 
+        // The display size, for projectors (Ctrl+= / Ctrl+- / Ctrl+0 on the dashboard too).
+        Pane {
+            Layout.fillWidth: true
+            padding: 20
+            Material.elevation: 0
+            background: Rectangle {
+                radius: 16
+                color: "white"
+                border.color: "#E5E7EB"
+            }
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 14
+
+                Label {
+                    objectName: "displaySizeHeading"
+                    textFormat: Text.PlainText
+                    text: qsTr("display_size")
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: "#374151"
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    Repeater {
+                        model: DisplaySize.choices
+
+                        Chip {
+                            required property int modelData
+
+                            objectName: "displaySizeChip_" + modelData
+                            text: modelData + " %"
+                            chipColor: view.accent
+                            selected: DisplaySize.percent === modelData
+                            onClicked: DisplaySize.setPercent(modelData)
+                        }
+                    }
+                }
+            }
+        }
+
         // The pupils' progress (best rounds and days played) can be forgotten, after a question.
         Pane {
             Layout.fillWidth: true
