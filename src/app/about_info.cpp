@@ -30,13 +30,20 @@ QList<Component> shippedComponents()
 {
     const QString apache = u"icons/LICENSE"_s;
     return {
-        {u"Qt"_s, QString::fromLatin1(qVersion()), u"LGPL-3.0-only"_s,
+        {u"Qt"_s,
+         QString::fromLatin1(qVersion()),
+         u"LGPL-3.0-only"_s,
          {u"licenses/LGPL-3.0.txt"_s, u"licenses/GPL-3.0.txt"_s}},
-        {u"OpenSSL"_s, QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION_STRING)), u"Apache-2.0"_s, {apache}},
+        {u"OpenSSL"_s,
+         QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION_STRING)),
+         u"Apache-2.0"_s,
+         {apache}},
         {u"simdjson"_s, QStringLiteral(NUMBARA_SIMDJSON_VERSION), u"Apache-2.0"_s, {apache}},
         {u"KaTeX"_s, QStringLiteral(NUMBARA_KATEX_VERSION), u"MIT"_s, {u"licenses/KaTeX-LICENSE.txt"_s}},
         {u"Material Symbols"_s, u"0.48.2"_s, u"Apache-2.0"_s, {apache}},
-        {u"Noto fonts (Noto Sans, Noto Sans CJK)"_s, QString(), u"OFL-1.1"_s,
+        {u"Noto fonts (Noto Sans, Noto Sans CJK)"_s,
+         QString(),
+         u"OFL-1.1"_s,
          {u"licenses/fonts-noto-core.copyright"_s, u"licenses/fonts-noto-cjk.copyright"_s}},
     };
 }
@@ -93,7 +100,8 @@ QString AboutInfo::licenceText(int index) const
         QFile resource(u":/Numbara/"_s + file);
         if (!resource.open(QIODevice::ReadOnly))
             continue;
-        parts.append(u"==== "_s + QFileInfo(file).fileName() + u" ====\n\n"_s + QString::fromUtf8(resource.readAll()));
+        parts.append(u"==== "_s + QFileInfo(file).fileName() + u" ====\n\n"_s +
+                     QString::fromUtf8(resource.readAll()));
     }
     return parts.join(u"\n\n"_s);
 }

@@ -67,7 +67,8 @@ void TstAboutView::init()
     QVERIFY(QDir().mkpath(dataFolder()));
     TranslationHelper::resetForTests();
     BrowserState::_resetHistoryForTest();
-    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"), dataFolder() + u"/preferences.json"_s);
+    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
+                            dataFolder() + u"/preferences.json"_s);
     _opener.opened.clear();
     QDesktopServices::setUrlHandler(u"file"_s, &_opener, "openUrl");
     _engine = std::make_unique<QQmlApplicationEngine>();
@@ -109,7 +110,8 @@ void TstAboutView::entryBelowSettingsAndFacts()
     // Every record of the fixture catalogue, counted from the file itself.
     QFile catalogue(QStringLiteral(NUMBARA_FIXTURES_DIR "/app/assets/ruzar/items.js"));
     QVERIFY(catalogue.open(QIODevice::ReadOnly));
-    const qsizetype records = QString::fromUtf8(catalogue.readAll()).count(QRegularExpression(u"\"ID\"\\s*:"_s));
+    const qsizetype records =
+        QString::fromUtf8(catalogue.readAll()).count(QRegularExpression(u"\"ID\"\\s*:"_s));
     QVERIFY(records > 0);
     QTRY_COMPARE(text(item(u"aboutActivityCount"_s)), QString::number(records));
 
@@ -158,8 +160,10 @@ void TstAboutView::licenceTexts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("texts"); // lines each full text holds
     QTest::newRow("Qt") << 0 << u"Qt"_s
-                        << QStringList{u"GNU LESSER GENERAL PUBLIC LICENSE"_s, u"GNU GENERAL PUBLIC LICENSE"_s};
-    QTest::newRow("OpenSSL") << 1 << u"OpenSSL"_s << QStringList{u"Apache License"_s, u"END OF TERMS AND CONDITIONS"_s};
+                        << QStringList{u"GNU LESSER GENERAL PUBLIC LICENSE"_s,
+                                       u"GNU GENERAL PUBLIC LICENSE"_s};
+    QTest::newRow("OpenSSL") << 1 << u"OpenSSL"_s
+                             << QStringList{u"Apache License"_s, u"END OF TERMS AND CONDITIONS"_s};
     QTest::newRow("simdjson") << 2 << u"simdjson"_s << QStringList{u"Apache License"_s};
     QTest::newRow("KaTeX") << 3 << u"KaTeX"_s << QStringList{u"The MIT License"_s, u"Khan Academy"_s};
     QTest::newRow("Material Symbols") << 4 << u"Material Symbols"_s << QStringList{u"Apache License"_s};

@@ -43,7 +43,8 @@ void TstInstalledLayout::initTestCase()
     install.start(QStringLiteral(NUMBARA_CMAKE_COMMAND),
                   {u"--install"_s, QStringLiteral(NUMBARA_BUILD_DIR), u"--prefix"_s, u"/usr"_s});
     QVERIFY(install.waitForFinished(600000));
-    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+             install.readAll().constData());
 }
 
 void TstInstalledLayout::cleanup()

@@ -564,7 +564,8 @@ void TstPlatform::versionText_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("no git") << QString() << u"0.1.0"_s;
     QTest::newRow("commit only") << u"d28708b"_s << u"0.1.0 (d28708b)"_s;
-    QTest::newRow("after a tag, with changes") << u"v0.1.0-3-gd28708b-dirty"_s << u"0.1.0 (v0.1.0-3-gd28708b-dirty)"_s;
+    QTest::newRow("after a tag, with changes")
+        << u"v0.1.0-3-gd28708b-dirty"_s << u"0.1.0 (v0.1.0-3-gd28708b-dirty)"_s;
     QTest::newRow("on the release's tag") << u"0.1.0"_s << u"0.1.0"_s;
     QTest::newRow("blank") << u"  "_s << u"0.1.0"_s;
 }

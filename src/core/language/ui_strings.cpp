@@ -131,7 +131,8 @@ constexpr Entry entries[] = {
     {u"about_asset_folder", u"Folder aset", u"Asset folder"},
     {u"about_assets_missing", u"Aset tidak ditemukan (dicari di %1)", u"No assets found (looked in %1)"},
     {u"about_licenses", u"Lisensi", u"Licences"},
-    {u"about_licenses_note", u"Numbara menyertakan komponen berikut. Pilih satu untuk membaca teks lisensinya.",
+    {u"about_licenses_note",
+     u"Numbara menyertakan komponen berikut. Pilih satu untuk membaca teks lisensinya.",
      u"Numbara ships the components below. Choose one to read its licence texts."},
     {u"about_close", u"Tutup", u"Close"},
 };
