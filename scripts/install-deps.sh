@@ -22,6 +22,10 @@ packages=(
   xvfb xauth fonts-dejavu-core
   # Labels of the translation languages are in many scripts (Amharic, Khmer, Sinhala, CJK, ...).
   fonts-noto-core fonts-noto-cjk
+  # The tests validate the menu entry and the software-centre data with the desktop's own tools.
+  desktop-file-utils appstream
+  # scripts/package.sh: dpkg-shlibdeps and the file type check CPack runs before it.
+  dpkg-dev file
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "web_part_warmer.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Numbara"_s);
     QGuiApplication::setApplicationDisplayName(u"Numbara"_s);
+    // The menu entry's name, so that a desktop matches the window to it (and to its icon).
+    QGuiApplication::setDesktopFileName(u"numbara"_s);
+    QGuiApplication::setWindowIcon(QIcon(u":/Numbara/appicon/numbara.svg"_s));
     QQuickStyle::setStyle(u"Material"_s);
 
     // One window per data folder: a second start hands its link, or a request for the window, to the

@@ -9,6 +9,7 @@
 #include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
 #include "platform/build_settings.h"
+#include "platform/diagnostics.h"
 #include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
 
@@ -63,6 +64,12 @@ void AppServices::prepareGraphics()
 
 void AppServices::initialize()
 {
+    const QStringList candidates = AssetBundle::candidateRoots(QCoreApplication::applicationDirPath());
+    if (!AssetBundle::findRoot(candidates)) {
+        // The app still starts (with an empty catalogue), and says where it looked.
+        printDiagnostic(u"No asset set found: "_s,
+                        u"looked for an \"assets\" folder in %1"_s.arg(candidates.join(u" and "_s)));
+    }
     initialize(AssetBundle::defaultRoot(), AppPaths::preferencesFile());
 }
 
@@ -120,7 +127,8 @@ void AppServices::setupEngine(QQmlEngine &engine)
 void AppServices::addWebPartImportPath(QQmlEngine &engine)
 {
     const QDir appDir(QCoreApplication::applicationDirPath());
-    for (const QString &candidate : {appDir.filePath(u"qml"_s), appDir.filePath(u"../qml"_s)}) {
+    for (const QString &candidate : {appDir.filePath(u"qml"_s), appDir.filePath(u"../qml"_s),
+                                     appDir.filePath(BuildSettings::installedQmlDir())}) {
         const QString folder = QDir::cleanPath(candidate);
         if (QFileInfo::exists(folder + u"/Numbara/Web/qmldir"_s) && !engine.importPathList().contains(folder))
             engine.addImportPath(folder);

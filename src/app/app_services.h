@@ -20,8 +20,9 @@ public:
     // itself need not be loaded at start.
     static void prepareGraphics();
 
-    // Opens the preferences in the application-support directory and the assets beside the executable,
-    // then initialises the language settings.
+    // Opens the preferences in the application-support directory and the asset set (beside the
+    // executable, or in the installed data folder; a diagnostic line names both when neither holds
+    // it), then initialises the language settings.
     static void initialize();
 
     // The same with explicit folders; tests use it with a fixture asset set and a temporary directory.
@@ -36,8 +37,8 @@ public:
     static void setupEngine(QQmlEngine &engine);
 
     // Adds the folder that holds the web part (the QML module Numbara.Web) to engine's import paths:
-    // "qml" beside the executable when installed, "qml" at the top of a build tree (beside the folders
-    // of the app, the tests and the benchmarks).
+    // "qml" beside the executable (portable folder), "qml" at the top of a build tree (beside the folders
+    // of the app, the tests and the benchmarks), or the installed folder of QML modules.
     static void addWebPartImportPath(QQmlEngine &engine);
 
     // Brings the engine's windows to the front, out of the minimised state: a later start or a link

@@ -26,7 +26,7 @@ class DeepLinks;
 namespace DashboardView {
 Q_NAMESPACE
 QML_ELEMENT
-enum View { Home, Collections, Archive, External, Settings, Favorites };
+enum View { Home, Collections, Archive, External, Settings, Favorites, About };
 Q_ENUM_NS(View)
 } // namespace DashboardView
 
@@ -70,6 +70,8 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool searching READ searching NOTIFY homeChanged)
     // Non-archived activities of the selected phase, and the entries that pass every filter.
     Q_PROPERTY(int phaseCount READ phaseCount NOTIFY homeChanged)
+    // Every activity of the loaded catalogue, archived or not (0 until it has loaded).
+    Q_PROPERTY(int catalogueCount READ catalogueCount NOTIFY homeChanged)
     Q_PROPERTY(int resultCount READ resultCount NOTIFY homeChanged)
     Q_PROPERTY(QString activePhaseCode READ activePhaseCode NOTIFY homeChanged)
     Q_PROPERTY(QColor activePhaseColor READ activePhaseColor NOTIFY homeChanged)
@@ -130,6 +132,7 @@ public:
     void setSearchAllPhases(bool on);
     bool searching() const { return _query.searching(); }
     int phaseCount() const { return int(_home.count()); }
+    int catalogueCount() const { return int(allMateri().size()); }
     int resultCount() const { return int(_home.resultList.size()); }
     QString activePhaseCode() const { return _activePhase().code; }
     QColor activePhaseColor() const { return QColor::fromRgba(_activePhase().color); }

@@ -259,6 +259,7 @@ void TstDashboard::viewsAreMadeWhenFirstOpened_data()
     QTest::newRow("favorites") << u"menu_favorites"_s << u"favoritesView"_s << u"Favorit Saya"_s;
     QTest::newRow("archive") << u"menu_archive"_s << u"archiveView"_s << u"Arsip"_s;
     QTest::newRow("settings") << u"menu_settings"_s << u"settingsView"_s << u"Pengaturan"_s;
+    QTest::newRow("about") << u"menu_about"_s << u"aboutView"_s << u"Tentang"_s;
 }
 
 void TstDashboard::viewsAreMadeWhenFirstOpened()

@@ -1,5 +1,6 @@
 #include "capture_stdout.h"
 #include "platform/asset_bundle.h"
+#include "platform/build_settings.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
 #include "tmpfs_mount.h"
@@ -82,6 +83,10 @@ private slots:
     void assetBundleRefuses();
     void assetBundleMalformedUtf8();
     void assetBundleIndependentOfWorkingDirectory();
+    void assetRootFound_data();
+    void assetRootFound();
+    void versionText_data();
+    void versionText();
 };
 
 void TstPlatform::preferencesRoundTrip()
@@ -509,6 +514,70 @@ void TstPlatform::assetBundleIndependentOfWorkingDirectory()
     const QByteArray bytes = bundle.readBytes(u"assets/a.txt"_s);
     QDir::setCurrent(previous);
     QCOMPARE(bytes, QByteArray("a"));
+}
+
+void TstPlatform::assetRootFound_data()
+{
+    // Which folders of an installed-style tree hold "assets/": the executable's folder "bin", the
+    // installed data folder, both, neither; and a plain file named "assets" that is no asset set.
+    QTest::addColumn<bool>("besideExecutable");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("fileNotFolder");
+    QTest::addColumn<QString>("expected"); // relative to the tree; empty: none found
+    QTest::newRow("build tree or portable folder") << true << false << false << u"bin"_s;
+    QTest::newRow("installed") << false << true << false << u"share/numbara"_s;
+    QTest::newRow("both: the executable's own folder wins") << true << true << false << u"bin"_s;
+    QTest::newRow("neither") << false << false << false << QString();
+    QTest::newRow("a file called assets is no asset set") << false << false << true << QString();
+}
+
+void TstPlatform::assetRootFound()
+{
+    QFETCH(bool, besideExecutable);
+    QFETCH(bool, installed);
+    QFETCH(bool, fileNotFolder);
+    QFETCH(QString, expected);
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    QVERIFY(QDir(tree.path()).mkpath(u"bin"_s));
+    if (besideExecutable)
+        writeFile(tree.filePath(u"bin/assets/ruzar/items.js"_s), "var items = [];");
+    if (installed)
+        writeFile(tree.filePath(u"share/numbara/assets/ruzar/items.js"_s), "var items = [];");
+    if (fileNotFolder)
+        writeFile(tree.filePath(u"share/numbara/assets"_s), "not a folder");
+
+    const QString root = QDir(tree.path()).canonicalPath();
+    const QStringList candidates = AssetBundle::candidateRoots(root + u"/bin"_s);
+    // The folders said in the diagnostic: the executable's, then the installed data folder.
+    QCOMPARE(candidates, (QStringList{root + u"/bin"_s, root + u"/share/numbara"_s}));
+    const std::optional<QString> found = AssetBundle::findRoot(candidates);
+    if (expected.isEmpty())
+        QVERIFY(!found);
+    else
+        QCOMPARE(found, std::optional<QString>(root + u'/' + expected));
+}
+
+void TstPlatform::versionText_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no git") << QString() << u"0.1.0"_s;
+    QTest::newRow("commit only") << u"d28708b"_s << u"0.1.0 (d28708b)"_s;
+    QTest::newRow("after a tag, with changes")
+        << u"v0.1.0-3-gd28708b-dirty"_s << u"0.1.0 (v0.1.0-3-gd28708b-dirty)"_s;
+    QTest::newRow("on the release's tag") << u"0.1.0"_s << u"0.1.0"_s;
+    QTest::newRow("blank") << u"  "_s << u"0.1.0"_s;
+}
+
+void TstPlatform::versionText()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, expected);
+    QCOMPARE(BuildSettings::composeVersion(u"0.1.0"_s, description), expected);
+    // This build's own text starts with the project's version.
+    QVERIFY2(BuildSettings::versionText().startsWith(QStringLiteral(NUMBARA_PROJECT_VERSION)),
+             qPrintable(BuildSettings::versionText()));
 }
 
 int main(int argc, char *argv[])

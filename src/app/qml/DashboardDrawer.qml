@@ -57,7 +57,8 @@ Drawer {
                 { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
                 { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
                 { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
-                { view: DashboardView.Settings, key: "menu_settings", icon: "settings" }
+                { view: DashboardView.Settings, key: "menu_settings", icon: "settings" },
+                { view: DashboardView.About, key: "menu_about", icon: "info" }
             ]
 
             ItemDelegate {

@@ -170,6 +170,8 @@ Page {
                         return qsTr("menu_favorites");
                     case DashboardView.Archive:
                         return qsTr("menu_archive");
+                    case DashboardView.About:
+                        return qsTr("menu_about");
                     default:
                         return qsTr("menu_settings");
                     }
@@ -318,6 +320,11 @@ Page {
 
                 function onOpenRequested(index) { dashboardState.openFavorite(index); }
             }
+        }
+
+        FileLoader {
+            file: "AboutView.qml"
+            initialProperties: ({ dashboard: dashboardState, accent: page.accent })
         }
     }
 

@@ -135,6 +135,21 @@ constexpr Entry entries[] = {
      u"Changes cannot be saved: the data folder cannot be written or read (%1)."},
     {u"file_picker_unavailable", u"Pemilih file tidak tersedia. Ketik jalur lengkap file di kolom ini.",
      u"The file picker is not available. Type the file's full path in this field."},
+    // About and installation
+    {u"menu_about", u"Tentang", u"About"},
+    {u"about_version", u"Versi", u"Version"},
+    {u"about_activities", u"Aktivitas dalam katalog", u"Activities in the catalogue"},
+    {u"about_data_folder", u"Folder data", u"Data folder"},
+    {u"about_open_folder", u"Buka folder", u"Open folder"},
+    {u"about_open_folder_failed", u"Folder tidak dapat dibuka. Buka secara manual: %1",
+     u"The folder could not be opened. Open it yourself: %1"},
+    {u"about_asset_folder", u"Folder aset", u"Asset folder"},
+    {u"about_assets_missing", u"Aset tidak ditemukan (dicari di %1)", u"No assets found (looked in %1)"},
+    {u"about_licenses", u"Lisensi", u"Licences"},
+    {u"about_licenses_note",
+     u"Numbara menyertakan komponen berikut. Pilih satu untuk membaca teks lisensinya.",
+     u"Numbara ships the components below. Choose one to read its licence texts."},
+    {u"about_close", u"Tutup", u"Close"},
 };
 
 } // namespace

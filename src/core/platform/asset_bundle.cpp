@@ -1,5 +1,6 @@
 #include "asset_bundle.h"
 
+#include "build_settings.h"
 #include "errors.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,29 @@ using namespace Qt::Literals::StringLiterals;
 
 AssetBundle::AssetBundle(QString rootDir) : _rootDir(QDir::cleanPath(QDir(rootDir).absolutePath())) {}
 
+QStringList AssetBundle::candidateRoots(const QString &appDir)
+{
+    const QDir dir(appDir);
+    QStringList roots{QDir::cleanPath(dir.absolutePath())};
+    const QString installed = QDir::cleanPath(dir.absoluteFilePath(BuildSettings::installedDataDir()));
+    if (!roots.contains(installed))
+        roots.append(installed);
+    return roots;
+}
+
+std::optional<QString> AssetBundle::findRoot(const QStringList &candidates)
+{
+    for (const QString &root : candidates) {
+        if (QFileInfo(root + u"/assets"_s).isDir())
+            return root;
+    }
+    return std::nullopt;
+}
+
 QString AssetBundle::defaultRoot()
 {
-    return QCoreApplication::applicationDirPath();
+    const QString appDir = QCoreApplication::applicationDirPath();
+    return findRoot(candidateRoots(appDir)).value_or(appDir);
 }
 
 QStringList AssetBundle::keys() const

@@ -14,7 +14,16 @@ public:
     // rootDir is the folder that holds "assets/".
     explicit AssetBundle(QString rootDir);
 
-    // The root beside the running executable, whatever the working directory.
+    // The folders that may hold the asset set of a program run from appDir, in the order they are
+    // tried: appDir itself (build tree, portable folder), then the installed data folder relative to it
+    // (such as appDir/../share/numbara). Cleaned absolute paths.
+    static QStringList candidateRoots(const QString &appDir);
+
+    // The first of candidates that holds an "assets" folder; none when no candidate does.
+    static std::optional<QString> findRoot(const QStringList &candidates);
+
+    // The root for the running executable, whatever the working directory: the first candidate that
+    // holds the assets, else the executable's folder (where the asset set then appears to be empty).
     static QString defaultRoot();
 
     const QString &rootDir() const { return _rootDir; }

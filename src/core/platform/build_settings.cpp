@@ -2,6 +2,7 @@
 
 #include "numbara_build_config.h"
 #include "numbara_content_key.h"
+#include "numbara_version.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,6 +21,29 @@ QString translateBaseUrl()
     if (!url.endsWith(u'/'))
         url.append(u'/');
     return url;
+}
+
+QString versionText()
+{
+    return composeVersion(QString::fromUtf8(kNumbaraVersion), QString::fromUtf8(kNumbaraGitDescription));
+}
+
+QString composeVersion(const QString &projectVersion, const QString &gitDescription)
+{
+    const QString description = gitDescription.trimmed();
+    if (description.isEmpty() || description == projectVersion)
+        return projectVersion;
+    return projectVersion + u" ("_s + description + u')';
+}
+
+QString installedDataDir()
+{
+    return QString::fromUtf8(kNumbaraInstalledDataDir);
+}
+
+QString installedQmlDir()
+{
+    return QString::fromUtf8(kNumbaraInstalledQmlDir);
 }
 
 } // namespace BuildSettings
