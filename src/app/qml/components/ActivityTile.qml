@@ -34,8 +34,11 @@ Rectangle {
         } else if ((plain && event.key === Qt.Key_Menu) || (shiftOnly && event.key === Qt.Key_F10)) {
             tile.detailRequested(tile.tileData.entry);
         } else if (plain && (event.key === Qt.Key_Right || event.key === Qt.Key_Left)) {
-            const next = tile.nextItemInFocusChain(event.key === Qt.Key_Right);
-            if (next && next.objectName.startsWith("activityTile_"))
+            // Buttons laid over tiles (restore, move) sit between tiles in the chain: step over them.
+            let next = tile.nextItemInFocusChain(event.key === Qt.Key_Right);
+            for (let hops = 0; next && next !== tile && !next.objectName.startsWith("activityTile_") && hops < 4; ++hops)
+                next = next.nextItemInFocusChain(event.key === Qt.Key_Right);
+            if (next && next !== tile && next.objectName.startsWith("activityTile_"))
                 next.forceActiveFocus(Qt.TabFocusReason);
         } else {
             event.accepted = false;
