@@ -727,8 +727,17 @@ bool RuzarDashboardPageState::addExternalContent(const QString &title, const QSt
                                                              : u"Please fill in all fields."_s);
         return false;
     }
+    QString stored = trimmedPath;
+    if (type == u"url"_s) {
+        const std::optional<QString> address = LibraryRules::webAddress(trimmedPath);
+        if (!address) {
+            emit snackBar(TranslationHelper::translate(u"address_not_web"_s).arg(trimmedPath));
+            return false;
+        }
+        stored = *address;
+    }
     if (!tryLoad("Error adding external content: ",
-                 [&] { ExternalContentManager::createContent(trimmedTitle, type, trimmedPath); }))
+                 [&] { ExternalContentManager::createContent(trimmedTitle, type, stored); }))
         return false;
     _loadExternalContents();
     return true;
@@ -744,8 +753,20 @@ bool RuzarDashboardPageState::updateExternalContent(const QString &id, const QSt
                                                              : u"Name and Address cannot be empty."_s);
         return false;
     }
+    QString stored = trimmedPath;
+    for (const ExternalContent &content : std::as_const(_externalContents)) {
+        if (content.id != id || content.type != u"url"_s)
+            continue;
+        const std::optional<QString> address = LibraryRules::webAddress(trimmedPath);
+        if (!address) {
+            emit snackBar(TranslationHelper::translate(u"address_not_web"_s).arg(trimmedPath));
+            return false;
+        }
+        stored = *address;
+        break;
+    }
     if (!tryLoad("Error updating external content: ",
-                 [&] { ExternalContentManager::updateContent(id, trimmedTitle, trimmedPath); }))
+                 [&] { ExternalContentManager::updateContent(id, trimmedTitle, stored); }))
         return false;
     _loadExternalContents();
     return true;
@@ -764,8 +785,10 @@ void RuzarDashboardPageState::openExternalContent(const QString &id)
     for (const ExternalContent &content : std::as_const(_externalContents)) {
         if (content.id != id)
             continue;
-        const QString url =
-            content.type == u"url"_s ? content.path : LibraryRules::fileUriFromPath(content.path);
+        // Addresses stored before they were completed ("www.example.org") open with "https://".
+        const QString url = content.type == u"url"_s
+                                ? LibraryRules::webAddress(content.path).value_or(content.path)
+                                : LibraryRules::fileUriFromPath(content.path);
         emit activityPageRequested(content.title, url, QString(), false, false);
         return;
     }

@@ -21,6 +21,7 @@
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -112,6 +113,7 @@ private slots:
     void addDialogEmptyFields_data();
     void addDialogEmptyFields();
     void addDialogSavesTrimmedValues();
+    void addDialogRefusesWhatIsNoWebAddress();
     void switchingFromFileToUrlEmptiesTheAddress();
     void pickedFileFillsOnlyAnEmptyTitle_data();
     void pickedFileFillsOnlyAnEmptyTitle();
@@ -121,6 +123,8 @@ private slots:
     void deletingAContent();
     void openingAContent_data();
     void openingAContent();
+    void unloadablePagesShowTheAppsOwnPage_data();
+    void unloadablePagesShowTheAppsOwnPage();
     void dataIsShownAsText_data();
     void dataIsShownAsText();
     void failedSavesShowNothingThatWasNotStored_data();
@@ -781,6 +785,21 @@ void TstLibraryViews::addDialogEmptyFields()
     QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
 }
 
+void TstLibraryViews::addDialogRefusesWhatIsNoWebAddress()
+{
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
+    typeText(_window, u"Skrip"_s);
+    UI_STEP(typeInto(u"contentAddressField"_s, u"javascript:alert(1)"_s));
+    click(item(u"externalSave"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)),
+                 u"\"javascript:alert(1)\" bukan alamat web. Masukkan alamat seperti https://contoh.sch.id/materi."_s);
+    // The dialog stays open with what was typed; nothing is stored.
+    QCOMPARE(text(item(u"contentAddressField"_s)), u"javascript:alert(1)"_s);
+    QCOMPARE(text(item(u"contentTitleField"_s)), u"Skrip"_s);
+    QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
+}
+
 void TstLibraryViews::addDialogSavesTrimmedValues()
 {
     UI_STEP(start());
@@ -795,7 +814,7 @@ void TstLibraryViews::addDialogSavesTrimmedValues()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().title, u"Kalkulator"_s);
     QCOMPARE(stored.first().type, u"url"_s);
-    QCOMPARE(stored.first().path, u"example.org/kalkulator"_s);
+    QCOMPARE(stored.first().path, u"https://example.org/kalkulator"_s);
     QTRY_COMPARE(text(item(u"externalCountLine"_s)), u"1 Konten Eksternal"_s);
     QCOMPARE(text(item(u"externalBadge"_s)), u"LINK"_s);
     QCOMPARE(text(item(u"externalType"_s)), u"Tautan Web / URL"_s);
@@ -981,7 +1000,8 @@ void TstLibraryViews::openingAContent_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("url");
-    QTest::newRow("address without scheme") << u"url"_s << u"example.org/a b"_s << u"example.org/a b"_s;
+    QTest::newRow("address without scheme") << u"url"_s << u"example.org/a b"_s << u"https://example.org/a%20b"_s;
+    QTest::newRow("web address") << u"url"_s << u"http://example.org/a"_s << u"http://example.org/a"_s;
     QTest::newRow("windows file") << u"file"_s << u"C:\\Users\\Guru\\Materi Ajar\\Pecahan ½.pdf"_s
                                   << u"file:///C:/Users/Guru/Materi%20Ajar/Pecahan%20%C2%BD.pdf"_s;
 }
@@ -1001,6 +1021,69 @@ void TstLibraryViews::openingAContent()
     QCOMPARE(opened.first().at(0).toString(), u"Materi"_s);
     QCOMPARE(opened.first().at(1).toString(), url);
     QCOMPARE(opened.first().at(2).toString(), QString());
+}
+
+void TstLibraryViews::unloadablePagesShowTheAppsOwnPage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("connection refused") << u"refused"_s << u"id"_s;
+    QTest::newRow("error status, then try again") << u"status"_s << u"id"_s;
+    QTest::newRow("unknown host, English") << u"host"_s << u"en"_s;
+}
+
+void TstLibraryViews::unloadablePagesShowTheAppsOwnPage()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, lang);
+    // A local server answers 404 until told otherwise; a closed port refuses.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    bool serve = false;
+    connect(&server, &QTcpServer::newConnection, &server, [&server, &serve] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &serve] {
+                socket->readAll();
+                const QByteArray body = serve ? "<title>Pecahan</title><p>Pecahan</p>" : "<p>not here</p>";
+                socket->write((serve ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                              QByteArray("Content-Type: text/html\r\nConnection: close\r\nContent-Length: ") +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    QString address;
+    if (kind == u"status"_s) {
+        address = u"http://127.0.0.1:%1/pecahan"_s.arg(server.serverPort());
+    } else if (kind == u"refused"_s) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        address = u"http://127.0.0.1:%1/pecahan"_s.arg(closed.serverPort());
+    } else {
+        address = u"http://pecahan.numbara.invalid/"_s;
+    }
+    seed(u"external_contents"_s, {content(u"5"_s, u"Materi"_s, u"url"_s, address)});
+    if (lang == u"en"_s)
+        Preferences(_data->filePath(u"preferences.json"_s)).setString(u"ui_lang"_s, u"en"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
+    QTRY_VERIFY(item(u"externalTileBody"_s));
+    click(item(u"externalTileBody"_s));
+    QQuickItem *errorPage = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((errorPage = item(u"loadErrorPage"_s)), 20000);
+    QCOMPARE(text(findItem(errorPage, u"loadErrorTitle"_s)),
+             lang == u"en"_s ? u"The page cannot be opened"_s
+                             : (kind == u"status"_s ? u"Halaman tidak dapat dibuka (HTTP 404)"_s
+                                                    : u"Halaman tidak dapat dibuka"_s));
+    QCOMPARE(text(findItem(errorPage, u"loadErrorAddress"_s)), address);
+    QCOMPARE(text(findItem(errorPage, u"loadErrorRetry"_s)), lang == u"en"_s ? u"Try again"_s : u"Coba lagi"_s);
+    QVERIFY(!item(u"activityWebView"_s));
+    if (kind != u"status"_s)
+        return;
+    serve = true;
+    click(findItem(errorPage, u"loadErrorRetry"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!item(u"loadErrorPage"_s), 20000);
+    QTRY_VERIFY(item(u"activityWebView"_s));
 }
 
 namespace {

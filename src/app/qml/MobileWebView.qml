@@ -164,8 +164,10 @@ Item {
                 // No page before the guard that keeps local pages in their folder is in place.
                 url: LocalFileGuard.active ? activityView.loadUrl : ""
                 webChannel: activityView.bridge ? channel : null
-                visible: activityView.status === ActivityView.Ready && !root.covered
+                visible: activityView.status === ActivityView.Ready && !root.covered && !loadWatcher.failed
                 settings.javascriptEnabled: true
+                // A page that cannot load shows the app's own page below, not the engine's English one.
+                settings.errorPageEnabled: false
                 // The bridge works only while the shown page lies inside the activity's own folder.
                 onUrlChanged: activityView.pageUrl = url
                 // Qt 6.4 cannot hand the loading details to QML; the view's own state says enough.
@@ -175,6 +177,28 @@ Item {
                         activityView.loadFinished(loadProgress === 100, "");
                     }
                 }
+            }
+        }
+    }
+
+    LoadWatcher {
+        id: loadWatcher
+
+        view: web
+    }
+
+    Loader {
+        anchors.fill: parent
+        anchors.topMargin: web.parent.y
+        active: loadWatcher.failed && activityView.status === ActivityView.Ready && !root.covered
+        sourceComponent: LoadErrorPage {
+            address: loadWatcher.failedUrl.toString() !== "" ? loadWatcher.failedUrl.toString() : root.url
+            httpStatus: loadWatcher.errorKind === "http" ? loadWatcher.errorCode : 0
+            onRetryRequested: {
+                // The failed address was never shown, so a reload would repeat the page before it.
+                const address = loadWatcher.failedUrl;
+                web.url = "";
+                web.url = address;
             }
         }
     }
