@@ -15,6 +15,8 @@ packages=(
   # Qt's own file dialog (used where the platform has none) is built on the folder model.
   qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-shapes qml6-module-qtwebengine qml6-module-qtwebchannel
+  # Local PDFs are shown with Qt PDF (the QML module; the dev package for building against it).
+  qt6-pdf-dev qml6-module-qtquick-pdf
   libsimdjson-dev
   xvfb xauth fonts-dejavu-core
   # Labels of the translation languages are in many scripts (Amharic, Khmer, Sinhala, CJK, ...).

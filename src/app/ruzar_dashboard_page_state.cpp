@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -839,6 +840,11 @@ QString RuzarDashboardPageState::exportFileName(const QString &collectionId) con
             return CollectionFile::fileName(collection.name);
     }
     return CollectionFile::fileName(QString());
+}
+
+QUrl RuzarDashboardPageState::documentsFolder() const
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 bool RuzarDashboardPageState::exportCollection(const QString &collectionId, const QUrl &file)

@@ -193,6 +193,8 @@ public:
     // playlist order to file; import makes a new collection of the file's known ids. Each says what
     // happened in the snack bar and returns whether it succeeded.
     Q_INVOKABLE QString exportFileName(const QString &collectionId) const;
+    // The user's documents folder, where the export dialog starts.
+    Q_INVOKABLE QUrl documentsFolder() const;
     Q_INVOKABLE bool exportCollection(const QString &collectionId, const QUrl &file);
     Q_INVOKABLE bool importCollection(const QUrl &file);
     // The activity ids of a collection in playlist order: the catalogue's entries (by their order, or

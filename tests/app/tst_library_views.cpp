@@ -123,6 +123,7 @@ private slots:
     void deletingAContent();
     void openingAContent_data();
     void openingAContent();
+    void aPdfOpensPageByPage();
     void unloadablePagesShowTheAppsOwnPage_data();
     void unloadablePagesShowTheAppsOwnPage();
     void dataIsShownAsText_data();
@@ -452,6 +453,24 @@ void TstLibraryViews::exportThenImportRoundTrips()
     QCOMPARE(stored.last().materiIds, (QStringList{u"MB3021"_s, u"MA1011"_s}));
     QVERIFY(stored.last().ordered);
     QTRY_COMPARE(findAll(item(u"collectionsList"_s), u"collectionCard"_s).size(), 3);
+
+    // The buttons open the file dialog: saving under the suggested name, or choosing a file to read.
+    click(item(u"appBarImport"_s));
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = popup(u"collectionFileDialog"_s)));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("fileMode").toInt(), 0); // FileDialog.OpenFile
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QMetaObject::invokeMethod(dashboard(), "selectCollection", Q_ARG(QString, u"1"_s));
+    QTRY_VERIFY(item(u"appBarExport"_s));
+    QTest::qWait(400);
+    click(item(u"appBarExport"_s));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("fileMode").toInt(), 2); // FileDialog.SaveFile
+    QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith(u"/Pecahan_%20kelas%203_4.numbara.json"_s)
+            || dialog->property("selectedFile").toUrl().toString().endsWith(u"/Pecahan_ kelas 3_4.numbara.json"_s));
+    QMetaObject::invokeMethod(dialog, "close");
 }
 
 void TstLibraryViews::importRefusals_data()
@@ -1021,6 +1040,41 @@ void TstLibraryViews::openingAContent()
     QCOMPARE(opened.first().at(0).toString(), u"Materi"_s);
     QCOMPARE(opened.first().at(1).toString(), url);
     QCOMPARE(opened.first().at(2).toString(), QString());
+}
+
+void TstLibraryViews::aPdfOpensPageByPage()
+{
+    const QString pdf = QStringLiteral(NUMBARA_FIXTURES_DIR "/pdf/two_pages.pdf");
+    seed(u"external_contents"_s, {content(u"5"_s, u"Dua Halaman"_s, u"file"_s, QDir::toNativeSeparators(pdf))});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
+    QTRY_VERIFY(item(u"externalTileBody"_s));
+    click(item(u"externalTileBody"_s));
+    QQuickItem *viewer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((viewer = item(u"pdfViewer"_s)), 20000);
+    QTRY_VERIFY(viewer->property("ready").toBool());
+    QCOMPARE(viewer->property("pageCount").toInt(), 2);
+    QCOMPARE(viewer->property("currentPage").toInt(), 0);
+    QCOMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 1 / 2"_s);
+    QVERIFY(!item(u"pdfPreviousPage"_s)->isEnabled());
+    // The web view shows nothing of it, and its reload and zoom give way to the viewer's own.
+    QVERIFY(!item(u"activityWebView"_s));
+    QVERIFY(!item(u"zoomInButton"_s));
+
+    QTest::qWait(300);
+    click(item(u"pdfNextPage"_s));
+    QTRY_COMPARE(viewer->property("currentPage").toInt(), 1);
+    QTRY_COMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 2 / 2"_s);
+    QVERIFY(!item(u"pdfNextPage"_s)->isEnabled());
+    click(item(u"pdfZoomIn"_s));
+    QTRY_COMPARE(text(item(u"pdfZoomLabel"_s)), u"125 %"_s);
+
+    // The favourite button works on it as on any content.
+    click(item(u"favoriteToggle"_s));
+    QTRY_COMPARE(storedPreferences().getStringList(u"activity_bookmarks_v2"_s).value_or(QStringList()).size(), 1);
+    const BrowserEntry stored = BrowserEntry::fromJson(
+        QJsonDocument::fromJson(storedPreferences().getStringList(u"activity_bookmarks_v2"_s)->first().toUtf8()).object());
+    QVERIFY(stored.url && stored.url->startsWith(u"file:///"_s) && stored.url->endsWith(u"/pdf/two_pages.pdf"_s));
 }
 
 void TstLibraryViews::unloadablePagesShowTheAppsOwnPage_data()

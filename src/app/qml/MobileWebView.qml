@@ -17,6 +17,9 @@ Item {
     property bool covered: false
     readonly property ActivityView activity: activityView
     readonly property WebEngineView webView: web
+    // A local PDF is shown by the app's PDF viewer (Qt PDF); where that cannot be loaded, by the web view.
+    readonly property bool isPdf: /^file:/i.test(root.url) && /\.pdf$/i.test(root.url.split(/[?#]/)[0])
+    readonly property bool showsPdf: isPdf && pdfLoader.status !== Loader.Error
 
     objectName: "mobileWebView"
 
@@ -68,6 +71,7 @@ Item {
 
             ToolbarButton {
                 objectName: "reloadButton"
+                visible: !root.showsPdf
                 tip: "Reload"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/refresh.svg"
@@ -85,6 +89,7 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomInButton"
+                visible: !root.showsPdf
                 tip: "Zoom In"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/zoom_in.svg"
@@ -93,6 +98,7 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomOutButton"
+                visible: !root.showsPdf
                 tip: "Zoom Out"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/zoom_out.svg"
@@ -101,6 +107,7 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomResetButton"
+                visible: !root.showsPdf
                 tip: "Reset Zoom"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/zoom_out_map.svg"
@@ -109,6 +116,7 @@ Item {
 
             Label {
                 objectName: "zoomLevelLabel"
+                visible: !root.showsPdf
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
                 textFormat: Text.PlainText
@@ -156,15 +164,28 @@ Item {
                 color: "#374151"
             }
 
+            Loader {
+                id: pdfLoader
+
+                anchors.fill: parent
+                active: root.isPdf
+                visible: !root.covered
+                source: active ? Qt.resolvedUrl("PdfViewer.qml") : ""
+                onLoaded: {
+                    item.source = root.url;
+                    item.shortcutsEnabled = Qt.binding(() => !root.covered);
+                }
+            }
+
             WebEngineView {
                 id: web
 
                 objectName: "activityWebView"
                 anchors.fill: parent
                 // No page before the guard that keeps local pages in their folder is in place.
-                url: LocalFileGuard.active ? activityView.loadUrl : ""
+                url: LocalFileGuard.active && !root.showsPdf ? activityView.loadUrl : ""
                 webChannel: activityView.bridge ? channel : null
-                visible: activityView.status === ActivityView.Ready && !root.covered && !loadWatcher.failed
+                visible: activityView.status === ActivityView.Ready && !root.covered && !loadWatcher.failed && !root.showsPdf
                 settings.javascriptEnabled: true
                 // A page that cannot load shows the app's own page below, not the engine's English one.
                 settings.errorPageEnabled: false

@@ -46,7 +46,8 @@ Page {
     }
     // Sharing collections: the file dialog, made at its first use.
     function exportCollection(id) {
-        page.loaded(collectionFileLoader).openExport(id, dashboardState.exportFileName(id));
+        page.loaded(collectionFileLoader).openExport(id, dashboardState.exportFileName(id),
+                                                     dashboardState.documentsFolder());
     }
     function importCollection() {
         page.loaded(collectionFileLoader).openImport();

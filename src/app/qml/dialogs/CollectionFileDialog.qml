@@ -1,4 +1,3 @@
-import QtCore
 import QtQuick
 import QtQuick.Dialogs
 // Where the platform has no file dialog of its own, Qt draws one that is built on the folder model.
@@ -14,11 +13,11 @@ FileDialog {
     signal exportChosen(string collectionId, url file)
     signal importChosen(url file)
 
-    function openExport(id, suggestedName) {
+    // documentsFolder: where to start when the dialog has not been used yet in this run.
+    function openExport(id, suggestedName, documentsFolder) {
         collectionId = id;
         fileMode = FileDialog.SaveFile;
-        const folder = currentFolder.toString() !== "" ? currentFolder.toString()
-                                                       : StandardPaths.writableLocation(StandardPaths.DocumentsLocation).toString();
+        const folder = currentFolder.toString() !== "" ? currentFolder.toString() : documentsFolder.toString();
         currentFolder = folder;
         selectedFile = folder + "/" + suggestedName;
         open();
