@@ -187,8 +187,9 @@ Item {
                 webChannel: activityView.bridge ? channel : null
                 visible: activityView.status === ActivityView.Ready && !root.covered && !loadWatcher.failed && !root.showsPdf
                 settings.javascriptEnabled: true
-                // A page that cannot load shows the app's own page below, not the engine's English one.
-                settings.errorPageEnabled: false
+                // A page that cannot load is hidden behind the app's own page (below), not shown with the
+                // engine's English one. The engine's page stays enabled: blocked frames of a page rely on
+                // it to finish loading.
                 // The bridge works only while the shown page lies inside the activity's own folder.
                 onUrlChanged: activityView.pageUrl = url
                 // Qt 6.4 cannot hand the loading details to QML; the view's own state says enough.
