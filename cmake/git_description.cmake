@@ -1,6 +1,7 @@
 # Run at every build (cmake -P): writes OUTPUT, a header with the source tree's git description, and
 # leaves it untouched when the description has not changed, so that nothing is rebuilt for nothing.
 # Input: SOURCE_DIR, OUTPUT.
+cmake_minimum_required(VERSION 3.24)
 set(_description "")
 find_program(_git git)
 if(_git)

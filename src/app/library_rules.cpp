@@ -2,6 +2,8 @@
 
 #include "language/translation_helper.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -172,3 +174,47 @@ QString supportedFormatsText(const QString &uiLang)
 }
 
 } // namespace LibraryRules
+
+std::optional<QString> LibraryRules::webAddress(const QString &typed)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    // A scheme is letters, digits, "+", "-", "." before a ":"; "host:8080" is a host and a port.
+    static const QRegularExpression scheme(u"^([A-Za-z][A-Za-z0-9+.\\-]*):(.*)$"_s,
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = scheme.match(text);
+    if (match.hasMatch() && !(match.captured(2).size() > 0 && match.captured(2).at(0).isDigit())) {
+        const QString name = match.captured(1).toLower();
+        if ((name != u"http"_s && name != u"https"_s) || !match.captured(2).startsWith(u"//"_s))
+            return std::nullopt;
+    } else {
+        text = (text.startsWith(u"//"_s) ? u"https:"_s : u"https://"_s) + text;
+    }
+    const qsizetype authorityStart = text.indexOf(u"//"_s) + 2;
+    qsizetype authorityEnd = authorityStart;
+    while (authorityEnd < text.size() && !u"/?#"_s.contains(text.at(authorityEnd)))
+        ++authorityEnd;
+    const QString authority = text.mid(authorityStart, authorityEnd - authorityStart);
+    for (const QChar c : authority) {
+        if (c.isSpace())
+            return std::nullopt;
+    }
+    QString rest = text.mid(authorityEnd);
+    for (const QChar c : std::as_const(rest)) {
+        if (c.isSpace() && c != u' ')
+            return std::nullopt;
+    }
+    rest.replace(u' ', u"%20"_s);
+    text = text.left(authorityEnd) + rest;
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    const QString host = url.host();
+    if (QUrl::toAce(host).isEmpty())
+        return std::nullopt;
+    const bool isAddress = !QHostAddress(host).isNull();
+    if (!isAddress && host != u"localhost"_s && (!host.contains(u'.') || host.endsWith(u'.') || host.startsWith(u'.')))
+        return std::nullopt;
+    return text;
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The look of a content card or tile: badge text, icon name (a file of icons/) and the two colours of
 // its diagonal gradient as ARGB.
@@ -45,6 +46,13 @@ QString fileUriFromPath(const QString &path);
 QString baseName(const QString &path);
 // The title a picked file suggests: its base name up to the first "." (all of it without one).
 QString titleFromPath(const QString &path);
+
+// A web address as the add and edit dialogs take it, trimmed. Without a scheme it gets "https://"
+// ("www.example.org/pecahan" gives "https://www.example.org/pecahan"); http and https addresses stay as
+// typed; spaces after the host become %20. Refused (nothing returned): another scheme (javascript:,
+// file:, data:, mailto:, a drive letter), no host, a host with spaces or without a dot (other than
+// localhost), or anything Qt does not read as a URL. Hosts in other scripts (IDN) are kept as typed.
+std::optional<QString> webAddress(const QString &typed);
 
 // The 24 extensions the file picker offers, lower case, in display order.
 const QStringList &supportedExtensions();

@@ -9,6 +9,7 @@
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "library/archive_manager.h"
+#include "library/collection_file.h"
 #include "library/progress_store.h"
 #include "library_rules.h"
 #include "progress.h"
@@ -20,6 +21,9 @@
 #include "tile_image_provider.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -59,6 +63,7 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
                 rebuild();
                 _homeRows->refreshTiles();
                 emit favoriteCardsChanged();
+                emit recentChanged();
                 emit libraryTilesChanged();
             });
     // The library's tiles show favourite marks and are picked by collection and archive membership.
@@ -101,6 +106,7 @@ void RuzarDashboardPageState::initState()
     _loadAllMateri();
     _loadProgress();
     _loadFavorites();
+    _loadRecent();
     _loadArchive();
     _loadCollections();
     _loadExternalContents();
@@ -187,6 +193,12 @@ void RuzarDashboardPageState::_loadFavorites()
     emit favoritesChanged();
 }
 
+void RuzarDashboardPageState::_loadRecent()
+{
+    tryLoad("Error loading recently opened: ", [this] { _recent = BrowserState::loadRecent(); });
+    emit recentChanged();
+}
+
 void RuzarDashboardPageState::_loadProgress()
 {
     tryLoad("Error loading progress: ", [this] { _progress = ProgressStore::load(); });
@@ -243,6 +255,8 @@ void RuzarDashboardPageState::switchView(DashboardView::View view)
     _selectedCollection.reset();
     if (hadCollection)
         emit collectionsChanged();
+    if (view == DashboardView::Recent)
+        _loadRecent();
     if (view != _currentView) {
         _currentView = view;
         emit currentViewChanged();
@@ -400,13 +414,24 @@ void RuzarDashboardPageState::toggleArchive(int entry)
     if (entry < 0 || entry >= allMateri().size())
         return;
     QString message;
+    const bool wasArchived = _archivedSet.contains(allMateri().at(entry).activityId);
     const bool ok = tryLoad("Error changing the archive: ", [&] {
         message = ::toggleArchive(allMateri().at(entry).activityId, _archivedSet);
     });
     if (!ok)
         return;
     _loadArchive();
-    emit snackBar(message);
+    if (wasArchived)
+        emit snackBar(message);
+    else
+        emit archivedWithUndo(message, entry);
+}
+
+void RuzarDashboardPageState::restoreArchived(int entry)
+{
+    if (entry < 0 || entry >= allMateri().size() || !_archivedSet.contains(allMateri().at(entry).activityId))
+        return;
+    toggleArchive(entry);
 }
 
 void RuzarDashboardPageState::openActivity(int entry)
@@ -475,7 +500,26 @@ void RuzarDashboardPageState::openFavorite(int index, bool replace)
 {
     if (index < 0 || index >= _favorites.size())
         return;
-    const BrowserEntry &entry = _favorites.at(index);
+    _openEntry(_favorites.at(index), replace);
+}
+
+void RuzarDashboardPageState::openRecent(int index)
+{
+    if (index < 0 || index >= _recent.size())
+        return;
+    _openEntry(_recent.at(index), false);
+}
+
+bool RuzarDashboardPageState::clearRecent()
+{
+    if (!tryLoad("Error clearing recently opened: ", [] { BrowserState::clearRecent(); }))
+        return false;
+    _loadRecent();
+    return true;
+}
+
+void RuzarDashboardPageState::_openEntry(const BrowserEntry &entry, bool replace)
+{
     switch (entry.type) {
     case BrowserPageType::activity: {
         if (!entry.url || !entry.assetPath)
@@ -518,12 +562,53 @@ QVariantList RuzarDashboardPageState::tilesWhere(const std::function<bool(const 
     return list;
 }
 
+QList<qsizetype> RuzarDashboardPageState::collectionEntries(const UserCollection &collection) const
+{
+    const QList<RuzarMateri> &entries = allMateri();
+    QList<qsizetype> found;
+    if (!collection.ordered) {
+        // Collections never reordered show in catalogue order, as they always did.
+        const QSet<QString> ids(collection.materiIds.cbegin(), collection.materiIds.cend());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (ids.contains(entries.at(i).activityId))
+                found.append(i);
+        }
+        return found;
+    }
+    QHash<QString, qsizetype> index;
+    for (qsizetype i = entries.size() - 1; i >= 0; --i)
+        index.insert(entries.at(i).activityId, i);
+    QSet<qsizetype> seen;
+    for (const QString &id : collection.materiIds) {
+        const auto it = index.constFind(id);
+        if (it != index.cend() && !seen.contains(*it)) {
+            seen.insert(*it);
+            found.append(*it);
+        }
+    }
+    return found;
+}
+
+QStringList RuzarDashboardPageState::collectionPlayOrder(const UserCollection &collection) const
+{
+    QStringList ids;
+    for (const qsizetype entry : collectionEntries(collection))
+        ids.append(allMateri().at(entry).activityId);
+    for (const QString &id : collection.materiIds) {
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
 QVariantList RuzarDashboardPageState::collectionTiles() const
 {
     if (!_selectedCollection)
         return {};
-    const QSet<QString> ids(_selectedCollection->materiIds.cbegin(), _selectedCollection->materiIds.cend());
-    return tilesWhere([&ids](const QString &id) { return ids.contains(id); });
+    QVariantList list;
+    for (const qsizetype entry : collectionEntries(*_selectedCollection))
+        list.append(tile(int(entry)));
+    return list;
 }
 
 QVariantList RuzarDashboardPageState::archiveTiles() const
@@ -531,33 +616,52 @@ QVariantList RuzarDashboardPageState::archiveTiles() const
     return tilesWhere([this](const QString &id) { return _archivedSet.contains(id); });
 }
 
+namespace {
+
+// The card of a favourite or a recently opened page: index is its place in the list it came from.
+QVariantMap entryCard(const BrowserEntry &entry, qsizetype index)
+{
+    QVariantMap card{{u"index"_s, int(index)},
+                     {u"key"_s, entry.key()},
+                     {u"title"_s, LibraryRules::favoriteTitle(entry.title)}};
+    if (const std::optional<QString> activityId = ActivityView::_getActivityId(entry.assetPath)) {
+        const quint32 colour = entry.phaseColorValue ? quint32(*entry.phaseColorValue) : 0xFF0F766Eu;
+        card.insert(u"isActivity"_s, true);
+        card.insert(u"phaseLine"_s, LibraryRules::favoritePhaseLine(entry));
+        card.insert(u"color"_s, QColor::fromRgba(colour));
+        card.insert(u"picture"_s, u"image://tile/"_s + TileImageProvider::imageId(*activityId, colour,
+                                                                                  u"calculate"_s, 12));
+    } else {
+        const ContentKind kind = LibraryRules::favoriteContentKind(entry.url.value_or(QString()));
+        card.insert(u"isActivity"_s, false);
+        card.insert(u"phaseLine"_s,
+                    TranslationHelper::translate(kind.badge == u"LINK"_s ? u"web_url_type"_s
+                                                                         : u"local_file_type"_s));
+        card.insert(u"color"_s, QColor::fromRgba(kind.startColor));
+        card.insert(u"badge"_s, kind.badge);
+        card.insert(u"icon"_s, kind.icon);
+        card.insert(u"startColor"_s, QColor::fromRgba(kind.startColor));
+        card.insert(u"endColor"_s, QColor::fromRgba(kind.endColor));
+    }
+    return card;
+}
+
+} // namespace
+
 QVariantList RuzarDashboardPageState::favoriteCards() const
 {
     QVariantList list;
-    for (qsizetype i = _favorites.size() - 1; i >= 0; --i) {
-        const BrowserEntry &entry = _favorites.at(i);
-        QVariantMap card{{u"index"_s, int(i)},
-                         {u"key"_s, entry.key()},
-                         {u"title"_s, LibraryRules::favoriteTitle(entry.title)}};
-        if (const std::optional<QString> activityId = ActivityView::_getActivityId(entry.assetPath)) {
-            const quint32 colour = entry.phaseColorValue ? quint32(*entry.phaseColorValue) : 0xFF0F766Eu;
-            card.insert(u"isActivity"_s, true);
-            card.insert(u"phaseLine"_s, LibraryRules::favoritePhaseLine(entry));
-            card.insert(u"color"_s, QColor::fromRgba(colour));
-            card.insert(u"picture"_s, u"image://tile/"_s + TileImageProvider::imageId(*activityId, colour,
-                                                                                      u"calculate"_s, 12));
-        } else {
-            const ContentKind kind = LibraryRules::favoriteContentKind(entry.url.value_or(QString()));
-            card.insert(u"isActivity"_s, false);
-            card.insert(u"phaseLine"_s,
-                        TranslationHelper::translate(kind.badge == u"LINK"_s ? u"web_url_type"_s
-                                                                             : u"local_file_type"_s));
-            card.insert(u"color"_s, QColor::fromRgba(kind.startColor));
-            card.insert(u"badge"_s, kind.badge);
-            card.insert(u"icon"_s, kind.icon);
-            card.insert(u"startColor"_s, QColor::fromRgba(kind.startColor));
-            card.insert(u"endColor"_s, QColor::fromRgba(kind.endColor));
-        }
+    for (qsizetype i = _favorites.size() - 1; i >= 0; --i)
+        list.append(entryCard(_favorites.at(i), i));
+    return list;
+}
+
+QVariantList RuzarDashboardPageState::recentCards() const
+{
+    QVariantList list;
+    for (qsizetype i = 0; i < _recent.size(); ++i) {
+        QVariantMap card = entryCard(_recent.at(i), i);
+        card.insert(u"favorite"_s, _favoriteKeys.contains(BrowserState::keyInThisRun(_recent.at(i).key())));
         list.append(card);
     }
     return list;
@@ -662,8 +766,17 @@ bool RuzarDashboardPageState::addExternalContent(const QString &title, const QSt
                                                              : u"Please fill in all fields."_s);
         return false;
     }
+    QString stored = trimmedPath;
+    if (type == u"url"_s) {
+        const std::optional<QString> address = LibraryRules::webAddress(trimmedPath);
+        if (!address) {
+            emit snackBar(TranslationHelper::translate(u"address_not_web"_s).arg(trimmedPath));
+            return false;
+        }
+        stored = *address;
+    }
     if (!tryLoad("Error adding external content: ",
-                 [&] { ExternalContentManager::createContent(trimmedTitle, type, trimmedPath); }))
+                 [&] { ExternalContentManager::createContent(trimmedTitle, type, stored); }))
         return false;
     _loadExternalContents();
     return true;
@@ -679,8 +792,20 @@ bool RuzarDashboardPageState::updateExternalContent(const QString &id, const QSt
                                                              : u"Name and Address cannot be empty."_s);
         return false;
     }
+    QString stored = trimmedPath;
+    for (const ExternalContent &content : std::as_const(_externalContents)) {
+        if (content.id != id || content.type != u"url"_s)
+            continue;
+        const std::optional<QString> address = LibraryRules::webAddress(trimmedPath);
+        if (!address) {
+            emit snackBar(TranslationHelper::translate(u"address_not_web"_s).arg(trimmedPath));
+            return false;
+        }
+        stored = *address;
+        break;
+    }
     if (!tryLoad("Error updating external content: ",
-                 [&] { ExternalContentManager::updateContent(id, trimmedTitle, trimmedPath); }))
+                 [&] { ExternalContentManager::updateContent(id, trimmedTitle, stored); }))
         return false;
     _loadExternalContents();
     return true;
@@ -699,8 +824,10 @@ void RuzarDashboardPageState::openExternalContent(const QString &id)
     for (const ExternalContent &content : std::as_const(_externalContents)) {
         if (content.id != id)
             continue;
-        const QString url =
-            content.type == u"url"_s ? content.path : LibraryRules::fileUriFromPath(content.path);
+        // Addresses stored before they were completed ("www.example.org") open with "https://".
+        const QString url = content.type == u"url"_s
+                                ? LibraryRules::webAddress(content.path).value_or(content.path)
+                                : LibraryRules::fileUriFromPath(content.path);
         _sequence->clear();
         emit activityPageRequested(content.title, url, QString(), false, false);
         return;
@@ -726,4 +853,109 @@ QStringList RuzarDashboardPageState::fileNameFilters(const QString &uiLang) cons
         patterns.append(u"*."_s + extension);
     const QString label = uiLang == u"id"_s ? u"File didukung"_s : u"Supported files"_s;
     return {label + u" ("_s + patterns.join(u' ') + u')'};
+}
+
+bool RuzarDashboardPageState::moveInCollection(int position, int delta)
+{
+    if (!_selectedCollection || (delta != -1 && delta != 1))
+        return false;
+    QStringList order = collectionPlayOrder(*_selectedCollection);
+    const qsizetype shown = collectionEntries(*_selectedCollection).size();
+    const qsizetype target = qsizetype(position) + delta;
+    if (position < 0 || position >= shown || target < 0 || target >= shown)
+        return false;
+    order.swapItemsAt(position, target);
+    const QString id = _selectedCollection->id;
+    if (!tryLoad("Error reordering collection: ", [&] { CollectionManager::reorderCollection(id, order); }))
+        return false;
+    _loadCollections();
+    return true;
+}
+
+QString RuzarDashboardPageState::exportFileName(const QString &collectionId) const
+{
+    for (const UserCollection &collection : _collections) {
+        if (collection.id == collectionId)
+            return CollectionFile::fileName(collection.name);
+    }
+    return CollectionFile::fileName(QString());
+}
+
+QUrl RuzarDashboardPageState::documentsFolder() const
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+bool RuzarDashboardPageState::exportCollection(const QString &collectionId, const QUrl &file)
+{
+    const UserCollection *found = nullptr;
+    for (const UserCollection &collection : std::as_const(_collections)) {
+        if (collection.id == collectionId) {
+            found = &collection;
+            break;
+        }
+    }
+    if (!found)
+        return false;
+    QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    if (!path.endsWith(u".json"_s, Qt::CaseInsensitive))
+        path += u".numbara.json"_s;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(CollectionFile::write(found->name, collectionPlayOrder(*found))) < 0 || !out.commit()) {
+        emit snackBar(TranslationHelper::translate(u"collection_export_failed"_s)
+                          .arg(out.errorString().isEmpty() ? QDir::toNativeSeparators(path) : out.errorString()));
+        return false;
+    }
+    emit snackBar(TranslationHelper::translate(u"collection_exported"_s).arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool RuzarDashboardPageState::importCollection(const QUrl &file)
+{
+    QFile in(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    // A collection file is a few kilobytes; anything far larger is no collection of ours.
+    constexpr qint64 kMaxSize = 4 * 1024 * 1024;
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSize) {
+        emit snackBar(TranslationHelper::translate(u"import_unreadable"_s));
+        return false;
+    }
+    const CollectionFile::ReadResult read = CollectionFile::read(in.readAll());
+    switch (read.status) {
+    case CollectionFile::ReadResult::Unreadable:
+        emit snackBar(TranslationHelper::translate(u"import_unreadable"_s));
+        return false;
+    case CollectionFile::ReadResult::Foreign:
+        emit snackBar(TranslationHelper::translate(u"import_foreign"_s));
+        return false;
+    case CollectionFile::ReadResult::Newer:
+        emit snackBar(TranslationHelper::translate(u"import_newer"_s));
+        return false;
+    case CollectionFile::ReadResult::Ok:
+        break;
+    }
+    QSet<QString> known;
+    for (const RuzarMateri &entry : allMateri())
+        known.insert(entry.activityId);
+    QStringList ids;
+    for (const QString &id : read.ids) {
+        if (known.contains(id))
+            ids.append(id);
+    }
+    const qsizetype unknown = read.ids.size() - ids.size();
+    if (ids.isEmpty() && unknown > 0) {
+        emit snackBar(TranslationHelper::translate(u"import_all_unknown"_s).arg(unknown));
+        return false;
+    }
+    QSet<QString> names;
+    for (const UserCollection &collection : std::as_const(_collections))
+        names.insert(collection.name);
+    const QString name = CollectionFile::freeName(read.name, names);
+    if (!tryLoad("Error importing collection: ", [&] { CollectionManager::addCollection(name, ids); }))
+        return false;
+    _loadCollections();
+    emit snackBar(unknown > 0 ? TranslationHelper::translate(u"collection_imported_unknown"_s)
+                                    .arg(name, QString::number(ids.size()), QString::number(unknown))
+                              : TranslationHelper::translate(u"collection_imported"_s).arg(name, QString::number(ids.size())));
+    return true;
 }

@@ -26,7 +26,7 @@ class DeepLinks;
 namespace DashboardView {
 Q_NAMESPACE
 QML_ELEMENT
-enum View { Home, Collections, Archive, External, Settings, Favorites, About };
+enum View { Home, Collections, Archive, External, Settings, Favorites, About, Recent };
 Q_ENUM_NS(View)
 } // namespace DashboardView
 
@@ -59,6 +59,8 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList collectionTiles READ collectionTiles NOTIFY libraryTilesChanged)
     Q_PROPERTY(QVariantList archiveTiles READ archiveTiles NOTIFY libraryTilesChanged)
     Q_PROPERTY(QVariantList favoriteCards READ favoriteCards NOTIFY favoriteCardsChanged)
+    // The recently opened pages, newest first, as cards of the favourites' shape (index into the list).
+    Q_PROPERTY(QVariantList recentCards READ recentCards NOTIFY recentChanged)
     Q_PROPERTY(QVariantList externalTiles READ externalTiles NOTIFY externalContentsChanged)
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY homeChanged)
@@ -102,7 +104,14 @@ public:
         _initialPhaseCode = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
     }
     QString topPageUrl() const { return _topPageUrl; }
-    void setTopPageUrl(const QString &url) { _topPageUrl = url; }
+    // Back on the dashboard (no page above it): what was opened meanwhile shows in the recent view.
+    void setTopPageUrl(const QString &url)
+    {
+        const bool back = !_topPageUrl.isEmpty() && url.isEmpty();
+        _topPageUrl = url;
+        if (back)
+            _loadRecent();
+    }
     double windowWidth() const { return _windowWidth; }
     void setWindowWidth(double width);
     int columnCount() const { return columnCountForWidth(_windowWidth); }
@@ -119,6 +128,7 @@ public:
     QVariantList collectionTiles() const;
     QVariantList archiveTiles() const;
     QVariantList favoriteCards() const;
+    QVariantList recentCards() const;
     QVariantList externalTiles() const;
 
     bool isLoading() const { return _isLoading; }
@@ -157,6 +167,9 @@ public:
     Q_INVOKABLE QVariantMap tile(int entry) const;
     Q_INVOKABLE QVariantMap detail(int entry) const;
     Q_INVOKABLE void toggleArchive(int entry);
+    // The archive view's restore button and the snack bar's undo: restores the entry when it is
+    // archived (with the restore message), does nothing otherwise.
+    Q_INVOKABLE void restoreArchived(int entry);
     // Opens the activity page of a catalogue entry (a tile tap, the detail sheet's start button).
     Q_INVOKABLE void openActivity(int entry);
     // Swaps the activity page for the previous (-1) or next (+1) one of the list it was opened from.
@@ -165,6 +178,10 @@ public:
     Q_INVOKABLE void activityPageClosed() { _loadFavorites(); }
     // Reopens the stored bookmark at index of the favourites (as loaded, oldest first).
     Q_INVOKABLE void openFavorite(int index, bool replace = false);
+
+    // Recently opened view: reopens the entry at index of recentCards; empties the list (and history).
+    Q_INVOKABLE void openRecent(int index);
+    Q_INVOKABLE bool clearRecent();
 
     // Favourites view: removes every bookmark with this key and reloads.
     Q_INVOKABLE void removeFavorite(const QString &key);
@@ -178,6 +195,20 @@ public:
     // The add-to-collection sheet's rows for one catalogue entry: id, name, checked (stored membership).
     Q_INVOKABLE QVariantList collectionChecks(int entry) const;
     Q_INVOKABLE bool toggleInCollection(const QString &collectionId, int entry);
+    // Playlist order of the selected collection: moves the tile at position of collectionTiles one
+    // place up (delta -1) or down (+1); the collection keeps that order from then on.
+    Q_INVOKABLE bool moveInCollection(int position, int delta);
+    // Sharing: the suggested file name "<name>.numbara.json"; export writes the collection's ids in
+    // playlist order to file; import makes a new collection of the file's known ids. Each says what
+    // happened in the snack bar and returns whether it succeeded.
+    Q_INVOKABLE QString exportFileName(const QString &collectionId) const;
+    // The user's documents folder, where the export dialog starts.
+    Q_INVOKABLE QUrl documentsFolder() const;
+    Q_INVOKABLE bool exportCollection(const QString &collectionId, const QUrl &file);
+    Q_INVOKABLE bool importCollection(const QUrl &file);
+    // The activity ids of a collection in playlist order: the catalogue's entries (by their order, or
+    // the collection's own once reordered), then ids the catalogue lacks, in stored order.
+    QStringList collectionPlayOrder(const UserCollection &collection) const;
 
     // External contents. Add and update trim both values; an empty one shows the dialog's snack bar.
     Q_INVOKABLE bool addExternalContent(const QString &title, const QString &type, const QString &path);
@@ -208,10 +239,13 @@ signals:
     void archiveChanged();
     void externalContentsChanged();
     void favoriteCardsChanged();
+    void recentChanged();
     void libraryTilesChanged();
     void catalogueLoaded();
     // A message for the page's snack bar.
     void snackBar(const QString &message);
+    // The message after archiving entry, with the snack bar's "Urungkan" / "Undo" that restores it.
+    void archivedWithUndo(const QString &message, int entry);
     // Said once per run: changes are not being saved.
     void storeNotice(const QString &message);
     // The translation service could not be reached (once per run).
@@ -226,6 +260,8 @@ signals:
 private:
     void _loadAllMateri();
     void _loadFavorites();
+    void _loadRecent();
+    void _openEntry(const BrowserEntry &entry, bool replace);
     void _loadProgress();
     void _loadArchive();
     void _loadCollections();
@@ -238,6 +274,8 @@ private:
     // Derives the home view's data from the state and refreshes what QML shows.
     void rebuild();
     QVariantList tilesWhere(const std::function<bool(const QString &)> &wanted) const;
+    // Catalogue indices of a collection's known activities, in playlist order.
+    QList<qsizetype> collectionEntries(const UserCollection &collection) const;
 
     std::optional<QString> _initialPhaseCode;
     QString _topPageUrl;
@@ -251,6 +289,7 @@ private:
     bool _started = false;
 
     QList<BrowserEntry> _favorites;
+    QList<BrowserEntry> _recent;
     QSet<QString> _favoriteKeys;
     // Activity id -> best round and last day played.
     QHash<QString, ActivityProgress> _progress;

@@ -287,6 +287,14 @@ void TstActivities::activity()
 
     QVERIFY(eval(u"typeof katex === 'object' && typeof numbaraTest === 'object'"_s).toBool());
     QVERIFY(!eval(u"document.getElementById('divQ').textContent.trim()"_s).toString().isEmpty());
+    // Reading aloud: the page offers its instruction and question as plain text, each formula in its
+    // plain form ("3/4", "6 \u00d7 7"), never its TeX source or the typeset form's doubled text.
+    const QString speech = eval(u"Numbara.speech()"_s).toString();
+    QVERIFY2(speech.size() > 10, qPrintable(speech));
+    QVERIFY2(!speech.contains(u'\\') && !speech.contains(u'{') && !speech.contains(u'$'), qPrintable(speech));
+    const int formulas = eval(u"document.querySelectorAll('#divI [data-tex], #divQ [data-tex]').length"_s).toInt();
+    const int typeset = eval(u"document.querySelectorAll('#divI .katex, #divQ .katex').length"_s).toInt();
+    QCOMPARE(formulas, typeset);
     QVERIFY(eval(u"arrpre.id.length >= 7 && arrpre.en.length >= 7"_s).toBool());
     QCOMPARE(eval(u"document.getElementById('check').textContent"_s).toString(),
              eval(u"arrpre.id[1]"_s).toString());

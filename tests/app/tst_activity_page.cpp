@@ -829,7 +829,11 @@ void TstActivityPage::readAloud()
     if (byKey) {
         // With the focus in the page, the page hands the unused key over.
         webView()->forceActiveFocus();
-        QTest::keyClick(_window, Qt::Key_R);
+        // The page's channel to the program is ready a moment after the page: press until it hears.
+        for (int i = 0; i < 50 && speaker.said.isEmpty(); ++i) {
+            QTest::keyClick(_window, Qt::Key_R);
+            QTest::qWait(100);
+        }
     } else {
         click(button);
     }

@@ -710,6 +710,16 @@ void TstDashboard::keyboardWalkThroughTheTiles()
     QTest::keyClick(_window, Qt::Key_Escape);
     QTRY_VERIFY(!item(u"startActivityButton"_s));
 
+    // The focused tile shows its details button; a click on it opens the same sheet.
+    UI_STEP(tabToFirstTile());
+    QQuickItem *detailsButton = findItem(item(u"activityTile_MA1011"_s), u"tileDetailsButton"_s);
+    QVERIFY(detailsButton);
+    QVERIFY(!findItem(item(u"activityTile_MA1012"_s), u"tileDetailsButton"_s));
+    click(detailsButton);
+    QTRY_VERIFY(item(u"startActivityButton"_s));
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"startActivityButton"_s));
+
     UI_STEP(tabToFirstTile());
     QTest::keyClick(_window, Qt::Key_F10, Qt::ShiftModifier);
     QTRY_VERIFY(item(u"startActivityButton"_s));
@@ -722,6 +732,41 @@ void TstDashboard::keyboardWalkThroughTheTiles()
     QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
     QTest::keyClick(_window, Qt::Key_Escape);
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
+
+    // Archived from its details with the keyboard alone: Menu, Tab to "Arsipkan", Enter.
+    UI_STEP(tabToFirstTile());
+    QTest::keyClick(_window, Qt::Key_Menu);
+    QTRY_VERIFY(item(u"startActivityButton"_s));
+    for (int i = 0; i < 10 && focusedName() != u"archiveButton"_s; ++i)
+        QTest::keyClick(_window, Qt::Key_Tab);
+    QCOMPARE(focusedName(), u"archiveButton"_s);
+    QTRY_VERIFY(item(u"focusRing"_s));
+    QTest::keyClick(_window, Qt::Key_Return);
+    QTRY_VERIFY(!item(u"startActivityButton"_s));
+    QTRY_VERIFY(!item(u"activityTile_MA1011"_s));
+    QCOMPARE(Preferences::shared()->getStringList(u"archived_materi_ids"_s).value_or(QStringList()),
+             QStringList{u"MA1011"_s});
+
+    // Down and up move between the rows of tiles, to the nearest tile in the other row: all matches of
+    // a search, two columns to a row.
+    _window->resize(420, 800);
+    QTRY_COMPARE(dashboard()->property("columnCount").toInt(), 2);
+    click(item(u"search_text_field"_s));
+    typeText(_window, u"a"_s);
+    QQuickItem *top = nullptr;
+    QTRY_VERIFY((top = item(u"activityTile_MA1012"_s)));
+    for (int i = 0; i < 40 && !focusedName().startsWith(u"activityTile_"_s); ++i)
+        QTest::keyClick(_window, Qt::Key_Tab);
+    QVERIFY(focusedName().startsWith(u"activityTile_"_s));
+    const QString topName = focusedName();
+    const QPointF topAt = _window->activeFocusItem()->mapToScene(QPointF(0, 0));
+    QTest::keyClick(_window, Qt::Key_Down);
+    QVERIFY(focusedName().startsWith(u"activityTile_"_s));
+    const QPointF belowAt = _window->activeFocusItem()->mapToScene(QPointF(0, 0));
+    QVERIFY2(belowAt.y() > topAt.y() && qAbs(belowAt.x() - topAt.x()) < 2,
+             qPrintable(u"%1,%2 below %3,%4"_s.arg(belowAt.x()).arg(belowAt.y()).arg(topAt.x()).arg(topAt.y())));
+    QTest::keyClick(_window, Qt::Key_Up);
+    QCOMPARE(focusedName(), topName);
 }
 
 // A French dashboard whose texts were translated in an earlier run starts with them: its first frame

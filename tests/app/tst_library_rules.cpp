@@ -36,6 +36,8 @@ private slots:
     void supportedExtensions();
     void supportedFormatsText_data();
     void supportedFormatsText();
+    void webAddress_data();
+    void webAddress();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -279,6 +281,46 @@ void TstLibraryRules::supportedFormatsText()
     QFETCH(QString, text);
     QCOMPARE(LibraryRules::supportedFormatsText(lang), text);
     QCOMPARE(text.count(u'\n'), 6);
+}
+
+void TstLibraryRules::webAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("address"); // empty: refused
+    QTest::newRow("no scheme") << u"www.example.org/pecahan"_s << u"https://www.example.org/pecahan"_s;
+    QTest::newRow("outer spaces") << u"  example.org  "_s << u"https://example.org"_s;
+    QTest::newRow("http stays") << u"http://example.org/a?b=1#c"_s << u"http://example.org/a?b=1#c"_s;
+    QTest::newRow("https in capitals stays") << u"HTTPS://Example.org/"_s << u"HTTPS://Example.org/"_s;
+    QTest::newRow("scheme-relative") << u"//example.org/x"_s << u"https://example.org/x"_s;
+    QTest::newRow("host and port") << u"localhost:8080/materi"_s << u"https://localhost:8080/materi"_s;
+    QTest::newRow("domain and port") << u"example.org:8443"_s << u"https://example.org:8443"_s;
+    QTest::newRow("ip address") << u"192.168.1.10/materi"_s << u"https://192.168.1.10/materi"_s;
+    QTest::newRow("spaces in the path") << u"example.org/bahan ajar.pdf"_s << u"https://example.org/bahan%20ajar.pdf"_s;
+    QTest::newRow("IDN host") << u"bücher.example/kelas"_s << u"https://bücher.example/kelas"_s;
+    QTest::newRow("IDN host with scheme") << u"https://контрольная.рф/"_s << u"https://контрольная.рф/"_s;
+    QTest::newRow("space in the host") << u"exa mple.org"_s << QString();
+    QTest::newRow("words") << u"pecahan kelas 3"_s << QString();
+    QTest::newRow("one word") << u"pecahan"_s << QString();
+    QTest::newRow("javascript") << u"javascript:alert(1)"_s << QString();
+    QTest::newRow("javascript in capitals") << u"JavaScript:alert(1)"_s << QString();
+    QTest::newRow("file typed by hand") << u"file:///home/guru/pecahan.pdf"_s << QString();
+    QTest::newRow("windows file typed by hand") << u"file:///C:/Materi/pecahan.pdf"_s << QString();
+    QTest::newRow("drive path") << u"C:\\Materi\\pecahan.pdf"_s << QString();
+    QTest::newRow("local path") << u"/home/guru/pecahan.pdf"_s << QString();
+    QTest::newRow("data") << u"data:text/html,<b>x</b>"_s << QString();
+    QTest::newRow("mailto") << u"mailto:guru@example.org"_s << QString();
+    QTest::newRow("ftp") << u"ftp://example.org/a"_s << QString();
+    QTest::newRow("http without slashes") << u"http:example.org"_s << QString();
+    QTest::newRow("no host") << u"https://"_s << QString();
+    QTest::newRow("tab in the path") << u"example.org/a\tb"_s << QString();
+}
+
+void TstLibraryRules::webAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, address);
+    const std::optional<QString> result = LibraryRules::webAddress(typed);
+    QCOMPARE(result.value_or(QString()), address);
 }
 
 QTEST_GUILESS_MAIN(TstLibraryRules)

@@ -21,6 +21,7 @@
 #include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -94,6 +95,11 @@ private slots:
     void removingAFavoriteWhoseKeyOccursTwice();
     void collectionsEmptyStates();
     void collectionContentsInCatalogueOrder();
+    void playlistOrderIsKeptAcrossARestart();
+    void exportThenImportRoundTrips();
+    void importRefusals_data();
+    void importRefusals();
+    void importLeavesOutUnknownIds();
     void blankCollectionNameKeepsTheDialogOpen();
     void renamingTheOpenCollectionChangesTheTitle();
     void deletingTheOpenCollectionReturnsToTheList();
@@ -101,9 +107,13 @@ private slots:
     void deleteQuestionAnswersToKeys();
     void creatingACollectionFromTheSheetLeavesTheActivityOut();
     void archiveViewListsArchivedActivities();
+    void archivedTilesHaveARestoreButton();
+    void recentlyOpenedNewestFirstAndCleared();
+    void undoRestoresTheArchivedActivity();
     void addDialogEmptyFields_data();
     void addDialogEmptyFields();
     void addDialogSavesTrimmedValues();
+    void addDialogRefusesWhatIsNoWebAddress();
     void switchingFromFileToUrlEmptiesTheAddress();
     void pickedFileFillsOnlyAnEmptyTitle_data();
     void pickedFileFillsOnlyAnEmptyTitle();
@@ -113,6 +123,9 @@ private slots:
     void deletingAContent();
     void openingAContent_data();
     void openingAContent();
+    void aPdfOpensPageByPage();
+    void unloadablePagesShowTheAppsOwnPage_data();
+    void unloadablePagesShowTheAppsOwnPage();
     void dataIsShownAsText_data();
     void dataIsShownAsText();
     void failedSavesShowNothingThatWasNotStored_data();
@@ -342,6 +355,192 @@ void TstLibraryViews::collectionContentsInCatalogueOrder()
              (QStringList{u"activityTile_MA1011"_s, u"activityTile_MA1012"_s, u"activityTile_MB3021"_s}));
 }
 
+static QStringList tileBadges(QObject *dashboard)
+{
+    QStringList badges;
+    for (const QVariant &tile : dashboard->property("collectionTiles").toList())
+        badges.append(tile.toMap().value(u"badge"_s).toString());
+    return badges;
+}
+
+void TstLibraryViews::playlistOrderIsKeptAcrossARestart()
+{
+    // Made before playlists: no "ordered" member, so it shows in catalogue order.
+    seed(u"user_collections"_s,
+         {collection(u"1"_s, u"Pelajaran"_s, {u"MB3021"_s, u"MX0001"_s, u"MA1012"_s, u"MA1011"_s})});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
+    QTRY_VERIFY(item(u"collectionCard"_s));
+    click(findItem(item(u"collectionCard"_s), u"collectionCardBody"_s));
+    QTRY_COMPARE(tileBadges(dashboard()), (QStringList{u"MA1011"_s, u"MA1012"_s, u"MB3021"_s}));
+    QQuickItem *up = nullptr;
+    QTRY_VERIFY((up = item(u"moveUp_MA1011"_s)));
+    QVERIFY(!up->isEnabled());
+    QVERIFY(!item(u"moveDown_MB3021"_s)->isEnabled());
+    QVERIFY(item(u"moveDown_MA1011"_s)->activeFocusOnTab());
+
+    click(item(u"moveDown_MA1011"_s));
+    QTRY_COMPARE(tileBadges(dashboard()), (QStringList{u"MA1012"_s, u"MA1011"_s, u"MB3021"_s}));
+    // The keyboard stays on the moved tile's button: Space carries it one more place.
+    QTRY_VERIFY(item(u"moveDown_MA1011"_s) && item(u"moveDown_MA1011"_s)->hasActiveFocus());
+    QTest::keyClick(_window, Qt::Key_Space);
+    QTRY_COMPARE(tileBadges(dashboard()), (QStringList{u"MA1012"_s, u"MB3021"_s, u"MA1011"_s}));
+    QTest::qWait(300);
+    click(item(u"moveUp_MB3021"_s));
+    QTRY_COMPARE(tileBadges(dashboard()), (QStringList{u"MB3021"_s, u"MA1012"_s, u"MA1011"_s}));
+    // The grid shows the same order.
+    QStringList shown;
+    QTRY_VERIFY(item(u"activityTile_MB3021"_s));
+    for (QQuickItem *tile : findAll(item(u"collectionGrid"_s), u"tileBody"_s))
+        shown.append(tile->parentItem()->objectName());
+    QCOMPARE(shown, (QStringList{u"activityTile_MB3021"_s, u"activityTile_MA1012"_s, u"activityTile_MA1011"_s}));
+
+    const QList<UserCollection> stored = storedRecords<UserCollection>(u"user_collections"_s);
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored.first().ordered);
+    // The id the catalogue lacks stays, after the known ones.
+    QCOMPARE(stored.first().materiIds, (QStringList{u"MB3021"_s, u"MA1012"_s, u"MA1011"_s, u"MX0001"_s}));
+
+    // A new run shows the playlist in the order set.
+    _engine.reset();
+    _window = nullptr;
+    Preferences::setShared(nullptr);
+    UI_STEP(start());
+    QMetaObject::invokeMethod(dashboard(), "selectCollection", Q_ARG(QString, u"1"_s));
+    QTRY_COMPARE(tileBadges(dashboard()), (QStringList{u"MB3021"_s, u"MA1012"_s, u"MA1011"_s}));
+}
+
+void TstLibraryViews::exportThenImportRoundTrips()
+{
+    seed(u"user_collections"_s,
+         {UserCollection{u"1"_s, u"Pecahan: kelas 3/4"_s, {u"MB3021"_s, u"MA1011"_s}, true}.toJsonText(),
+          collection(u"2"_s, u"Pecahan: kelas 3/4 (2)"_s, {})});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
+    QTRY_VERIFY(item(u"appBarImport"_s));
+    QCOMPARE(text(item(u"appBarImport"_s)), u"Impor"_s);
+    click(item(u"collectionMenuButton"_s));
+    QTRY_COMPARE(text(item(u"collectionMenuExport"_s)), u"Ekspor"_s);
+    QTest::keyClick(_window, Qt::Key_Escape);
+
+    QString suggested;
+    QMetaObject::invokeMethod(dashboard(), "exportFileName", Q_RETURN_ARG(QString, suggested),
+                              Q_ARG(QString, u"1"_s));
+    QCOMPARE(suggested, u"Pecahan_ kelas 3_4.numbara.json"_s);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(suggested);
+    bool ok = false;
+    QMetaObject::invokeMethod(dashboard(), "exportCollection", Q_RETURN_ARG(bool, ok), Q_ARG(QString, u"1"_s),
+                              Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    QVERIFY(ok);
+    QTRY_VERIFY(text(item(u"snackBarText"_s)).startsWith(u"Koleksi diekspor ke "_s));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonObject object = QJsonDocument::fromJson(written.readAll()).object();
+    QCOMPARE(object.value(u"format"_s).toString(), u"numbara-collection"_s);
+    QCOMPARE(object.value(u"version"_s).toInt(), 1);
+    QCOMPARE(object.value(u"name"_s).toString(), u"Pecahan: kelas 3/4"_s);
+    QCOMPARE(object.value(u"materiIds"_s).toArray(), (QJsonArray{u"MB3021"_s, u"MA1011"_s}));
+
+    QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
+                              Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    QVERIFY(ok);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)),
+                 u"Koleksi \"Pecahan: kelas 3/4 (3)\" diimpor dengan 2 aktivitas."_s);
+    const QList<UserCollection> stored = storedRecords<UserCollection>(u"user_collections"_s);
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.last().name, u"Pecahan: kelas 3/4 (3)"_s);
+    QCOMPARE(stored.last().materiIds, (QStringList{u"MB3021"_s, u"MA1011"_s}));
+    QVERIFY(stored.last().ordered);
+    QTRY_COMPARE(findAll(item(u"collectionsList"_s), u"collectionCard"_s).size(), 3);
+
+    // The buttons open the file dialog: saving under the suggested name, or choosing a file to read.
+    click(item(u"appBarImport"_s));
+    QObject *dialog = nullptr;
+    QTRY_VERIFY((dialog = popup(u"collectionFileDialog"_s)));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("fileMode").toInt(), 0); // FileDialog.OpenFile
+    QMetaObject::invokeMethod(dialog, "close");
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QMetaObject::invokeMethod(dashboard(), "selectCollection", Q_ARG(QString, u"1"_s));
+    QTRY_VERIFY(item(u"appBarExport"_s));
+    QTest::qWait(400);
+    click(item(u"appBarExport"_s));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QCOMPARE(dialog->property("fileMode").toInt(), 2); // FileDialog.SaveFile
+    QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith(u"/Pecahan_%20kelas%203_4.numbara.json"_s)
+            || dialog->property("selectedFile").toUrl().toString().endsWith(u"/Pecahan_ kelas 3_4.numbara.json"_s));
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+void TstLibraryViews::importRefusals_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("only unknown ids")
+        << QByteArray(R"({"format":"numbara-collection","version":1,"name":"Asing","materiIds":["MX0001","MX0002"]})")
+        << u"Tidak ada aktivitas dalam file ini yang dikenal oleh katalog (2 tidak dikenal). Tidak ada yang diimpor."_s;
+    QTest::newRow("truncated") << QByteArray(R"({"format":"numbara-collection","version":1,"name":"Pot)")
+                               << u"File ini tidak dapat dibaca sebagai koleksi Numbara (rusak atau terpotong)."_s;
+    QTest::newRow("another shape") << QByteArray(R"({"id":"1","title":"Situs","type":"url","path":"x"})")
+                                   << u"File ini bukan koleksi Numbara."_s;
+    QTest::newRow("a list") << QByteArray(R"(["MA1011"])") << u"File ini bukan koleksi Numbara."_s;
+    QTest::newRow("ids not texts")
+        << QByteArray(R"({"format":"numbara-collection","version":1,"name":"A","materiIds":[1]})")
+        << u"File ini bukan koleksi Numbara."_s;
+    QTest::newRow("newer version")
+        << QByteArray(R"({"format":"numbara-collection","version":2,"name":"A","materiIds":["MA1011"]})")
+        << u"File ini dibuat oleh versi Numbara yang lebih baru."_s;
+    QTest::newRow("missing file") << QByteArray() << u"File ini tidak dapat dibaca sebagai koleksi Numbara (rusak atau terpotong)."_s;
+}
+
+void TstLibraryViews::importRefusals()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    seed(u"user_collections"_s, {collection(u"1"_s, u"Asing"_s, {u"MA1011"_s})});
+    UI_STEP(start());
+    QFile before(_data->filePath(u"preferences.json"_s));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray stored = before.readAll();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"kiriman.numbara.json"_s);
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    bool ok = true;
+    QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
+                              Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    QVERIFY(!ok);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), message);
+    QFile after(_data->filePath(u"preferences.json"_s));
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), stored);
+    QCOMPARE(dashboard()->property("collections").toList().size(), 1);
+}
+
+void TstLibraryViews::importLeavesOutUnknownIds()
+{
+    UI_STEP(start());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"kiriman.numbara.json"_s);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(R"({"format":"numbara-collection","version":1,"name":" Geometri ","materiIds":["MB3051","MX0001","MA1031","MB3051"],"extra":true})");
+    out.close();
+    bool ok = false;
+    QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
+                              Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    QVERIFY(ok);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)),
+                 u"Koleksi \"Geometri\" diimpor dengan 2 aktivitas; 1 aktivitas tidak dikenal dan dilewati."_s);
+    const QList<UserCollection> stored = storedRecords<UserCollection>(u"user_collections"_s);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().materiIds, (QStringList{u"MB3051"_s, u"MA1031"_s}));
+}
+
 void TstLibraryViews::blankCollectionNameKeepsTheDialogOpen()
 {
     UI_STEP(start());
@@ -493,6 +692,84 @@ void TstLibraryViews::archiveViewListsArchivedActivities()
     QTRY_VERIFY(item(u"archiveEmpty"_s));
 }
 
+void TstLibraryViews::archivedTilesHaveARestoreButton()
+{
+    seed(u"archived_materi_ids"_s, {u"MB3021"_s, u"MA1012"_s});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_archive"_s));
+    QTRY_COMPARE(text(item(u"gridHeader"_s)), u"2 Aktivitas Diarsipkan"_s);
+    QQuickItem *restore = nullptr;
+    QTRY_VERIFY((restore = item(u"restoreButton_MA1012"_s)));
+    QCOMPARE(text(restore), u"Pulihkan"_s);
+    QVERIFY(restore->activeFocusOnTab());
+    click(restore);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas dipulihkan ke Beranda."_s);
+    QTRY_COMPARE(text(item(u"gridHeader"_s)), u"1 Aktivitas Diarsipkan"_s);
+    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()), QStringList{u"MB3021"_s});
+    // A restore offers no undo.
+    QVERIFY(!item(u"snackBarAction"_s));
+}
+
+void TstLibraryViews::recentlyOpenedNewestFirstAndCleared()
+{
+    seed(u"recently_opened"_s, {contentBookmark(u"Situs Pecahan"_s, u"https://example.org/pecahan"_s),
+                                activityBookmark(u"MA1012"_s, u"Lebih Banyak"_s, u"A"_s),
+                                activityBookmark(u"MB3021"_s, u"Mengenal Pecahan"_s, QString())});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_recent"_s));
+    QCOMPARE(text(item(u"appBarTitle"_s)), u"Terakhir dibuka"_s);
+    QTRY_COMPARE(text(item(u"recentCountLine"_s)), u"3 Terakhir dibuka"_s);
+    QTRY_COMPARE(texts(findAll(item(u"recentGrid"_s), u"recentCard"_s), u"favoriteTitle"_s),
+                 (QStringList{u"Situs Pecahan"_s, u"Lebih Banyak"_s, u"Mengenal Pecahan"_s}));
+    // Recent cards carry no heart: they are no favourites.
+    QVERIFY(!item(u"favoriteRemoveButton"_s));
+
+    // A tap opens the page as a favourite opens it.
+    QSignalSpy opened(dashboard(), SIGNAL(activityPageRequested(QString, QString, QString, bool, bool)));
+    click(findItem(findAll(item(u"recentGrid"_s), u"recentCard"_s).at(1), u"favoriteCardBody"_s));
+    QTRY_COMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().at(0).toString(), u"Lebih Banyak"_s);
+    QVERIFY(opened.first().at(1).toString().endsWith(u"/MA1012/index.html"_s));
+    QQuickItem *activityPage = nullptr;
+    QTRY_VERIFY((activityPage = item(u"aktivitasPage"_s)));
+    UI_STEP(clickWhenShown(u"aktivitasBack"_s));
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+    // The page recorded its visit: the activity is now first.
+    QTRY_COMPARE(texts(findAll(item(u"recentGrid"_s), u"recentCard"_s), u"favoriteTitle"_s).value(0),
+                 u"Lebih Banyak"_s);
+
+    // Clearing asks first; cancelling keeps the list.
+    UI_STEP(clickWhenShown(u"clearHistoryButton"_s));
+    QTRY_COMPARE(text(item(u"confirmMessage"_s)),
+                 u"Hapus daftar yang terakhir dibuka? Favorit dan koleksi tidak berubah."_s);
+    UI_STEP(clickWhenShown(u"confirmCancel"_s));
+    QTRY_VERIFY(!item(u"confirmMessage"_s));
+    QCOMPARE(storedPreferences().getStringList(u"recently_opened"_s).value_or(QStringList()).size(), 3);
+    UI_STEP(clickWhenShown(u"clearHistoryButton"_s));
+    QTRY_COMPARE(text(item(u"confirmDelete"_s)), u"Hapus riwayat"_s);
+    UI_STEP(clickWhenShown(u"confirmDelete"_s));
+    QTRY_VERIFY(item(u"recentEmpty"_s));
+    QCOMPARE(storedPreferences().getStringList(u"recently_opened"_s), QStringList());
+}
+
+void TstLibraryViews::undoRestoresTheArchivedActivity()
+{
+    UI_STEP(start());
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1012"_s)));
+    click(tile, Qt::RightButton);
+    QTRY_COMPARE(text(item(u"archiveButton"_s)), u"Arsipkan"_s);
+    UI_STEP(clickWhenShown(u"archiveButton"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas diarsipkan (disembunyikan)."_s);
+    QTRY_VERIFY(!item(u"activityTile_MA1012"_s));
+    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()), QStringList{u"MA1012"_s});
+    QCOMPARE(text(item(u"snackBarAction"_s)), u"Urungkan"_s);
+    UI_STEP(clickWhenShown(u"snackBarAction"_s));
+    QTRY_VERIFY(item(u"activityTile_MA1012"_s));
+    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()), QStringList());
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas dipulihkan ke Beranda."_s);
+}
+
 void TstLibraryViews::addDialogEmptyFields_data()
 {
     QTest::addColumn<QString>("lang");
@@ -527,6 +804,21 @@ void TstLibraryViews::addDialogEmptyFields()
     QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
 }
 
+void TstLibraryViews::addDialogRefusesWhatIsNoWebAddress()
+{
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
+    typeText(_window, u"Skrip"_s);
+    UI_STEP(typeInto(u"contentAddressField"_s, u"javascript:alert(1)"_s));
+    click(item(u"externalSave"_s));
+    QTRY_COMPARE(text(item(u"snackBarText"_s)),
+                 u"\"javascript:alert(1)\" bukan alamat web. Masukkan alamat seperti https://contoh.sch.id/materi."_s);
+    // The dialog stays open with what was typed; nothing is stored.
+    QCOMPARE(text(item(u"contentAddressField"_s)), u"javascript:alert(1)"_s);
+    QCOMPARE(text(item(u"contentTitleField"_s)), u"Skrip"_s);
+    QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
+}
+
 void TstLibraryViews::addDialogSavesTrimmedValues()
 {
     UI_STEP(start());
@@ -541,7 +833,7 @@ void TstLibraryViews::addDialogSavesTrimmedValues()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().title, u"Kalkulator"_s);
     QCOMPARE(stored.first().type, u"url"_s);
-    QCOMPARE(stored.first().path, u"example.org/kalkulator"_s);
+    QCOMPARE(stored.first().path, u"https://example.org/kalkulator"_s);
     QTRY_COMPARE(text(item(u"externalCountLine"_s)), u"1 Konten Eksternal"_s);
     QCOMPARE(text(item(u"externalBadge"_s)), u"LINK"_s);
     QCOMPARE(text(item(u"externalType"_s)), u"Tautan Web / URL"_s);
@@ -727,7 +1019,8 @@ void TstLibraryViews::openingAContent_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("url");
-    QTest::newRow("address without scheme") << u"url"_s << u"example.org/a b"_s << u"example.org/a b"_s;
+    QTest::newRow("address without scheme") << u"url"_s << u"example.org/a b"_s << u"https://example.org/a%20b"_s;
+    QTest::newRow("web address") << u"url"_s << u"http://example.org/a"_s << u"http://example.org/a"_s;
     QTest::newRow("windows file") << u"file"_s << u"C:\\Users\\Guru\\Materi Ajar\\Pecahan ½.pdf"_s
                                   << u"file:///C:/Users/Guru/Materi%20Ajar/Pecahan%20%C2%BD.pdf"_s;
 }
@@ -747,6 +1040,104 @@ void TstLibraryViews::openingAContent()
     QCOMPARE(opened.first().at(0).toString(), u"Materi"_s);
     QCOMPARE(opened.first().at(1).toString(), url);
     QCOMPARE(opened.first().at(2).toString(), QString());
+}
+
+void TstLibraryViews::aPdfOpensPageByPage()
+{
+    const QString pdf = QStringLiteral(NUMBARA_FIXTURES_DIR "/pdf/two_pages.pdf");
+    seed(u"external_contents"_s, {content(u"5"_s, u"Dua Halaman"_s, u"file"_s, QDir::toNativeSeparators(pdf))});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
+    QTRY_VERIFY(item(u"externalTileBody"_s));
+    click(item(u"externalTileBody"_s));
+    QQuickItem *viewer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((viewer = item(u"pdfViewer"_s)), 20000);
+    QTRY_VERIFY(viewer->property("ready").toBool());
+    QCOMPARE(viewer->property("pageCount").toInt(), 2);
+    QCOMPARE(viewer->property("currentPage").toInt(), 0);
+    QCOMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 1 / 2"_s);
+    QVERIFY(!item(u"pdfPreviousPage"_s)->isEnabled());
+    // The web view shows nothing of it, and its reload and zoom give way to the viewer's own.
+    QVERIFY(!item(u"activityWebView"_s));
+    QVERIFY(!item(u"zoomInButton"_s));
+
+    QTest::qWait(300);
+    click(item(u"pdfNextPage"_s));
+    QTRY_COMPARE(viewer->property("currentPage").toInt(), 1);
+    QTRY_COMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 2 / 2"_s);
+    QVERIFY(!item(u"pdfNextPage"_s)->isEnabled());
+    click(item(u"pdfZoomIn"_s));
+    QTRY_COMPARE(text(item(u"pdfZoomLabel"_s)), u"125 %"_s);
+
+    // The favourite button works on it as on any content.
+    click(item(u"favoriteToggle"_s));
+    QTRY_COMPARE(storedPreferences().getStringList(u"activity_bookmarks_v2"_s).value_or(QStringList()).size(), 1);
+    const BrowserEntry stored = BrowserEntry::fromJson(
+        QJsonDocument::fromJson(storedPreferences().getStringList(u"activity_bookmarks_v2"_s)->first().toUtf8()).object());
+    QVERIFY(stored.url && stored.url->startsWith(u"file:///"_s) && stored.url->endsWith(u"/pdf/two_pages.pdf"_s));
+}
+
+void TstLibraryViews::unloadablePagesShowTheAppsOwnPage_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("connection refused") << u"refused"_s << u"id"_s;
+    QTest::newRow("error status, then try again") << u"status"_s << u"id"_s;
+    QTest::newRow("unknown host, English") << u"host"_s << u"en"_s;
+}
+
+void TstLibraryViews::unloadablePagesShowTheAppsOwnPage()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, lang);
+    // A local server answers 404 until told otherwise; a closed port refuses.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    bool serve = false;
+    connect(&server, &QTcpServer::newConnection, &server, [&server, &serve] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &serve] {
+                socket->readAll();
+                const QByteArray body = serve ? "<title>Pecahan</title><p>Pecahan</p>" : "<p>not here</p>";
+                socket->write((serve ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
+                              QByteArray("Content-Type: text/html\r\nConnection: close\r\nContent-Length: ") +
+                              QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        }
+    });
+    QString address;
+    if (kind == u"status"_s) {
+        address = u"http://127.0.0.1:%1/pecahan"_s.arg(server.serverPort());
+    } else if (kind == u"refused"_s) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        address = u"http://127.0.0.1:%1/pecahan"_s.arg(closed.serverPort());
+    } else {
+        address = u"http://pecahan.numbara.invalid/"_s;
+    }
+    seed(u"external_contents"_s, {content(u"5"_s, u"Materi"_s, u"url"_s, address)});
+    if (lang == u"en"_s)
+        Preferences(_data->filePath(u"preferences.json"_s)).setString(u"ui_lang"_s, u"en"_s);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
+    QTRY_VERIFY(item(u"externalTileBody"_s));
+    click(item(u"externalTileBody"_s));
+    QQuickItem *errorPage = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((errorPage = item(u"loadErrorPage"_s)), 20000);
+    QCOMPARE(text(findItem(errorPage, u"loadErrorTitle"_s)),
+             lang == u"en"_s ? u"The page cannot be opened"_s
+                             : (kind == u"status"_s ? u"Halaman tidak dapat dibuka (HTTP 404)"_s
+                                                    : u"Halaman tidak dapat dibuka"_s));
+    QCOMPARE(text(findItem(errorPage, u"loadErrorAddress"_s)), address);
+    QCOMPARE(text(findItem(errorPage, u"loadErrorRetry"_s)), lang == u"en"_s ? u"Try again"_s : u"Coba lagi"_s);
+    QVERIFY(!item(u"activityWebView"_s));
+    if (kind != u"status"_s)
+        return;
+    serve = true;
+    click(findItem(errorPage, u"loadErrorRetry"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!item(u"loadErrorPage"_s), 20000);
+    QTRY_VERIFY(item(u"activityWebView"_s));
 }
 
 namespace {

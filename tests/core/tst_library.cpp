@@ -2,6 +2,7 @@
 #include "catalogue/ruzar_models.h"
 #include "library/archive_manager.h"
 #include "library/browser_state.h"
+#include "library/collection_file.h"
 #include "library/collection_manager.h"
 #include "library/external_content_manager.h"
 #include "library/progress_store.h"
@@ -134,6 +135,13 @@ private slots:
     void entryKey();
     void registerVisit_data();
     void registerVisit();
+    void recentListsDistinctEntriesNewestFirst();
+    void playlistOrderIsStoredAsAnOptionalMember();
+    void collectionFileRead_data();
+    void collectionFileRead();
+    void collectionFileNames();
+    void recentKeepsThirtyAndWhatTheDashboardTold();
+    void recentIsClearedWithTheHistory();
 
     void loadBookmarksWithoutKey();
     void toggleTwiceRestoresList_data();
@@ -423,6 +431,145 @@ void TstLibrary::entryKey()
     QFETCH(BrowserEntry, entry);
     QFETCH(QString, key);
     QCOMPARE(entry.key(), key);
+}
+
+void TstLibrary::playlistOrderIsStoredAsAnOptionalMember()
+{
+    // A record of an earlier version is read and written back as it was.
+    const QString old = collectionText(u"1"_s, u"Lama"_s, uR"("MB3021","MA1011")"_s);
+    _prefs->setStringList(kCollections, {old});
+    QList<UserCollection> loaded = CollectionManager::loadCollections();
+    QVERIFY(!loaded.first().ordered);
+    CollectionManager::saveCollections(loaded);
+    QCOMPARE(_prefs->getStringList(kCollections), QStringList{old});
+
+    // Reordering: the given ids first, the others after them in their old order, ids not held ignored.
+    _prefs->setStringList(kCollections, {collectionText(u"1"_s, u"Lama"_s, uR"("A","B","C","D")"_s)});
+    CollectionManager::reorderCollection(u"1"_s, {u"C"_s, u"X"_s, u"A"_s});
+    QCOMPARE(_prefs->getStringList(kCollections),
+             QStringList{uR"({"id":"1","name":"Lama","materiIds":["C","A","B","D"],"ordered":true})"_s});
+    loaded = CollectionManager::loadCollections();
+    QVERIFY(loaded.first().ordered);
+    QCOMPARE(loaded.first().materiIds, (QStringList{u"C"_s, u"A"_s, u"B"_s, u"D"_s}));
+    // Adding to a playlist puts the activity last; the order stays.
+    CollectionManager::toggleItemInCollection(u"1"_s, u"E"_s);
+    QCOMPARE(CollectionManager::loadCollections().first().materiIds,
+             (QStringList{u"C"_s, u"A"_s, u"B"_s, u"D"_s, u"E"_s}));
+    QVERIFY(CollectionManager::loadCollections().first().ordered);
+
+    _prefs->setStringList(kCollections, {uR"({"id":"1","name":"L","materiIds":[],"ordered":"yes"})"_s});
+    QCOMPARE(errorKind([] { CollectionManager::loadCollections(); }), u"TypeError"_s);
+    _prefs->setStringList(kCollections, {uR"({"id":"1","name":"L","materiIds":[],"ordered":null})"_s});
+    QVERIFY(!CollectionManager::loadCollections().first().ordered);
+}
+
+void TstLibrary::collectionFileRead_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("ids");
+    using R = CollectionFile::ReadResult;
+    QTest::newRow("written") << CollectionFile::write(u"Pecahan"_s, {u"MB3021"_s, u"MA1011"_s}) << int(R::Ok)
+                             << u"Pecahan"_s << QStringList{u"MB3021"_s, u"MA1011"_s};
+    QTest::newRow("repeats once, name trimmed, other members ignored")
+        << QByteArray(R"({"format":"numbara-collection","version":1,"name":" A ","materiIds":["X","Y","X"],"by":"Bu Sari"})")
+        << int(R::Ok) << u"A"_s << QStringList{u"X"_s, u"Y"_s};
+    QTest::newRow("no ids") << QByteArray(R"({"format":"numbara-collection","version":1,"name":"A","materiIds":[]})")
+                            << int(R::Ok) << u"A"_s << QStringList();
+    QTest::newRow("truncated") << CollectionFile::write(u"Pecahan"_s, {u"MB3021"_s}).chopped(5) << int(R::Unreadable)
+                               << QString() << QStringList();
+    QTest::newRow("empty") << QByteArray() << int(R::Unreadable) << QString() << QStringList();
+    QTest::newRow("not json") << QByteArray("Pecahan\nMB3021") << int(R::Unreadable) << QString() << QStringList();
+    QTest::newRow("a content record") << QByteArray(R"({"id":"1","title":"T","type":"url","path":"p"})")
+                                      << int(R::Foreign) << QString() << QStringList();
+    QTest::newRow("a stored collection") << QByteArray(R"({"id":"1","name":"A","materiIds":["X"]})")
+                                         << int(R::Foreign) << QString() << QStringList();
+    QTest::newRow("array") << QByteArray(R"(["X"])") << int(R::Foreign) << QString() << QStringList();
+    QTest::newRow("version text")
+        << QByteArray(R"({"format":"numbara-collection","version":"1","name":"A","materiIds":[]})")
+        << int(R::Foreign) << QString() << QStringList();
+    QTest::newRow("blank name") << QByteArray(R"({"format":"numbara-collection","version":1,"name":" ","materiIds":[]})")
+                                << int(R::Foreign) << QString() << QStringList();
+    QTest::newRow("ids not texts")
+        << QByteArray(R"({"format":"numbara-collection","version":1,"name":"A","materiIds":["X",2]})")
+        << int(R::Foreign) << QString() << QStringList();
+    QTest::newRow("newer") << QByteArray(R"({"format":"numbara-collection","version":2,"name":"A","materiIds":[]})")
+                           << int(R::Newer) << QString() << QStringList();
+}
+
+void TstLibrary::collectionFileRead()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, status);
+    QFETCH(QString, name);
+    QFETCH(QStringList, ids);
+    const CollectionFile::ReadResult result = CollectionFile::read(data);
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(result.name, name);
+    QCOMPARE(result.ids, ids);
+}
+
+void TstLibrary::collectionFileNames()
+{
+    QCOMPARE(CollectionFile::fileName(u"Pecahan"_s), u"Pecahan.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u"Kelas 3/4: \"ukur\"?"_s), u"Kelas 3_4_ _ukur__.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u" ..."_s), u"koleksi.numbara.json"_s);
+    QCOMPARE(CollectionFile::freeName(u"A"_s, {}), u"A"_s);
+    QCOMPARE(CollectionFile::freeName(u"A"_s, {u"A"_s, u"A (2)"_s}), u"A (3)"_s);
+}
+
+void TstLibrary::recentListsDistinctEntriesNewestFirst()
+{
+    QCOMPARE(BrowserState::loadRecent(), QList<BrowserEntry>());
+    for (const QString &name : {u"A"_s, u"B"_s, u"A"_s, u"C"_s, u"B"_s})
+        BrowserState::registerVisit(pageEntry(name));
+    // Home and phase pages are no activities or contents.
+    BrowserState::registerVisit(homeEntry());
+    // A content has no asset path; a run from another folder records the same activity A.
+    BrowserState::registerVisit(BrowserEntry(BrowserPageType::activity, u"Aktivitas : Situs"_s,
+                                             u"https://example.org/"_s, QString()));
+    BrowserState::registerVisit(otherRunEntry(u"A"_s));
+    QStringList titles;
+    for (const BrowserEntry &entry : BrowserState::loadRecent())
+        titles.append(entry.title);
+    QCOMPARE(titles, (QStringList{u"Aktivitas : A"_s, u"Aktivitas : Situs"_s, u"Aktivitas : B"_s,
+                                  u"Aktivitas : C"_s}));
+    // Stored under its own key; the bookmarks are untouched.
+    QCOMPARE(_prefs->getStringList(u"recently_opened"_s)->size(), 4);
+    QVERIFY(!_prefs->getStringList(kBookmarks));
+    // It survives a restart: a fresh read of the file gives the same list.
+    Preferences reread(prefsPath());
+    QCOMPARE(reread.getStringList(u"recently_opened"_s)->size(), 4);
+}
+
+void TstLibrary::recentKeepsThirtyAndWhatTheDashboardTold()
+{
+    // The dashboard records an opening with its phase, then the page records it without.
+    BrowserState::registerVisit(tileEntry(u"MA0001"_s));
+    BrowserState::registerVisit(pageEntry(u"MA0001"_s));
+    QCOMPARE(BrowserState::loadRecent(), QList<BrowserEntry>{tileEntry(u"MA0001"_s)});
+    for (int i = 2; i <= 40; ++i)
+        BrowserState::registerVisit(pageEntry(u"MA%1"_s.arg(i, 4, 10, QLatin1Char('0'))));
+    const QList<BrowserEntry> recent = BrowserState::loadRecent();
+    QCOMPARE(recent.size(), BrowserState::recentLimit);
+    QCOMPARE(recent.first().title, u"Aktivitas : MA0040"_s);
+    QCOMPARE(recent.last().title, u"Aktivitas : MA0011"_s);
+}
+
+void TstLibrary::recentIsClearedWithTheHistory()
+{
+    BrowserState::registerVisit(pageEntry(u"A"_s));
+    BrowserState::registerVisit(pageEntry(u"B"_s));
+    BrowserState::clearRecent();
+    QCOMPARE(BrowserState::loadRecent(), QList<BrowserEntry>());
+    QCOMPARE(BrowserState::_history().size(), 0);
+    QCOMPARE(BrowserState::_historyIndex(), -1);
+    // A broken stored list makes the load fail and is not overwritten by a visit.
+    _prefs->setStringList(u"recently_opened"_s, {u"{broken"_s});
+    BrowserState::registerVisit(pageEntry(u"C"_s));
+    QCOMPARE(_prefs->getStringList(u"recently_opened"_s), QStringList{u"{broken"_s});
+    QCOMPARE(errorKind([] { BrowserState::loadRecent(); }), u"JsonError"_s);
 }
 
 void TstLibrary::registerVisit_data()

@@ -56,6 +56,7 @@ Drawer {
                 { view: DashboardView.Collections, key: "menu_collections", icon: "folder_special" },
                 { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
                 { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
+                { view: DashboardView.Recent, key: "menu_recent", icon: "history" },
                 { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
                 { view: DashboardView.Settings, key: "menu_settings", icon: "settings" },
                 { view: DashboardView.About, key: "menu_about", icon: "info" }

@@ -65,6 +65,63 @@ ApplicationWindow {
         }
     }
 
+    // One ring for every control the keyboard reaches (Tab, Shift+Tab): it follows the focused control,
+    // in the pages and in popups alike, drawn above them. Tiles draw their own; the web view's page
+    // shows its own focus.
+    Rectangle {
+        id: focusRing
+
+        readonly property Item target: window.activeFocusItem
+        readonly property bool keyboardFocus: target !== null
+            && (target.visualFocus === true
+                || ((target.focusReason === Qt.TabFocusReason || target.focusReason === Qt.BacktabFocusReason)
+                    && target.cursorVisible !== undefined))
+            && !target.objectName.startsWith("activityTile_")
+
+        function follow() {
+            if (!keyboardFocus || !target.visible)
+                return;
+            const rect = target.mapToItem(parent, 0, 0, target.width, target.height);
+            x = rect.x - 3;
+            y = rect.y - 3;
+            width = rect.width + 6;
+            height = rect.height + 6;
+        }
+
+        objectName: "focusRing"
+        parent: Overlay.overlay
+        z: 10000
+        visible: keyboardFocus && target.visible
+        color: "transparent"
+        radius: 10
+        border.width: 3
+        border.color: "#111827"
+        onTargetChanged: follow()
+        onKeyboardFocusChanged: follow()
+
+        // Controls move while views scroll and popups slide in: the ring follows frame by frame.
+        Connections {
+            target: window
+            enabled: focusRing.visible
+
+            function onAfterAnimating() { focusRing.follow(); }
+        }
+
+        // A white inner edge keeps the ring visible on dark and coloured controls.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 3
+            radius: 7
+            color: "transparent"
+            border.width: 1
+            border.color: "white"
+        }
+    }
+
+    ButtonEnterKey {
+        window: window
+    }
+
     Component {
         id: dashboardComponent
 

@@ -22,6 +22,9 @@ Item {
     property ActivitySequence sequence: null
     readonly property ActivityView activity: activityView
     readonly property WebEngineView webView: web
+    // A local PDF is shown by the app's PDF viewer (Qt PDF); where that cannot be loaded, by the web view.
+    readonly property bool isPdf: /^file:/i.test(root.url) && /\.pdf$/i.test(root.url.split(/[?#]/)[0])
+    readonly property bool showsPdf: isPdf && pdfLoader.status !== Loader.Error
 
     // Toolbar requests the page carries out.
     signal presentRequested
@@ -104,6 +107,7 @@ Item {
 
             ToolbarButton {
                 objectName: "reloadButton"
+                visible: !root.showsPdf
                 tip: "Reload"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/refresh.svg"
@@ -121,6 +125,7 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomInButton"
+                visible: !root.showsPdf
                 tip: "Zoom In"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/zoom_in.svg"
@@ -129,6 +134,7 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomOutButton"
+                visible: !root.showsPdf
                 tip: "Zoom Out"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/zoom_out.svg"
@@ -137,6 +143,7 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomResetButton"
+                visible: !root.showsPdf
                 tip: "Reset Zoom"
                 enabled: activityView.controllerReady
                 icon.source: "qrc:/Numbara/icons/zoom_out_map.svg"
@@ -145,6 +152,7 @@ Item {
 
             Label {
                 objectName: "zoomLevelLabel"
+                visible: !root.showsPdf
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
                 textFormat: Text.PlainText
@@ -246,16 +254,32 @@ Item {
                 color: "#374151"
             }
 
+            Loader {
+                id: pdfLoader
+
+                anchors.fill: parent
+                active: root.isPdf
+                visible: !root.covered
+                source: active ? Qt.resolvedUrl("PdfViewer.qml") : ""
+                onLoaded: {
+                    item.source = root.url;
+                    item.shortcutsEnabled = Qt.binding(() => !root.covered);
+                }
+            }
+
             WebEngineView {
                 id: web
 
                 objectName: "activityWebView"
                 anchors.fill: parent
                 // No page before the guard that keeps local pages in their folder is in place.
-                url: LocalFileGuard.active ? activityView.loadUrl : ""
+                url: LocalFileGuard.active && !root.showsPdf ? activityView.loadUrl : ""
                 webChannel: activityView.bridge ? channel : null
-                visible: activityView.status === ActivityView.Ready && !root.covered
+                visible: activityView.status === ActivityView.Ready && !root.covered && !loadWatcher.failed && !root.showsPdf
                 settings.javascriptEnabled: true
+                // A page that cannot load is hidden behind the app's own page (below), not shown with the
+                // engine's English one. The engine's page stays enabled: blocked frames of a page rely on
+                // it to finish loading.
                 // The bridge works only while the shown page lies inside the activity's own folder.
                 onUrlChanged: activityView.pageUrl = url
                 // Qt 6.4 cannot hand the loading details to QML; the view's own state says enough.
@@ -265,6 +289,28 @@ Item {
                         activityView.loadFinished(loadProgress === 100, "");
                     }
                 }
+            }
+        }
+    }
+
+    LoadWatcher {
+        id: loadWatcher
+
+        view: web
+    }
+
+    Loader {
+        anchors.fill: parent
+        anchors.topMargin: web.parent.y
+        active: loadWatcher.failed && activityView.status === ActivityView.Ready && !root.covered
+        sourceComponent: LoadErrorPage {
+            address: loadWatcher.failedUrl.toString() !== "" ? loadWatcher.failedUrl.toString() : root.url
+            httpStatus: loadWatcher.errorKind === "http" ? loadWatcher.errorCode : 0
+            onRetryRequested: {
+                // The failed address was never shown, so a reload would repeat the page before it.
+                const address = loadWatcher.failedUrl;
+                web.url = "";
+                web.url = address;
             }
         }
     }

@@ -44,6 +44,14 @@ Page {
     function showConfirmDeleteDialog(id, name) {
         page.loaded(deleteCollectionLoader).ask(id, name);
     }
+    // Sharing collections: the file dialog, made at its first use.
+    function exportCollection(id) {
+        page.loaded(collectionFileLoader).openExport(id, dashboardState.exportFileName(id),
+                                                     dashboardState.documentsFolder());
+    }
+    function importCollection() {
+        page.loaded(collectionFileLoader).openImport();
+    }
     function showAddToCollectionSheet(entry) {
         page.loaded(addToCollectionLoader).showFor(entry);
     }
@@ -61,7 +69,7 @@ Page {
     // page opened meanwhile (a link can open an activity at any moment).
     function closePopups() {
         const loaders = [drawerLoader, detailSheetLoader, addToCollectionLoader, collectionNameLoader,
-                         deleteCollectionLoader, externalContentLoader, deleteContentLoader];
+                         deleteCollectionLoader, externalContentLoader, deleteContentLoader, clearHistoryLoader];
         for (const loader of loaders) {
             if (loader.item)
                 loader.item.close();
@@ -107,6 +115,8 @@ Page {
         windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width / DisplaySize.factor
                                                    : page.width
         onSnackBar: message => page.loaded(snackBarLoader).show(message)
+        onArchivedWithUndo: (message, entry) => page.loaded(snackBarLoader).show(message, 6000, qsTr("undo"),
+                                                                                 () => dashboardState.restoreArchived(entry))
         onStoreNotice: message => page.loaded(snackBarLoader).show(message, 10000)
         onTranslationNotice: message => page.loaded(snackBarLoader).show(message, 8000)
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
@@ -172,6 +182,8 @@ Page {
                         return qsTr("menu_archive");
                     case DashboardView.About:
                         return qsTr("menu_about");
+                    case DashboardView.Recent:
+                        return qsTr("menu_recent");
                     default:
                         return qsTr("menu_settings");
                     }
@@ -179,6 +191,28 @@ Page {
                 font.pixelSize: 20
                 font.bold: true
                 elide: Text.ElideRight
+            }
+
+            ToolButton {
+                objectName: "appBarImport"
+                visible: dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection
+                text: qsTr("import")
+                display: AbstractButton.TextBesideIcon
+                icon.source: visible ? "qrc:/Numbara/icons/download.svg" : ""
+                icon.color: page.accent
+                Material.foreground: page.accent
+                onClicked: page.importCollection()
+            }
+
+            ToolButton {
+                objectName: "appBarExport"
+                visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
+                text: qsTr("export")
+                display: AbstractButton.TextBesideIcon
+                icon.source: visible ? "qrc:/Numbara/icons/upload.svg" : ""
+                icon.color: page.accent
+                Material.foreground: page.accent
+                onClicked: page.exportCollection(dashboardState.selectedCollectionId)
             }
 
             ToolButton {
@@ -273,6 +307,7 @@ Page {
                 function onDetailRequested(entry) { page.showActivityDetail(entry); }
                 function onRenameRequested(id, name) { page.showRenameCollectionDialog(id, name); }
                 function onDeleteRequested(id, name) { page.showConfirmDeleteDialog(id, name); }
+                function onExportRequested(id) { page.exportCollection(id); }
             }
         }
 
@@ -287,6 +322,7 @@ Page {
 
                 function onOpenRequested(entry) { dashboardState.openActivity(entry); }
                 function onDetailRequested(entry) { page.showActivityDetail(entry); }
+                function onRestoreRequested(entry) { dashboardState.restoreArchived(entry); }
             }
         }
 
@@ -325,6 +361,20 @@ Page {
         FileLoader {
             file: "AboutView.qml"
             initialProperties: ({ dashboard: dashboardState, accent: page.accent })
+        }
+
+        FileLoader {
+            id: recentLoader
+
+            file: "RecentView.qml"
+            initialProperties: ({ dashboard: dashboardState })
+
+            Connections {
+                target: recentLoader.item
+
+                function onOpenRequested(index) { dashboardState.openRecent(index); }
+                function onClearRequested() { page.loaded(clearHistoryLoader).ask("", ""); }
+            }
         }
     }
 
@@ -439,6 +489,38 @@ Page {
                 const dialog = deleteContentLoader.item;
                 dialog.finish(dashboardState.deleteExternalContent(dialog.subjectId));
             }
+        }
+    }
+
+    FileLoader {
+        id: collectionFileLoader
+
+        file: "CollectionFileDialog.qml"
+
+        Connections {
+            target: collectionFileLoader.item
+
+            function onExportChosen(id, file) { dashboardState.exportCollection(id, file); }
+            function onImportChosen(file) { dashboardState.importCollection(file); }
+        }
+    }
+
+    FileLoader {
+        id: clearHistoryLoader
+
+        anchors.fill: parent
+        file: "ConfirmDialog.qml"
+        initialProperties: ({ objectName: "clearHistoryDialog" })
+        onLoaded: {
+            item.title = Qt.binding(() => qsTr("clear_history"));
+            item.message = Qt.binding(() => qsTr("clear_history_question"));
+            item.confirmText = Qt.binding(() => qsTr("clear_history"));
+        }
+
+        Connections {
+            target: clearHistoryLoader.item
+
+            function onConfirmed() { clearHistoryLoader.item.finish(dashboardState.clearRecent()); }
         }
     }
 

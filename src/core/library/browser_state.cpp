@@ -13,6 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kBookmarksKey = u"activity_bookmarks_v2"_s;
+const QString kRecentKey = u"recently_opened"_s;
 
 QList<BrowserEntry> g_history;
 qsizetype g_historyIndex = -1;
@@ -129,12 +130,55 @@ BrowserEntry BrowserEntry::fromJson(const QJsonObject &object)
 
 void BrowserState::registerVisit(const BrowserEntry &entry)
 {
+    if (entry.type == BrowserPageType::activity)
+        _recordRecent(entry);
     if (g_historyIndex >= 0 && g_history.at(g_historyIndex).key() == entry.key())
         return;
     if (g_historyIndex + 1 < g_history.size())
         g_history.remove(g_historyIndex + 1, g_history.size() - g_historyIndex - 1);
     g_history.append(entry);
     g_historyIndex = g_history.size() - 1;
+}
+
+QList<BrowserEntry> BrowserState::loadRecent()
+{
+    return LibraryStore::loadRecords<BrowserEntry>(kRecentKey);
+}
+
+void BrowserState::clearRecent()
+{
+    LibraryStore::writeList(kRecentKey, {});
+    _resetHistoryForTest();
+}
+
+void BrowserState::_recordRecent(const BrowserEntry &entry)
+{
+    try {
+        QList<BrowserEntry> recent = loadRecent();
+        BrowserEntry front = entry;
+        const QString key = entry.key();
+        // The dashboard records an opening with the phase, the page itself without: the page keeps
+        // what either told.
+        for (const BrowserEntry &earlier : std::as_const(recent)) {
+            if (!samePage(key, earlier.key()))
+                continue;
+            front.phaseCode = front.phaseCode ? front.phaseCode : earlier.phaseCode;
+            front.phaseTitle = front.phaseTitle ? front.phaseTitle : earlier.phaseTitle;
+            front.phaseKelas = front.phaseKelas ? front.phaseKelas : earlier.phaseKelas;
+            front.phaseDescription = front.phaseDescription ? front.phaseDescription : earlier.phaseDescription;
+            front.phaseColorValue = front.phaseColorValue ? front.phaseColorValue : earlier.phaseColorValue;
+            break;
+        }
+        if (!recent.isEmpty() && recent.first() == front)
+            return;
+        recent.removeIf([&key](const BrowserEntry &earlier) { return samePage(key, earlier.key()); });
+        recent.prepend(front);
+        if (recent.size() > recentLimit)
+            recent.remove(recentLimit, recent.size() - recentLimit);
+        LibraryStore::saveRecords(kRecentKey, recent);
+    } catch (const NumbaraError &) {
+        // No store, unreadable data or a failed write: the list stays as it was.
+    }
 }
 
 QList<BrowserEntry> BrowserState::loadBookmarks()

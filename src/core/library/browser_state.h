@@ -65,6 +65,14 @@ public:
     // Removes every bookmark of the page this key denotes.
     static void removeBookmark(const QString &key);
 
+    // The recently opened activities and contents (visits of type activity), newest first, one entry
+    // per page (samePage), at most recentLimit; kept under the preference "recently_opened" so that
+    // they survive restarts. JsonError or TypeError when a stored element is broken.
+    static constexpr qsizetype recentLimit = 30;
+    static QList<BrowserEntry> loadRecent();
+    // Empties the recently opened list and the visit history.
+    static void clearRecent();
+
     // Whether two keys denote the same page: equal keys, or two activity keys whose file URIs hold the
     // same activity asset path after their bases (runs started from different working directories).
     static bool samePage(const QString &key, const QString &otherKey);
@@ -84,4 +92,7 @@ public:
 
 private:
     static void _saveBookmarks(const QList<BrowserEntry> &list);
+    // Puts an activity visit at the front of the recently opened list; a store that cannot be read
+    // or written leaves the list as it is (the visit itself is still recorded in the history).
+    static void _recordRecent(const BrowserEntry &entry);
 };

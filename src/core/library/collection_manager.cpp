@@ -17,11 +17,14 @@ const QString kCollectionsKey = u"user_collections"_s;
 
 QJsonObject UserCollection::toJson() const
 {
-    return QJsonObject{
+    QJsonObject object{
         {u"id"_s, id},
         {u"name"_s, name},
         {u"materiIds"_s, QJsonArray::fromStringList(materiIds)},
     };
+    if (ordered)
+        object.insert(u"ordered"_s, true);
+    return object;
 }
 
 QString UserCollection::toJsonText() const
@@ -31,13 +34,19 @@ QString UserCollection::toJsonText() const
     for (const QString &materiId : materiIds)
         ids.append(LibraryStore::jsonString(materiId));
     return u"{\"id\":"_s + LibraryStore::jsonString(id) + u",\"name\":"_s + LibraryStore::jsonString(name) +
-           u",\"materiIds\":["_s + ids.join(u',') + u"]}"_s;
+           u",\"materiIds\":["_s + ids.join(u',') + (ordered ? u"],\"ordered\":true}"_s : u"]}"_s);
 }
 
 UserCollection UserCollection::fromJson(const QJsonObject &object)
 {
     UserCollection collection{
         LibraryStore::requiredString(object, u"id"_s), LibraryStore::requiredString(object, u"name"_s), {}};
+    const QJsonValue ordered = object.value(u"ordered"_s);
+    if (!ordered.isUndefined() && !ordered.isNull()) {
+        if (!ordered.isBool())
+            throw TypeError(u"Member \"ordered\" is not true or false"_s);
+        collection.ordered = ordered.toBool();
+    }
     const QJsonValue ids = object.value(u"materiIds"_s);
     if (ids.isUndefined() || ids.isNull())
         return collection;
@@ -105,4 +114,36 @@ void CollectionManager::toggleItemInCollection(const QString &collectionId, cons
         }
     }
     saveCollections(collections);
+}
+
+void CollectionManager::reorderCollection(const QString &collectionId, const QStringList &ids)
+{
+    QList<UserCollection> collections = loadCollections();
+    for (UserCollection &collection : collections) {
+        if (collection.id != collectionId)
+            continue;
+        QStringList rest = collection.materiIds;
+        QStringList order;
+        order.reserve(rest.size());
+        for (const QString &materiId : ids) {
+            if (rest.removeOne(materiId))
+                order.append(materiId);
+        }
+        collection.materiIds = order + rest;
+        collection.ordered = true;
+        break;
+    }
+    saveCollections(collections);
+}
+
+QString CollectionManager::addCollection(const QString &name, const QStringList &ids)
+{
+    QList<UserCollection> collections = loadCollections();
+    QSet<QString> taken;
+    for (const UserCollection &collection : collections)
+        taken.insert(collection.id);
+    const QString id = RecordIds::newId(taken);
+    collections.append(UserCollection{id, name, ids, true});
+    saveCollections(collections);
+    return id;
 }

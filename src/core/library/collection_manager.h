@@ -13,13 +13,18 @@ struct UserCollection {
     QString name;
     // Catalogue activity ids in the order they were added; never checked against the catalogue.
     QStringList materiIds;
+    // A lesson playlist: the activities play in materiIds order, as the teacher set it. Collections
+    // never reordered lack it (false) and show in catalogue order. Stored as the optional member
+    // "ordered", written only when true, so records of earlier versions are written as before.
+    bool ordered = false;
 
-    // The members "id", "name" and "materiIds".
+    // The members "id", "name" and "materiIds", and "ordered" when set.
     QJsonObject toJson() const;
-    // The compact JSON text with the members in the order "id", "name", "materiIds".
+    // The compact JSON text with the members in the order "id", "name", "materiIds" (, "ordered").
     QString toJsonText() const;
     // "id" and "name" must be texts; "materiIds" missing or null gives an empty list, otherwise it must be
-    // an array of texts. Anything else throws TypeError.
+    // an array of texts; "ordered" missing or null gives false, otherwise it must be a boolean.
+    // Anything else throws TypeError.
     static UserCollection fromJson(const QJsonObject &object);
 
     bool operator==(const UserCollection &other) const = default;
@@ -45,4 +50,9 @@ public:
     static void deleteCollection(const QString &id);
     // Removes the first occurrence of materiId from the first collection with collectionId, or appends it.
     static void toggleItemInCollection(const QString &collectionId, const QString &materiId);
+    // Makes the first collection with collectionId a playlist in the order of ids: its ids in that
+    // order, then any of its ids that ids lacks in their old order; ids it does not hold are ignored.
+    static void reorderCollection(const QString &collectionId, const QStringList &ids);
+    // Appends a playlist with a new id, this name and these ids; returns the id.
+    static QString addCollection(const QString &name, const QStringList &ids);
 };

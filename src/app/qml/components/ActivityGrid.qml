@@ -11,6 +11,9 @@ GridView {
     // The tile maps to show.
     required property var tiles
     property string headerText
+    // Optional controls laid over each tile's picture (the archive's restore button, a playlist's
+    // move buttons); the made item reads tileData and tileIndex from its parent, the loader.
+    property Component tileAccessory: null
     readonly property int margin: 16
     readonly property int spacingBetweenTiles: 10
 
@@ -44,18 +47,36 @@ GridView {
     }
 
     delegate: Item {
+        id: cell
+
         required property var modelData
+        required property int index
 
         width: grid.cellWidth
         height: grid.cellHeight
 
         ActivityTile {
+            id: cellTile
+
             width: parent.width - grid.spacingBetweenTiles
             height: parent.height - grid.spacingBetweenTiles
             tileData: parent.modelData
             onOpenRequested: entry => grid.openRequested(entry)
             onDetailRequested: entry => grid.detailRequested(entry)
             onFavoriteToggled: entry => grid.dashboard.toggleFavorite(entry)
+        }
+
+        Loader {
+            readonly property var tileData: cell.modelData
+            readonly property int tileIndex: cell.index
+
+            active: grid.tileAccessory !== null
+            sourceComponent: grid.tileAccessory
+            anchors.left: cellTile.left
+            anchors.right: cellTile.right
+            anchors.bottom: cellTile.bottom
+            anchors.margins: 8
+            anchors.bottomMargin: 92
         }
     }
 

@@ -20,8 +20,34 @@ Rectangle {
     border.color: activeFocus ? "#111827" : "#E5E7EB"
     border.width: activeFocus ? 3 : 1
 
+    // The tile in the row above (up) or below: the one nearest in x among the tiles of the closest row
+    // in that direction, looked for along the focus chain (rows are laid out in chain order).
+    function tileInNextRow(down) {
+        const here = tile.mapToItem(null, tile.width / 2, tile.height / 2);
+        let best = null;
+        let rowY = NaN;
+        let next = tile.nextItemInFocusChain(down);
+        for (let hops = 0; next && next !== tile && hops < 40; ++hops) {
+            if (next.objectName.startsWith("activityTile_") && next.visible) {
+                const there = next.mapToItem(null, next.width / 2, next.height / 2);
+                const beyond = down ? there.y > here.y + tile.height / 2 : there.y < here.y - tile.height / 2;
+                if (beyond) {
+                    if (isNaN(rowY))
+                        rowY = there.y;
+                    else if (Math.abs(there.y - rowY) > tile.height / 2)
+                        break; // past that row
+                    if (!best || Math.abs(there.x - here.x) < Math.abs(best.mapToItem(null, best.width / 2, 0).x - here.x))
+                        best = next;
+                }
+            }
+            next = next.nextItemInFocusChain(down);
+        }
+        return best;
+    }
+
     // The keyboard reaches tiles with Tab: Enter or Space opens the activity, the Menu key or
-    // Shift+F10 its details, the left and right arrows move to the previous or next tile.
+    // Shift+F10 its details, Ctrl+D adds it to or removes it from the favourites, the arrows move to
+    // the tile beside, above or below.
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: (tileData.badge || "") + " " + (tileData.title || "")
@@ -33,9 +59,18 @@ Rectangle {
             tile.openRequested(tile.tileData.entry);
         } else if ((plain && event.key === Qt.Key_Menu) || (shiftOnly && event.key === Qt.Key_F10)) {
             tile.detailRequested(tile.tileData.entry);
+        } else if (event.modifiers === Qt.ControlModifier && event.key === Qt.Key_D) {
+            tile.favoriteToggled(tile.tileData.entry);
+        } else if (plain && (event.key === Qt.Key_Down || event.key === Qt.Key_Up)) {
+            const target = tile.tileInNextRow(event.key === Qt.Key_Down);
+            if (target)
+                target.forceActiveFocus(Qt.TabFocusReason);
         } else if (plain && (event.key === Qt.Key_Right || event.key === Qt.Key_Left)) {
-            const next = tile.nextItemInFocusChain(event.key === Qt.Key_Right);
-            if (next && next.objectName.startsWith("activityTile_"))
+            // Buttons laid over tiles (restore, move) sit between tiles in the chain: step over them.
+            let next = tile.nextItemInFocusChain(event.key === Qt.Key_Right);
+            for (let hops = 0; next && next !== tile && !next.objectName.startsWith("activityTile_") && hops < 4; ++hops)
+                next = next.nextItemInFocusChain(event.key === Qt.Key_Right);
+            if (next && next !== tile && next.objectName.startsWith("activityTile_"))
                 next.forceActiveFocus(Qt.TabFocusReason);
         } else {
             event.accepted = false;
@@ -173,7 +208,55 @@ Rectangle {
         }
     }
 
+    // For mouse users: a small button that opens the details, shown while the tile is hovered or has
+    // the keyboard (which opens them with the Menu key).
     Item {
+        objectName: "tileDetailsButton"
+        visible: body.containsMouse || detailsArea.containsMouse || tile.activeFocus
+        anchors {
+            top: parent.top
+            right: favoriteButton.left
+        }
+        anchors.topMargin: 2
+        width: 44
+        height: 48
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("activity_details")
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 34
+            height: 34
+            radius: 17
+            color: Qt.rgba(1, 1, 1, 0.9)
+            border.color: "#D1D5DB"
+
+            Icon {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                symbol: "info"
+                color: "#374151"
+            }
+        }
+
+        MouseArea {
+            id: detailsArea
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: tile.detailRequested(tile.tileData.entry)
+        }
+
+        ToolTip.visible: detailsArea.containsMouse
+        ToolTip.text: qsTr("activity_details")
+        ToolTip.delay: 400
+    }
+
+    Item {
+        id: favoriteButton
+
         objectName: "favoriteButton"
         anchors {
             top: parent.top

@@ -9,6 +9,8 @@ Rectangle {
 
     // One card map of the dashboard's favoriteCards.
     required property var cardData
+    // Whether the heart in the corner is shown (the recently opened view has none).
+    property bool removable: true
 
     signal openRequested(int index)
     signal removeRequested(string key)
@@ -139,6 +141,7 @@ Rectangle {
 
     Item {
         objectName: "favoriteRemoveButton"
+        visible: card.removable
         anchors {
             top: parent.top
             right: parent.right

@@ -9,6 +9,8 @@ Dialog {
     id: dialog
 
     property string message
+    // The confirming button's label.
+    property string confirmText: qsTr("delete")
     // What is to be deleted, for the owner's handler and texts.
     property string subjectId
     property string subjectName
@@ -71,7 +73,7 @@ Dialog {
 
         Button {
             objectName: "confirmDelete"
-            text: qsTr("delete")
+            text: dialog.confirmText
             highlighted: true
             Material.accent: "#DC2626"
             // No Material.foreground here: on a filled button an explicit foreground turns its label dark.

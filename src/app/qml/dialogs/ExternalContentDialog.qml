@@ -122,6 +122,8 @@ Dialog {
                 id: titleField
 
                 objectName: "contentTitleField"
+                // Enter saves, as the dialog's save button does.
+                onAccepted: dialog.save()
                 Layout.fillWidth: true
                 placeholderText: dialog.editing ? "" : (Lang.uiLang === "id" ? "Masukkan nama konten..."
                                                                               : "Enter content name...")
@@ -177,6 +179,8 @@ Dialog {
                     id: addressField
 
                     objectName: "contentAddressField"
+                    // Enter saves, as the dialog's save button does.
+                    onAccepted: dialog.save()
                     Layout.fillWidth: true
                     readOnly: dialog.contentType !== "url" && !dialog.typedPath
                     rightPadding: infoButton.visible ? 44 : 12

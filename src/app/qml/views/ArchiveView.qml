@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Numbara
 
-// The archived activities in catalogue order; they open as anywhere else and their detail sheet
-// offers to restore them.
+// The archived activities in catalogue order; they open as anywhere else, and each tile has a
+// restore button (the detail sheet offers it too).
 Item {
     id: view
 
@@ -10,6 +12,7 @@ Item {
 
     signal openRequested(int entry)
     signal detailRequested(int entry)
+    signal restoreRequested(int entry)
 
     objectName: "archiveView"
 
@@ -29,5 +32,23 @@ Item {
         headerText: view.dashboard.archiveTiles.length + " " + qsTr("archived_activities_count")
         onOpenRequested: entry => view.openRequested(entry)
         onDetailRequested: entry => view.detailRequested(entry)
+        tileAccessory: Component {
+            Item {
+                implicitHeight: restoreButton.implicitHeight
+
+                Button {
+                    id: restoreButton
+
+                    objectName: "restoreButton_" + parent.parent.tileData.badge
+                    anchors.left: parent.left
+                    text: qsTr("restore")
+                    icon.source: "qrc:/Numbara/icons/unarchive.svg"
+                    highlighted: true
+                    Material.accent: "#0F766E"
+                    Accessible.name: qsTr("restore") + " " + parent.parent.tileData.title
+                    onClicked: view.restoreRequested(parent.parent.tileData.entry)
+                }
+            }
+        }
     }
 }

@@ -4,8 +4,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Numbara
 
-// The user's collections as a list of cards, or the activities of the open collection in catalogue
-// order. Dialogs belong to the page; this view asks for them.
+// The user's collections as a list of cards, or the activities of the open collection in playlist
+// order (catalogue order until the teacher moves one), each tile with buttons to move it up or down.
+// Dialogs belong to the page; this view asks for them.
 Item {
     id: view
 
@@ -15,6 +16,7 @@ Item {
     signal detailRequested(int entry)
     signal renameRequested(string id, string name)
     signal deleteRequested(string id, string name)
+    signal exportRequested(string id)
 
     objectName: "collectionsView"
 
@@ -124,6 +126,12 @@ Item {
                         }
 
                         MenuItem {
+                            objectName: "collectionMenuExport"
+                            text: qsTr("export")
+                            onTriggered: view.exportRequested(collectionCard.modelData.id)
+                        }
+
+                        MenuItem {
                             objectName: "collectionMenuDelete"
                             text: "Hapus"
                             Material.foreground: "#DC2626"
@@ -145,6 +153,8 @@ Item {
     }
 
     ActivityGrid {
+        id: collectionGridItem
+
         objectName: "collectionGrid"
         visible: view.dashboard.hasSelectedCollection && view.dashboard.collectionTiles.length > 0
         dashboard: view.dashboard
@@ -152,5 +162,66 @@ Item {
         headerText: view.dashboard.collectionTiles.length + " Aktivitas dalam Koleksi"
         onOpenRequested: entry => view.openRequested(entry)
         onDetailRequested: entry => view.detailRequested(entry)
+        tileAccessory: Component {
+            Row {
+                readonly property int position: parent.tileIndex
+                readonly property string badge: parent.tileData.badge
+                readonly property int count: view.dashboard.collectionTiles.length
+
+                // At the picture's right edge: the middle of the tile stays free for the tap that opens it.
+                anchors.right: parent ? parent.right : undefined
+                spacing: 4
+
+                RoundButton {
+                    objectName: "moveUp_" + parent.badge
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    enabled: parent.position > 0
+                    icon.source: "qrc:/Numbara/icons/arrow_upward.svg"
+                    Material.background: "white"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("move_up")
+                    Accessible.name: qsTr("move_up") + " " + parent.badge
+                    onClicked: view.moveAndKeepFocus(parent.position, -1, "moveUp_" + parent.badge)
+                }
+
+                RoundButton {
+                    objectName: "moveDown_" + parent.badge
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    enabled: parent.position < parent.count - 1
+                    icon.source: "qrc:/Numbara/icons/arrow_downward.svg"
+                    Material.background: "white"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("move_down")
+                    Accessible.name: qsTr("move_down") + " " + parent.badge
+                    onClicked: view.moveAndKeepFocus(parent.position, 1, "moveDown_" + parent.badge)
+                }
+            }
+        }
+    }
+
+    // Moves a tile and gives the keyboard back to the same button of the moved tile, so that a
+    // tile can be carried several places with repeated presses.
+    function moveAndKeepFocus(position, delta, buttonName) {
+        if (!view.dashboard.moveInCollection(position, delta))
+            return;
+        Qt.callLater(() => {
+            const button = view.findByName(collectionGridItem, buttonName);
+            if (button && button.enabled)
+                button.forceActiveFocus(Qt.TabFocusReason);
+        });
+    }
+    function findByName(root, name) {
+        if (!root)
+            return null;
+        if (root.objectName === name)
+            return root;
+        for (let i = 0; i < root.children.length; ++i) {
+            const found = view.findByName(root.children[i], name);
+            if (found)
+                return found;
+        }
+        return null;
     }
 }

@@ -1,0 +1,34 @@
+#include "button_enter_key.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+
+void ButtonEnterKey::setWindow(QQuickWindow *window)
+{
+    if (_window == window)
+        return;
+    if (_window)
+        _window->removeEventFilter(this);
+    _window = window;
+    if (_window)
+        _window->installEventFilter(this);
+    emit windowChanged();
+}
+
+bool ButtonEnterKey::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || watched != _window)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier ||
+        key->isAutoRepeat())
+        return false;
+    QQuickItem *item = _window->activeFocusItem();
+    // Only a button the keyboard reached (not one merely clicked), and not a check box or switch.
+    if (!item || !item->inherits("QQuickAbstractButton") || !item->isEnabled() ||
+        !item->property("visualFocus").toBool() || item->property("checkable").toBool())
+        return false;
+    QMetaObject::invokeMethod(item, "clicked");
+    return true;
+}
