@@ -691,8 +691,8 @@ void TstActivityRules::spokenText()
     QCOMPARE(SpokenText::forSpeech(text, lang), spoken);
 }
 
-// Present mode over a collection of three opened at its second activity: the page fills the screen,
-// PageDown / PageUp move through the collection in its order and stop at its ends, B blanks the screen
+// Present mode over a collection of three, reordered by the teacher, opened at its second activity: the
+// page fills the screen, PageDown / PageUp move through the collection in that order and stop at its ends, B blanks the screen
 // until a key is pressed, Escape leaves present mode and then the page.
 void TstActivityPage::presentModeMovesThroughTheCollection()
 {
@@ -713,8 +713,11 @@ void TstActivityPage::presentModeMovesThroughTheCollection()
     QQuickItem *card = nullptr;
     QTRY_VERIFY((card = item(u"collectionCardBody"_s)));
     click(card);
+    // The teacher's order: MA1012 first, then MA1011 and MA1013.
+    QTRY_VERIFY(item(u"activityTile_MA1012"_s));
+    QVERIFY(QMetaObject::invokeMethod(state, "moveInCollection", Q_ARG(int, 0), Q_ARG(int, 1)));
     QQuickItem *tile = nullptr;
-    QTRY_VERIFY((tile = item(u"activityTile_MA1012"_s)));
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
     click(tile);
     QTRY_VERIFY(item(u"aktivitasPage"_s));
     QTRY_VERIFY(activity()->property("controllerReady").toBool());
@@ -741,15 +744,19 @@ void TstActivityPage::presentModeMovesThroughTheCollection()
     QTest::qWait(300);
     QCOMPARE(item(u"aktivitasPage"_s)->property("title").toString(), u"Menjumlah Sampai 10"_s);
     QTest::keyClick(_window, Qt::Key_PageUp);
-    UI_STEP(showing(u"Membandingkan Bilangan"_s));
-    QTest::keyClick(_window, Qt::Key_PageUp);
     UI_STEP(showing(u"Membilang Benda"_s));
+    QTest::keyClick(_window, Qt::Key_PageUp);
+    UI_STEP(showing(u"Membandingkan Bilangan"_s));
     // With the focus in the page, an arrow key that nothing in the page uses comes back from the page.
+    // The page's channel to the program is ready a moment after the page: press until it hears.
     webView()->forceActiveFocus();
-    QTest::keyClick(_window, Qt::Key_Right);
-    UI_STEP(showing(u"Membandingkan Bilangan"_s));
-    QTest::keyClick(_window, Qt::Key_PageUp);
+    for (int i = 0; i < 50 && item(u"aktivitasPage"_s)->property("title").toString() == u"Membandingkan Bilangan"_s; ++i) {
+        QTest::keyClick(_window, Qt::Key_Right);
+        QTest::qWait(100);
+    }
     UI_STEP(showing(u"Membilang Benda"_s));
+    QTest::keyClick(_window, Qt::Key_PageUp);
+    UI_STEP(showing(u"Membandingkan Bilangan"_s));
 
     // The bar appears with the mouse; its next button moves on too.
     QTest::mouseMove(_window, QPoint(_window->width() / 2, _window->height() / 2));
@@ -758,7 +765,7 @@ void TstActivityPage::presentModeMovesThroughTheCollection()
     QTRY_VERIFY((next = item(u"presentNextButton"_s)));
     QCOMPARE(text(item(u"presentPosition"_s)), u"1 / 3"_s);
     click(next);
-    UI_STEP(showing(u"Membandingkan Bilangan"_s));
+    UI_STEP(showing(u"Membilang Benda"_s));
 
     QTest::keyClick(_window, Qt::Key_B);
     QTRY_VERIFY(item(u"blackout"_s));

@@ -4,6 +4,7 @@
 #include "app_services.h"
 #include "deep_links.h"
 #include "display_size.h"
+#include "text_contrast.h"
 #include "language/translation_cache.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
@@ -79,6 +81,10 @@ private slots:
     void ctrlFGoesToTheSearch();
     void keyboardWalkThroughTheTiles();
     void displaySizeKeepsEveryViewInTheWindow_data();
+    void readableColour_data();
+    void readableColour();
+    void ownTextKeepsItsContrast_data();
+    void ownTextKeepsItsContrast();
     void displaySizeKeepsEveryViewInTheWindow();
 
 private:
@@ -894,6 +900,123 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
     QTRY_VERIFY((chip = item(u"displaySizeChip_150"_s)));
     click(chip);
     QTRY_COMPARE(DisplaySize::instance()->percent(), 150);
+}
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+QColor over(const QColor &top, const QColor &bottom)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + bottom.redF() * (1 - a)),
+                            float(top.greenF() * a + bottom.greenF() * (1 - a)),
+                            float(top.blueF() * a + bottom.blueF() * (1 - a)));
+}
+
+// The colour a text is drawn on: the nearest filled rectangle behind it (an ancestor, or a control's
+// background), tints laid over what lies below them; the window's colour at the bottom.
+QColor backgroundOf(QQuickItem *text, const QColor &windowColour)
+{
+    QList<QColor> layers;
+    for (QQuickItem *item = text->parentItem(); item; item = item->parentItem()) {
+        QQuickItem *fill = item->inherits("QQuickRectangle") ? item : nullptr;
+        if (!fill && item->inherits("QQuickControl"))
+            fill = item->property("background").value<QQuickItem *>();
+        if (fill && fill != text && fill->inherits("QQuickRectangle") && fill->isVisible()) {
+            const QColor colour = fill->property("color").value<QColor>();
+            if (colour.alpha() > 0)
+                layers.append(colour);
+            if (colour.alpha() == 255)
+                break;
+        }
+    }
+    QColor result = windowColour;
+    for (qsizetype i = layers.size() - 1; i >= 0; --i)
+        result = over(layers.at(i), result);
+    return result;
+}
+
+} // namespace
+
+void TstDashboard::readableColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("phase A green on white") << QColor(u"#16A34A"_s) << QColor(Qt::white) << false;
+    QTest::newRow("phase B orange on its tint") << QColor(u"#EA580C"_s) << QColor(u"#F9EDE7"_s) << false;
+    QTest::newRow("dark teal stays") << QColor(u"#0F766E"_s) << QColor(Qt::white) << true;
+    QTest::newRow("grey on a dark fill is lightened") << QColor(u"#6B7280"_s) << QColor(u"#111827"_s) << false;
+    QTest::newRow("white on black stays") << QColor(Qt::white) << QColor(Qt::black) << true;
+}
+
+void TstDashboard::readableColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QFETCH(bool, unchanged);
+    const QColor result = TextContrast::readable(colour, background);
+    QVERIFY2(TextContrast::contrast(result, background) >= 4.5, qPrintable(result.name()));
+    QCOMPARE(result == colour.toRgb(), unchanged);
+    // The same hue: only the lightness moves.
+    if (colour.hslSaturationF() > 0.1)
+        QVERIFY(qAbs(result.hslHueF() - colour.hslHueF()) < 0.02);
+}
+
+void TstDashboard::ownTextKeepsItsContrast_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 200}) {
+        for (const auto &[name, view] : {std::pair{"home", DashboardView::Home},
+                                         std::pair{"collections", DashboardView::Collections},
+                                         std::pair{"archive", DashboardView::Archive},
+                                         std::pair{"content", DashboardView::External},
+                                         std::pair{"settings", DashboardView::Settings},
+                                         std::pair{"favourites", DashboardView::Favorites},
+                                         std::pair{"recent", DashboardView::Recent},
+                                         std::pair{"about", DashboardView::About}})
+            QTest::newRow(qPrintable(u"%1 at %2 %"_s.arg(QLatin1StringView(name)).arg(percent)))
+                << int(view) << percent;
+    }
+}
+
+// Every text the app draws in its own colours reads at a contrast of at least 4.5:1 against what lies
+// behind it (disabled controls and placeholders excepted, as usual), at the normal and the largest size.
+void TstDashboard::ownTextKeepsItsContrast()
+{
+    QFETCH(int, view);
+    QFETCH(int, percent);
+    const auto restore = qScopeGuard([] { DisplaySize::instance()->reset(); });
+    QVERIFY(DisplaySize::instance()->setPercent(percent));
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, DashboardView::View(view))));
+    QTest::qWait(300);
+    const QColor windowColour = _window->color();
+    QStringList poor;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() < 0.99 || !item->isEnabled())
+            return;
+        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+            const QColor colour = item->property("color").value<QColor>();
+            const QColor back = backgroundOf(item, windowColour);
+            const double a = luminance(over(colour, back)) + 0.05;
+            const double b = luminance(back) + 0.05;
+            const double ratio = std::max(a, b) / std::min(a, b);
+            if (ratio < 4.5)
+                poor.append(u"\"%1\" %2 on %3 (%4:1)"_s.arg(item->property("text").toString().left(30),
+                                                            colour.name(QColor::HexArgb), back.name())
+                                .arg(ratio, 0, 'f', 2));
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(_window->contentItem());
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(u"; "_s)));
 }
 
 int main(int argc, char *argv[])

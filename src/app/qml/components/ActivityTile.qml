@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Numbara
 
 // The tile of one catalogue activity: picture, phase line, title, id badge and favourite heart.
 // A tap opens the activity; a long press or a secondary click asks for its details.
@@ -131,7 +132,7 @@ Rectangle {
             width: parent.width
             textFormat: Text.PlainText
             text: tile.tileData.phaseLine || ""
-            color: tile.tileData.color || "transparent"
+            color: tile.tileData.color ? TextContrast.readable(tile.tileData.color, "white") : "transparent"
             font.pixelSize: 13
             font.bold: true
             elide: Text.ElideRight
@@ -163,7 +164,7 @@ Rectangle {
         width: badgeLabel.implicitWidth + 12
         height: badgeLabel.implicitHeight + 6
         radius: 6
-        color: tile.tileData.color || "transparent"
+        color: tile.tileData.color ? TextContrast.readable(tile.tileData.color, "white") : "transparent"
 
         Text {
             id: badgeLabel

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Numbara
 
 // A choice chip: filled with its colour when selected, tinted otherwise; no check mark.
 AbstractButton {
@@ -12,6 +13,12 @@ AbstractButton {
     property bool boldAlways: false
     property string iconName: ""
 
+    // Text reads at 4.5:1 at least: the fill behind white text and the text on the tint are the chip's
+    // colour made dark enough where it is not already.
+    readonly property color fillColor: TextContrast.readable(chipColor, "white")
+    readonly property color inkColor: TextContrast.readable(chipColor, Qt.tint("#F8FAFC", Qt.rgba(chipColor.r, chipColor.g,
+                                                                                           chipColor.b, 0.14)))
+
     implicitHeight: 44
     implicitWidth: contentRow.implicitWidth + 32
     hoverEnabled: true
@@ -20,7 +27,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 22
-        color: chip.selected ? chip.chipColor : Qt.rgba(chip.chipColor.r, chip.chipColor.g, chip.chipColor.b,
+        color: chip.selected ? chip.fillColor : Qt.rgba(chip.chipColor.r, chip.chipColor.g, chip.chipColor.b,
                                                          chip.hovered ? 0.14 : 0.08)
         border.width: chip.showBorder && !chip.selected ? 1 : 0
         border.color: Qt.rgba(chip.chipColor.r, chip.chipColor.g, chip.chipColor.b, 0.3)
@@ -41,7 +48,7 @@ AbstractButton {
                 symbol: chip.iconName
                 width: 22
                 height: 22
-                color: chip.selected ? "white" : chip.chipColor
+                color: chip.selected ? "white" : chip.inkColor
             }
 
             Label {
@@ -49,7 +56,7 @@ AbstractButton {
                 text: chip.text
                 font.pixelSize: 16
                 font.bold: chip.selected || chip.boldAlways
-                color: chip.selected ? "white" : chip.chipColor
+                color: chip.selected ? "white" : chip.inkColor
             }
         }
     }

@@ -89,6 +89,8 @@ Column {
             Layout.fillWidth: true
             text: filters.dashboard.searchQuery
             placeholderText: qsTr("search_hint")
+            // The style's placeholder grey is too faint to read from the back of a classroom.
+            placeholderTextColor: "#6B7280"
             font.pixelSize: 16
             leftPadding: 44
             rightPadding: clearButton.visible ? 48 : 12
