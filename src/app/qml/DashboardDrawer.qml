@@ -13,79 +13,87 @@ Drawer {
     property color accent: "#0F766E"
 
     objectName: "drawer"
-    width: Math.min(320, (ApplicationWindow.window ? ApplicationWindow.window.width : 400) * 0.8)
-    height: ApplicationWindow.window ? ApplicationWindow.window.height : 0
+    // As large as the layer popups live in (the window).
+    width: Math.min(320, (Overlay.overlay ? Overlay.overlay.width : 400) * 0.8)
+    height: Overlay.overlay ? Overlay.overlay.height : 0
 
-    ColumnLayout {
+    // The entries scroll where the window is too low for them.
+    Flickable {
         anchors.fill: parent
-        spacing: 0
+        contentHeight: entries.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 140
-            color: drawer.accent
+        ColumnLayout {
+            id: entries
 
-            Column {
-                anchors.left: parent.left
-                anchors.leftMargin: 20
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                spacing: 6
+            width: parent.width
+            spacing: 0
 
-                Label {
-                    textFormat: Text.PlainText
-                    text: "NUMBARA " + qsTr("math")
-                    color: "white"
-                    font.pixelSize: 24
-                    font.bold: true
-                }
-
-                Label {
-                    textFormat: Text.PlainText
-                    text: Lang.uiLang === "id" ? "Belajar interaktif menyenangkan" : "Fun interactive learning"
-                    color: "white"
-                    opacity: 0.9
-                    font.pixelSize: 15
-                }
-            }
-        }
-
-        Repeater {
-            model: [
-                { view: DashboardView.Home, key: "menu_home", icon: "home" },
-                { view: DashboardView.Collections, key: "menu_collections", icon: "folder_special" },
-                { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
-                { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
-                { view: DashboardView.Recent, key: "menu_recent", icon: "history" },
-                { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
-                { view: DashboardView.Settings, key: "menu_settings", icon: "settings" },
-                { view: DashboardView.About, key: "menu_about", icon: "info" }
-            ]
-
-            ItemDelegate {
-                required property var modelData
-
-                readonly property bool current: drawer.dashboard.currentView === modelData.view
-
-                objectName: "drawerEntry_" + modelData.key
+            Rectangle {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
-                text: qsTr(modelData.key)
-                font.pixelSize: 16
-                font.bold: current
-                icon.source: "qrc:/Numbara/icons/" + modelData.icon + ".svg"
-                icon.color: current ? drawer.accent : "#4B5563"
-                Material.foreground: current ? drawer.accent : "#1F2937"
-                highlighted: current
-                onClicked: {
-                    drawer.dashboard.switchView(modelData.view);
-                    drawer.close();
+                Layout.preferredHeight: 140
+                color: drawer.accent
+
+                Column {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 20
+                    spacing: 6
+
+                    Label {
+                        textFormat: Text.PlainText
+                        text: "NUMBARA " + qsTr("math")
+                        color: "white"
+                        font.pixelSize: 24
+                        font.bold: true
+                    }
+
+                    Label {
+                        textFormat: Text.PlainText
+                        text: Lang.uiLang === "id" ? "Belajar interaktif menyenangkan" : "Fun interactive learning"
+                        color: "white"
+                        opacity: 0.9
+                        font.pixelSize: 15
+                    }
                 }
             }
-        }
 
-        Item {
-            Layout.fillHeight: true
+            Repeater {
+                model: [
+                    { view: DashboardView.Home, key: "menu_home", icon: "home" },
+                    { view: DashboardView.Collections, key: "menu_collections", icon: "folder_special" },
+                    { view: DashboardView.External, key: "menu_external", icon: "add_to_home_screen" },
+                    { view: DashboardView.Favorites, key: "menu_favorites", icon: "favorite" },
+                    { view: DashboardView.Recent, key: "menu_recent", icon: "history" },
+                    { view: DashboardView.Archive, key: "menu_archive", icon: "archive" },
+                    { view: DashboardView.Settings, key: "menu_settings", icon: "settings" },
+                    { view: DashboardView.About, key: "menu_about", icon: "info" }
+                ]
+
+                ItemDelegate {
+                    required property var modelData
+
+                    readonly property bool current: drawer.dashboard.currentView === modelData.view
+
+                    objectName: "drawerEntry_" + modelData.key
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 56
+                    text: qsTr(modelData.key)
+                    font.pixelSize: 16
+                    font.bold: current
+                    icon.source: "qrc:/Numbara/icons/" + modelData.icon + ".svg"
+                    icon.color: current ? drawer.accent : "#4B5563"
+                    Material.foreground: current ? drawer.accent : "#1F2937"
+                    highlighted: current
+                    onClicked: {
+                        drawer.dashboard.switchView(modelData.view);
+                        drawer.close();
+                    }
+                }
+            }
         }
     }
 }
