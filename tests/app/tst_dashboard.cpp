@@ -81,6 +81,8 @@ private slots:
     void ctrlFGoesToTheSearch();
     void keyboardWalkThroughTheTiles();
     void displaySizeKeepsEveryViewInTheWindow_data();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
     void readableColour_data();
     void readableColour();
     void ownTextKeepsItsContrast_data();
@@ -942,6 +944,48 @@ QColor backgroundOf(QQuickItem *text, const QColor &windowColour)
 }
 
 } // namespace
+
+void TstDashboard::everyControlHasAName_data()
+{
+    QTest::addColumn<int>("view");
+    for (const auto &[name, view] : {std::pair{"home", DashboardView::Home},
+                                     std::pair{"collections", DashboardView::Collections},
+                                     std::pair{"archive", DashboardView::Archive},
+                                     std::pair{"content", DashboardView::External},
+                                     std::pair{"settings", DashboardView::Settings},
+                                     std::pair{"favourites", DashboardView::Favorites},
+                                     std::pair{"recent", DashboardView::Recent},
+                                     std::pair{"about", DashboardView::About}})
+        QTest::newRow(name) << int(view);
+}
+
+// A screen reader can say what every control the keyboard reaches is: each has a name (its text or
+// its accessible name).
+void TstDashboard::everyControlHasAName()
+{
+    QFETCH(int, view);
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, DashboardView::View(view))));
+    QTest::qWait(300);
+    QStringList nameless;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->activeFocusOnTab() || item->inherits("QQuickAbstractButton")) {
+            // What a screen reader says: the accessible name, else the control's own text.
+            QString name = QQmlProperty(item, u"Accessible.name"_s, qmlContext(item)).read().toString().trimmed();
+            if (name.isEmpty())
+                name = item->property("text").toString().trimmed();
+            // The text field inside an editable box belongs to the box.
+            const bool part = item->parentItem() && item->parentItem()->inherits("QQuickComboBox");
+            if (name.isEmpty() && !part)
+                nameless.append(QString::fromLatin1(item->metaObject()->className()) + u" "_s + item->objectName());
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(_window->contentItem());
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", "_s)));
+}
 
 void TstDashboard::readableColour_data()
 {

@@ -158,6 +158,7 @@ Page {
 
             ToolButton {
                 objectName: dashboardState.hasSelectedCollection ? "appBarBack" : "appBarMenu"
+                Accessible.name: dashboardState.hasSelectedCollection ? qsTr("back") : qsTr("open_menu")
                 icon.source: dashboardState.hasSelectedCollection ? "qrc:/Numbara/icons/arrow_back.svg"
                                                          : "qrc:/Numbara/icons/menu.svg"
                 icon.color: "#111827"
@@ -388,7 +389,11 @@ Page {
         active: (dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection)
                 || dashboardState.currentView === DashboardView.External
         source: Qt.resolvedUrl("FloatingAddButton.qml")
-        onLoaded: item.accent = page.accent
+        onLoaded: {
+            item.accent = page.accent;
+            item.name = Qt.binding(() => dashboardState.currentView === DashboardView.Collections
+                                   ? qsTr("create_collection_title") : qsTr("add_external_title"));
+        }
 
         Connections {
             target: addButtonLoader.item

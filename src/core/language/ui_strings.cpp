@@ -68,6 +68,8 @@ constexpr Entry entries[] = {
     {u"read_aloud_no_engine", u"Pembaca suara tidak tersedia di komputer ini.",
      u"Speech is not available on this computer."},
     {u"activity_details", u"Detail aktivitas", u"Activity details"},
+    {u"open_menu", u"Buka menu", u"Open menu"},
+    {u"favorites_only", u"Hanya favorit", u"Favourites only"},
     {u"menu_settings", u"Pengaturan", u"Settings"},
     {u"cancel", u"Batal", u"Cancel"},
     {u"save", u"Simpan", u"Save"},

@@ -86,6 +86,7 @@ Column {
             id: searchField
 
             objectName: "search_text_field"
+            Accessible.name: qsTr("search_hint")
             Layout.fillWidth: true
             text: filters.dashboard.searchQuery
             placeholderText: qsTr("search_hint")
@@ -125,6 +126,7 @@ Column {
             id: favoritesFilter
 
             objectName: "favoritesFilterButton"
+            Accessible.name: qsTr("favorites_only")
             Layout.preferredWidth: 52
             Layout.preferredHeight: 52
             hoverEnabled: true

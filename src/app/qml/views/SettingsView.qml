@@ -97,6 +97,7 @@ Flickable {
                     id: target
 
                     objectName: "targetLanguageBox"
+                    Accessible.name: view.english ? "Translate to" : "Terjemahkan ke"
                     Layout.fillWidth: true
                     model: Lang.targetLanguages
                     textRole: "label"
