@@ -163,14 +163,18 @@ Item {
         onOpenRequested: entry => view.openRequested(entry)
         onDetailRequested: entry => view.detailRequested(entry)
         tileAccessory: Component {
-            Row {
+            RowLayout {
                 readonly property int position: parent.tileIndex
                 readonly property string badge: parent.tileData.badge
                 readonly property int count: view.dashboard.collectionTiles.length
 
-                // At the picture's right edge: the middle of the tile stays free for the tap that opens it.
-                anchors.right: parent ? parent.right : undefined
                 spacing: 4
+
+                // The buttons keep to the picture's right edge: the middle of the tile stays free for the
+                // tap that opens it.
+                Item {
+                    Layout.fillWidth: true
+                }
 
                 RoundButton {
                     objectName: "moveUp_" + parent.badge
