@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTextToSpeech>
+#include <QThread>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,10 +27,9 @@ QPointer<Speaker> &currentSpeaker()
 
 } // namespace
 
-QtSpeaker::QtSpeaker(QObject *parent)
-    : Speaker(parent),
-      _engine(new QTextToSpeech(this))
+void SpeechWorker::start()
 {
+    _engine = new QTextToSpeech(this);
     connect(_engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Speaking) {
             _speaking = true;
@@ -36,28 +37,14 @@ QtSpeaker::QtSpeaker(QObject *parent)
             _speaking = false;
             emit finished();
         }
-        if (state == QTextToSpeech::Error || state == QTextToSpeech::Ready)
-            emit voicesChanged();
     });
+    emit started(_engine->state() != QTextToSpeech::Error, _engine->availableLocales());
 }
 
-bool QtSpeaker::ready() const
+void SpeechWorker::say(const QString &text, const QString &lang)
 {
-    return _engine->state() != QTextToSpeech::Error && !_engine->availableLocales().isEmpty();
-}
-
-bool QtSpeaker::hasVoice(const QString &lang) const
-{
-    const QLocale::Language wanted = QLocale(lang).language();
-    if (wanted == QLocale::C || wanted == QLocale::AnyLanguage)
-        return false;
-    const QList<QLocale> locales = _engine->availableLocales();
-    return std::any_of(locales.cbegin(), locales.cend(),
-                       [wanted](const QLocale &locale) { return locale.language() == wanted; });
-}
-
-void QtSpeaker::say(const QString &text, const QString &lang)
-{
+    if (!_engine)
+        return;
     const QLocale::Language wanted = QLocale(lang).language();
     const QList<QLocale> locales = _engine->availableLocales();
     for (const QLocale &locale : locales) {
@@ -69,9 +56,56 @@ void QtSpeaker::say(const QString &text, const QString &lang)
     _engine->say(text);
 }
 
+void SpeechWorker::stop()
+{
+    if (_engine)
+        _engine->stop();
+}
+
+QtSpeaker::QtSpeaker(QObject *parent)
+    : Speaker(parent),
+      _thread(new QThread(this)),
+      _worker(new SpeechWorker)
+{
+    _thread->setObjectName(u"speech"_s);
+    _worker->moveToThread(_thread);
+    connect(_thread, &QThread::finished, _worker, &QObject::deleteLater);
+    connect(_worker, &SpeechWorker::started, this, [this](bool works, const QList<QLocale> &locales) {
+        _starting = false;
+        _works = works;
+        _locales = locales;
+        emit voicesChanged();
+    });
+    connect(_worker, &SpeechWorker::finished, this, &Speaker::finished);
+    _thread->start();
+    QMetaObject::invokeMethod(_worker, &SpeechWorker::start, Qt::QueuedConnection);
+}
+
+QtSpeaker::~QtSpeaker()
+{
+    // A start still under way ends first: the engine belongs to the thread.
+    _thread->quit();
+    _thread->wait();
+}
+
+bool QtSpeaker::hasVoice(const QString &lang) const
+{
+    const QLocale::Language wanted = QLocale(lang).language();
+    if (!ready() || wanted == QLocale::C || wanted == QLocale::AnyLanguage)
+        return false;
+    return std::any_of(_locales.cbegin(), _locales.cend(),
+                       [wanted](const QLocale &locale) { return locale.language() == wanted; });
+}
+
+void QtSpeaker::say(const QString &text, const QString &lang)
+{
+    QMetaObject::invokeMethod(_worker, [worker = _worker, text, lang] { worker->say(text, lang); },
+                              Qt::QueuedConnection);
+}
+
 void QtSpeaker::stop()
 {
-    _engine->stop();
+    QMetaObject::invokeMethod(_worker, [worker = _worker] { worker->stop(); }, Qt::QueuedConnection);
 }
 
 ReadAloud::ReadAloud(QObject *parent)
@@ -128,6 +162,8 @@ bool ReadAloud::available() const
 QString ReadAloud::unavailableReason() const
 {
     Speaker *engine = speaker();
+    if (engine->starting())
+        return TranslationHelper::translate(u"read_aloud_starting"_s);
     if (!engine->ready())
         return TranslationHelper::translate(u"read_aloud_no_engine"_s);
     if (!engine->hasVoice(pageLanguage()))

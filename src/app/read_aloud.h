@@ -2,12 +2,15 @@
 
 #include "activity_view.h"
 
+#include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class QTextToSpeech;
+class QThread;
 
 // The speech engine behind reading aloud. The program speaks through the system's engine (QtSpeaker);
 // tests put their own in its place with ReadAloud::useSpeaker.
@@ -17,6 +20,8 @@ class Speaker : public QObject {
 public:
     using QObject::QObject;
 
+    // Whether the engine is still starting (the system's takes seconds); ready() says no meanwhile.
+    virtual bool starting() const { return false; }
     // Whether the engine works at all.
     virtual bool ready() const = 0;
     // Whether a voice speaks lang (a code such as "id", "en", "fr").
@@ -32,22 +37,47 @@ signals:
     void finished();
 };
 
+// The system's engine on a thread of its own: starting it takes seconds (Speech Dispatcher is started
+// and asked for its voices), which the window must not wait for.
+class SpeechWorker : public QObject {
+    Q_OBJECT
+
+public:
+    void start();
+    void say(const QString &text, const QString &lang);
+    void stop();
+
+signals:
+    // The engine has started: whether it works, and the languages of its voices.
+    void started(bool works, const QList<QLocale> &locales);
+    void finished();
+
+private:
+    QTextToSpeech *_engine = nullptr;
+    bool _speaking = false;
+};
+
 // The system's speech engine through Qt TextToSpeech (Speech Dispatcher on Linux, the platform's own
-// engine on Windows).
+// engine on Windows), started in the background when first made.
 class QtSpeaker : public Speaker {
     Q_OBJECT
 
 public:
     explicit QtSpeaker(QObject *parent = nullptr);
+    ~QtSpeaker() override;
 
-    bool ready() const override;
+    bool starting() const override { return _starting; }
+    bool ready() const override { return !_starting && _works && !_locales.isEmpty(); }
     bool hasVoice(const QString &lang) const override;
     void say(const QString &text, const QString &lang) override;
     void stop() override;
 
 private:
-    QTextToSpeech *_engine;
-    bool _speaking = false;
+    QThread *_thread;
+    SpeechWorker *_worker;
+    bool _starting = true;
+    bool _works = false;
+    QList<QLocale> _locales;
 };
 
 // Reads the instructions and the question of an activity's page aloud, in the language the page shows.

@@ -790,18 +790,21 @@ void TstActivityPage::readAloud_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("starting"); // the engine is still starting when the page opens
     const QStringList both{u"id"_s, u"en"_s};
     QTest::newRow("Indonesian, by the button") << u"none"_s << both << true << false
-                                               << u"Berapa dua tambah tiga?"_s << u"id"_s << QString();
+                                               << u"Berapa dua tambah tiga?"_s << u"id"_s << QString() << false;
     QTest::newRow("Indonesian, by the key") << u"none"_s << both << true << true
-                                            << u"Berapa dua tambah tiga?"_s << u"id"_s << QString();
+                                            << u"Berapa dua tambah tiga?"_s << u"id"_s << QString() << false;
     QTest::newRow("English page") << u"en"_s << both << true << false << u"Berapa two plus three?"_s
-                                  << u"en"_s << QString();
+                                  << u"en"_s << QString() << false;
     QTest::newRow("translated without a voice")
         << u"fr"_s << both << true << false << QString() << QString()
-        << u"Tidak ada suara untuk bahasa ini di komputer ini."_s;
+        << u"Tidak ada suara untuk bahasa ini di komputer ini."_s << false;
     QTest::newRow("no speech engine") << u"none"_s << QStringList() << false << false << QString() << QString()
-                                      << u"Pembaca suara tidak tersedia di komputer ini."_s;
+                                      << u"Pembaca suara tidak tersedia di komputer ini."_s << false;
+    QTest::newRow("engine still starting") << u"none"_s << both << true << false << u"Berapa dua tambah tiga?"_s
+                                           << u"id"_s << QString() << true;
 }
 
 // The read-aloud button reads the page's question in the page's language, numbers as words; a second
@@ -815,7 +818,9 @@ void TstActivityPage::readAloud()
     QFETCH(QString, said);
     QFETCH(QString, lang);
     QFETCH(QString, reason);
+    QFETCH(bool, starting);
     FakeSpeaker speaker(voices, works);
+    speaker.isStarting = starting;
     ReadAloud::useSpeaker(&speaker);
     const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
     if (target != u"none"_s)
@@ -831,6 +836,11 @@ void TstActivityPage::readAloud()
         QTest::qWait(300);
         QVERIFY(speaker.said.isEmpty());
         return;
+    }
+    if (starting) {
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->property("tip").toString(), u"Pembaca suara sedang disiapkan\u2026"_s);
+        speaker.started();
     }
     QTRY_VERIFY(button->isEnabled());
     if (byKey) {

@@ -15,8 +15,9 @@ public:
     {
     }
 
-    bool ready() const override { return _works; }
-    bool hasVoice(const QString &lang) const override { return _works && _voices.contains(lang); }
+    bool starting() const override { return isStarting; }
+    bool ready() const override { return _works && !isStarting; }
+    bool hasVoice(const QString &lang) const override { return ready() && _voices.contains(lang); }
     void say(const QString &text, const QString &lang) override
     {
         said.append(text);
@@ -26,6 +27,14 @@ public:
 
     // Ends the text being spoken, as the engine does at its end.
     void finish() { emit finished(); }
+
+    // Still starting, as the system's engine is for a few seconds; started() ends it.
+    bool isStarting = false;
+    void started()
+    {
+        isStarting = false;
+        emit voicesChanged();
+    }
 
     QStringList said;
     QStringList languages;

@@ -65,6 +65,7 @@ constexpr Entry entries[] = {
     {u"stop_reading", u"Hentikan bacaan", u"Stop reading"},
     {u"read_aloud_no_voice", u"Tidak ada suara untuk bahasa ini di komputer ini.",
      u"No voice for this language on this computer."},
+    {u"read_aloud_starting", u"Pembaca suara sedang disiapkan\u2026", u"Speech is getting ready\u2026"},
     {u"read_aloud_no_engine", u"Pembaca suara tidak tersedia di komputer ini.",
      u"Speech is not available on this computer."},
     {u"activity_details", u"Detail aktivitas", u"Activity details"},
