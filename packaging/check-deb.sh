@@ -38,7 +38,8 @@ grep -q 'update-desktop-database' "$control/DEBIAN/postinst" || fail "postinst d
 grep -q 'gtk-update-icon-cache' "$control/DEBIAN/postinst" || fail "postinst does not refresh the icon cache"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6quick6 libssl3 qml6-module-qtquick-controls qml6-module-qtwebengine \
-    libqt6webenginecore6-bin fonts-noto-core qml6-module-qttexttospeech speech-dispatcher espeak-ng; do
+    libqt6webenginecore6-bin fonts-noto-core qml6-module-qtquick-pdf qml6-module-qttexttospeech \
+    qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "not an amd64 package"
