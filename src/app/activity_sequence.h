@@ -33,7 +33,6 @@ public:
     bool hasNext() const { return _index >= 0 && _index + 1 < _entries.size(); }
     int position() const { return int(_index + 1); }
     int count() const { return _index >= 0 ? int(_entries.size()) : 0; }
-    const QList<qsizetype> &entries() const { return _entries; }
 
 signals:
     void changed();

@@ -135,8 +135,8 @@ void ReadAloud::useSpeaker(Speaker *speaker)
 void ReadAloud::connectSpeaker()
 {
     Speaker *engine = speaker();
-    _voices = connect(engine, &Speaker::voicesChanged, this, &ReadAloud::availabilityChanged);
-    _finished = connect(engine, &Speaker::finished, this, [this] { setSpeaking(false); });
+    connect(engine, &Speaker::voicesChanged, this, &ReadAloud::availabilityChanged);
+    connect(engine, &Speaker::finished, this, [this] { setSpeaking(false); });
 }
 
 void ReadAloud::setActivity(ActivityView *activity)

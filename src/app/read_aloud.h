@@ -133,6 +133,4 @@ private:
 
     QPointer<ActivityView> _activity;
     bool _speaking = false;
-    QMetaObject::Connection _voices;
-    QMetaObject::Connection _finished;
 };

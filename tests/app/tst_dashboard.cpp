@@ -34,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
-#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
@@ -906,11 +905,12 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
 
 namespace {
 
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
+// Every view of the drawer, by a row name.
+const std::pair<const char *, DashboardView::View> kEveryView[] = {
+    {"home", DashboardView::Home},         {"collections", DashboardView::Collections},
+    {"archive", DashboardView::Archive},   {"content", DashboardView::External},
+    {"settings", DashboardView::Settings}, {"favourites", DashboardView::Favorites},
+    {"recent", DashboardView::Recent},     {"about", DashboardView::About}};
 
 QColor over(const QColor &top, const QColor &bottom)
 {
@@ -948,14 +948,7 @@ QColor backgroundOf(QQuickItem *text, const QColor &windowColour)
 void TstDashboard::everyControlHasAName_data()
 {
     QTest::addColumn<int>("view");
-    for (const auto &[name, view] : {std::pair{"home", DashboardView::Home},
-                                     std::pair{"collections", DashboardView::Collections},
-                                     std::pair{"archive", DashboardView::Archive},
-                                     std::pair{"content", DashboardView::External},
-                                     std::pair{"settings", DashboardView::Settings},
-                                     std::pair{"favourites", DashboardView::Favorites},
-                                     std::pair{"recent", DashboardView::Recent},
-                                     std::pair{"about", DashboardView::About}})
+    for (const auto &[name, view] : kEveryView)
         QTest::newRow(name) << int(view);
 }
 
@@ -1017,14 +1010,7 @@ void TstDashboard::ownTextKeepsItsContrast_data()
     QTest::addColumn<int>("view");
     QTest::addColumn<int>("percent");
     for (const int percent : {100, 200}) {
-        for (const auto &[name, view] : {std::pair{"home", DashboardView::Home},
-                                         std::pair{"collections", DashboardView::Collections},
-                                         std::pair{"archive", DashboardView::Archive},
-                                         std::pair{"content", DashboardView::External},
-                                         std::pair{"settings", DashboardView::Settings},
-                                         std::pair{"favourites", DashboardView::Favorites},
-                                         std::pair{"recent", DashboardView::Recent},
-                                         std::pair{"about", DashboardView::About}})
+        for (const auto &[name, view] : kEveryView)
             QTest::newRow(qPrintable(u"%1 at %2 %"_s.arg(QLatin1StringView(name)).arg(percent)))
                 << int(view) << percent;
     }
@@ -1048,9 +1034,7 @@ void TstDashboard::ownTextKeepsItsContrast()
         if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
             const QColor colour = item->property("color").value<QColor>();
             const QColor back = backgroundOf(item, windowColour);
-            const double a = luminance(over(colour, back)) + 0.05;
-            const double b = luminance(back) + 0.05;
-            const double ratio = std::max(a, b) / std::min(a, b);
+            const double ratio = TextContrast::contrast(over(colour, back), back);
             if (ratio < 4.5)
                 poor.append(u"\"%1\" %2 on %3 (%4:1)"_s.arg(item->property("text").toString().left(30),
                                                             colour.name(QColor::HexArgb), back.name())
