@@ -23,9 +23,11 @@ for size in 16 24 32 48 64 128 256 512; do
 done
 expect '/usr/lib/([a-z0-9_-]+/)?numbara/qml/Numbara/Web/qmldir'
 expect '/usr/lib/([a-z0-9_-]+/)?numbara/qml/Numbara/Web/libnumbara_web\.so'
-# Everything else is a folder of those, or inside share/numbara, the web part's folder or share/doc.
+expect '/usr/lib/([a-z0-9_-]+/)?numbara/qml/Numbara/Pdf/qmldir'
+expect '/usr/lib/([a-z0-9_-]+/)?numbara/qml/Numbara/Pdf/libnumbara_pdf\.so'
+# Everything else is a folder of those, or inside share/numbara, the web or PDF part's folder or share/doc.
 unexpected=$(grep -vE '/$' <<<"$files" |
-  grep -vxE '/usr/bin/numbara|/usr/share/numbara/assets/.*|/usr/share/applications/numbara\.desktop|/usr/share/metainfo/id\.numbara\.Numbara\.metainfo\.xml|/usr/share/icons/hicolor/[^/]+/apps/numbara\.(png|svg)|/usr/lib/([a-z0-9_-]+/)?numbara/qml/Numbara/Web/[^/]+|/usr/share/doc/numbara/.*' || true)
+  grep -vxE '/usr/bin/numbara|/usr/share/numbara/assets/.*|/usr/share/applications/numbara\.desktop|/usr/share/metainfo/id\.numbara\.Numbara\.metainfo\.xml|/usr/share/icons/hicolor/[^/]+/apps/numbara\.(png|svg)|/usr/lib/([a-z0-9_-]+/)?numbara/qml/Numbara/(Web|Pdf)/[^/]+|/usr/share/doc/numbara/.*' || true)
 [ -z "$unexpected" ] || fail "files outside the layout:"$'\n'"$unexpected"
 
 control=$(mktemp -d)
@@ -38,7 +40,7 @@ grep -q 'update-desktop-database' "$control/DEBIAN/postinst" || fail "postinst d
 grep -q 'gtk-update-icon-cache' "$control/DEBIAN/postinst" || fail "postinst does not refresh the icon cache"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6core6 libqt6quick6 libssl3 qml6-module-qtquick-controls qml6-module-qtwebengine \
-    libqt6webenginecore6-bin fonts-noto-core qml6-module-qtquick-pdf qml6-module-qttexttospeech \
+    libqt6webenginecore6-bin fonts-noto-core libqt6pdf6 qml6-module-qttexttospeech \
     qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done

@@ -15,8 +15,8 @@ packages=(
   # Qt's own file dialog (used where the platform has none) is built on the folder model.
   qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-shapes qml6-module-qtwebengine qml6-module-qtwebchannel
-  # Local PDFs are shown with Qt PDF (the QML module; the dev package for building against it).
-  qt6-pdf-dev qml6-module-qtquick-pdf
+  # Local PDFs are drawn with Qt PDF.
+  qt6-pdf-dev
   libsimdjson-dev
   # Reading aloud: Qt's speech module through Speech Dispatcher with the eSpeak NG voices.
   qt6-speech-dev qt6-speech-speechd-plugin qml6-module-qttexttospeech

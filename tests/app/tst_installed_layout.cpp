@@ -78,6 +78,7 @@ void TstInstalledLayout::layout_data()
     QTest::newRow("256 px icon") << u"share/icons/hicolor/256x256/apps/numbara.png"_s;
     QTest::newRow("metainfo") << u"share/metainfo/id.numbara.Numbara.metainfo.xml"_s;
     QTest::newRow("web part") << QStringLiteral(NUMBARA_INSTALL_QML_DIR "/Numbara/Web/qmldir");
+    QTest::newRow("PDF part") << QStringLiteral(NUMBARA_INSTALL_QML_DIR "/Numbara/Pdf/qmldir");
 }
 
 void TstInstalledLayout::layout()

@@ -17,8 +17,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QQmlProperty>
 #include <QQuickStyle>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -124,6 +128,7 @@ private slots:
     void openingAContent_data();
     void openingAContent();
     void aPdfOpensPageByPage();
+    void leavingAPdfWhileItsPagesAreDrawn();
     void unloadablePagesShowTheAppsOwnPage_data();
     void unloadablePagesShowTheAppsOwnPage();
     void dataIsShownAsText_data();
@@ -1068,6 +1073,9 @@ void TstLibraryViews::aPdfOpensPageByPage()
     QVERIFY(!item(u"pdfNextPage"_s)->isEnabled());
     click(item(u"pdfZoomIn"_s));
     QTRY_COMPARE(text(item(u"pdfZoomLabel"_s)), u"125 %"_s);
+    // Zooming keeps the page in view.
+    QCOMPARE(viewer->property("currentPage").toInt(), 1);
+    QCOMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 2 / 2"_s);
 
     // The favourite button works on it as on any content.
     click(item(u"favoriteToggle"_s));
@@ -1075,6 +1083,56 @@ void TstLibraryViews::aPdfOpensPageByPage()
     const BrowserEntry stored = BrowserEntry::fromJson(
         QJsonDocument::fromJson(storedPreferences().getStringList(u"activity_bookmarks_v2"_s)->first().toUtf8()).object());
     QVERIFY(stored.url && stored.url->startsWith(u"file:///"_s) && stored.url->endsWith(u"/pdf/two_pages.pdf"_s));
+}
+
+// Pages are drawn off the GUI thread; leaving the viewer, or closing the window, while pages are still
+// being drawn must not free the document under a drawing. Many quick pages make it likely that a
+// drawing is just starting when the viewer goes away.
+void TstLibraryViews::leavingAPdfWhileItsPagesAreDrawn()
+{
+    const QString pdf = _data->filePath(u"many_pages.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A6));
+        QPainter painter(&writer);
+        QRandomGenerator random(7);
+        for (int page = 0; page < 40; ++page) {
+            if (page > 0)
+                writer.newPage();
+            for (int stroke = 0; stroke < 50; ++stroke) {
+                painter.setPen(QColor::fromRgb(random.generate()));
+                painter.drawLine(random.bounded(4000), random.bounded(5000), random.bounded(4000), random.bounded(5000));
+            }
+        }
+    }
+    seed(u"external_contents"_s, {content(u"5"_s, u"Coretan"_s, u"file"_s, QDir::toNativeSeparators(pdf))});
+    const auto openAndZoom = [this] {
+        QTRY_VERIFY(item(u"externalTileBody"_s));
+        click(item(u"externalTileBody"_s));
+        QQuickItem *viewer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((viewer = item(u"pdfViewer"_s)) && viewer->property("ready").toBool(), 20000);
+        // Each step asks for the pages in view again, larger.
+        for (int step = 0; step < 4; ++step) {
+            click(item(u"pdfZoomOut"_s));
+            QTest::qWait(15);
+        }
+    };
+    for (int run = 0; run < 3; ++run) {
+        UI_STEP(start());
+        UI_STEP(openDrawerEntry(u"menu_external"_s));
+        for (int round = 0; round < 3; ++round) {
+            UI_STEP(openAndZoom());
+            QTest::keyClick(_window, Qt::Key_Escape);
+            QTRY_VERIFY(!item(u"pdfViewer"_s));
+            QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+        }
+        // The window goes away with its engine.
+        UI_STEP(openAndZoom());
+        _engine.reset();
+        _window = nullptr;
+        Preferences::setShared(nullptr);
+    }
+    QTest::qWait(500);
 }
 
 void TstLibraryViews::unloadablePagesShowTheAppsOwnPage_data()

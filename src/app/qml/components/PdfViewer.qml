@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtQuick.Pdf
 import Numbara
+import Numbara.Pdf
 
 // A local PDF shown page by page with Qt PDF (its own renderer, the same on Debian and Windows): a bar
 // with the previous and next page, "Halaman 2 / 5" / "Page 2 / 5", zoom out, the zoom level and zoom in,
-// and the pages below. PageUp / PageDown turn pages while the page is on screen.
+// and the pages below. PageUp / PageDown turn pages while the page is on screen. Pages are drawn off the
+// GUI thread by our own PDF part, which keeps the document alive until a drawing under way is done.
 Item {
     id: viewer
 
@@ -16,19 +17,23 @@ Item {
     property bool shortcutsEnabled: true
     readonly property int pageCount: document.pageCount
     readonly property int currentPage: pages.currentPage
-    readonly property bool ready: document.status === PdfDocument.Ready
-    readonly property bool failed: document.status === PdfDocument.Error
+    readonly property bool ready: document.status === PdfFile.Ready
+    readonly property bool failed: document.status === PdfFile.Error
 
     function goToPage(page) {
         pages.goToPage(Math.max(0, Math.min(page, document.pageCount - 1)));
     }
     function zoomBy(factor) {
+        // The page in view stays in view, shown from its top.
+        const page = pages.currentPage;
+        pages.turning = true;
         pages.renderScale = Math.max(0.25, Math.min(4, pages.renderScale * factor));
+        pages.goToPage(page);
     }
 
     objectName: "pdfViewer"
 
-    PdfDocument {
+    PdfFile {
         id: document
 
         source: viewer.source
@@ -104,14 +109,83 @@ Item {
             }
         }
 
-        PdfMultiPageView {
+        Flickable {
             id: pages
+
+            // The page in view: set by page turns, and by scrolling.
+            property int currentPage: 0
+            property real renderScale: 1
+            property bool turning: false
+            readonly property int gap: 12
+
+            // Where a page starts, from the pages' sizes (the page after the last gives the end).
+            function pageY(page) {
+                return gap + Math.round(document.pageTop(page) * renderScale) + page * gap;
+            }
+            function goToPage(page) {
+                currentPage = page;
+                turning = true;
+                contentY = Math.max(0, Math.min(pageY(page), contentHeight - height));
+                turning = false;
+            }
+            // The last page starting above the upper third of the view.
+            function pageInView() {
+                const y = contentY + height / 3;
+                let low = 0;
+                let high = document.pageCount - 1;
+                while (low < high) {
+                    const middle = Math.ceil((low + high) / 2);
+                    if (pageY(middle) <= y)
+                        low = middle;
+                    else
+                        high = middle - 1;
+                }
+                return low;
+            }
 
             objectName: "pdfPages"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            document: document
             visible: viewer.ready
+            clip: true
+            contentWidth: Math.max(width, Math.round(document.widestPage * renderScale) + 2 * gap)
+            contentHeight: pageY(document.pageCount) + gap
+            boundsBehavior: Flickable.StopAtBounds
+            onContentYChanged: {
+                if (!turning && document.pageCount > 0)
+                    currentPage = pageInView();
+            }
+
+            Repeater {
+                model: document.pageCount
+
+                delegate: Rectangle {
+                    id: page
+
+                    required property int index
+                    // Only pages in or near the view are drawn; the others hold no image.
+                    readonly property bool near: y + height > pages.contentY - pages.height &&
+                                                 y < pages.contentY + 2 * pages.height
+
+                    x: Math.round((pages.contentWidth - width) / 2)
+                    y: pages.pageY(index)
+                    width: Math.round(document.pageSize(index).width * pages.renderScale)
+                    height: pages.pageY(index + 1) - y - pages.gap
+                    color: "white"
+                    border.color: "#D1D5DB"
+
+                    Image {
+                        anchors.fill: parent
+                        asynchronous: true
+                        cache: false
+                        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                        source: page.near && document.pageSourcePrefix !== "" ? document.pageSourcePrefix + page.index : ""
+                    }
+                }
+            }
+
+            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.horizontal: ScrollBar {}
         }
     }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QSizeF>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class QPdfDocument;
+
+// A local PDF file for the viewer: its state, its pages' sizes, and the image source of each page.
+//
+// Pages are drawn by the "numbarapdf" image provider on a worker thread. Every drawing holds its own
+// reference to the document, so a page still being drawn when the viewer goes away (the user leaves,
+// the window closes) keeps the document alive until it is done: the document is never freed under a
+// drawing.
+class PdfFile : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY statusChanged)
+    Q_PROPERTY(qreal widestPage READ widestPage NOTIFY statusChanged)
+    Q_PROPERTY(QString pageSourcePrefix READ pageSourcePrefix NOTIFY statusChanged)
+
+public:
+    enum Status { Null, Loading, Ready, Error };
+    Q_ENUM(Status)
+
+    explicit PdfFile(QObject *parent = nullptr);
+    ~PdfFile() override;
+
+    QUrl source() const { return _source; }
+    void setSource(const QUrl &source);
+    Status status() const { return _status; }
+    int pageCount() const;
+    // The widest page's width in points.
+    qreal widestPage() const;
+    // "image://numbarapdf/<document>/" while ready: a page's image source is this and its number from 0.
+    QString pageSourcePrefix() const;
+
+    // A page's size in points; empty for a page that does not exist.
+    Q_INVOKABLE QSizeF pageSize(int page) const;
+    // Where a page starts in points, the pages laid one below the other with no gap; the page after the
+    // last gives the height of them all.
+    Q_INVOKABLE qreal pageTop(int page) const;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void sourceChanged();
+    void statusChanged();
+
+private:
+    void load();
+    void forget();
+
+    QUrl _source;
+    Status _status = Null;
+    bool _complete = false;
+    QString _key;
+    std::shared_ptr<QPdfDocument> _document;
+    // Read once at load: the renderer takes one lock for every document, so asking it while a page is
+    // drawn would hold up the GUI thread.
+    QList<QSizeF> _pageSizes;
+    QList<qreal> _pageTops;
+};
