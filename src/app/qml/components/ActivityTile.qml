@@ -203,7 +203,8 @@ Rectangle {
             objectName: "progressStars"
             anchors.centerIn: parent
             textFormat: Text.PlainText
-            text: "\u2605".repeat(Math.max(0, parent.stars)) + "\u2606".repeat(3 - Math.max(0, parent.stars))
+            // No text on unplayed tiles: the star glyphs would still be laid out (and a font found for them).
+            text: parent.stars < 0 ? "" : "\u2605".repeat(parent.stars) + "\u2606".repeat(3 - parent.stars)
             color: "#B45309"
             font.pixelSize: 15
         }
@@ -224,20 +225,27 @@ Rectangle {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("activity_details")
 
-        Rectangle {
-            anchors.centerIn: parent
-            width: 34
-            height: 34
-            radius: 17
-            color: Qt.rgba(1, 1, 1, 0.9)
-            border.color: "#D1D5DB"
+        // Made when first shown: no tile in view pays for it before.
+        Loader {
+            anchors.fill: parent
+            active: parent.visible
+            sourceComponent: Item {
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 34
+                    height: 34
+                    radius: 17
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                    border.color: "#D1D5DB"
 
-            Icon {
-                anchors.centerIn: parent
-                width: 22
-                height: 22
-                symbol: "info"
-                color: "#374151"
+                    Icon {
+                        anchors.centerIn: parent
+                        width: 22
+                        height: 22
+                        symbol: "info"
+                        color: "#374151"
+                    }
+                }
             }
         }
 
