@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +18,8 @@ namespace {
 
 // A question and its instruction are a few sentences; a page that offers more is cut there.
 constexpr qsizetype kLongestText = 4000;
+// The engine starts at the latest this long after it is made (ms).
+constexpr int kLatestStart = 10000;
 
 QPointer<Speaker> &currentSpeaker()
 {
@@ -77,6 +80,14 @@ QtSpeaker::QtSpeaker(QObject *parent)
         emit voicesChanged();
     });
     connect(_worker, &SpeechWorker::finished, this, &Speaker::finished);
+    // The first page asks once its activity has loaded; this is for a page that never does.
+    QTimer::singleShot(kLatestStart, this, &QtSpeaker::begin);
+}
+
+void QtSpeaker::begin()
+{
+    if (_thread->isRunning() || _thread->isFinished())
+        return;
     _thread->start();
     QMetaObject::invokeMethod(_worker, &SpeechWorker::start, Qt::QueuedConnection);
 }
@@ -144,9 +155,20 @@ void ReadAloud::setActivity(ActivityView *activity)
     if (_activity == activity)
         return;
     stop();
+    if (_activity)
+        disconnect(_activity, &ActivityView::statusChanged, this, &ReadAloud::beginWhenLoaded);
     _activity = activity;
+    if (_activity)
+        connect(_activity, &ActivityView::statusChanged, this, &ReadAloud::beginWhenLoaded);
+    beginWhenLoaded();
     emit activityChanged();
     emit availabilityChanged();
+}
+
+void ReadAloud::beginWhenLoaded()
+{
+    if (_activity && _activity->controllerReady())
+        speaker()->begin();
 }
 
 QString ReadAloud::pageLanguage()

@@ -29,6 +29,9 @@ public:
     // Starts speaking text in lang, in place of whatever was being spoken.
     virtual void say(const QString &text, const QString &lang) = 0;
     virtual void stop() = 0;
+    // Starts the engine if it has not started yet. Starting competes with the web engine for the
+    // processor, so it waits until an activity's page has loaded.
+    virtual void begin() {}
 
 signals:
     // ready() or the voices changed.
@@ -58,7 +61,8 @@ private:
 };
 
 // The system's speech engine through Qt TextToSpeech (Speech Dispatcher on Linux, the platform's own
-// engine on Windows), started in the background when first made.
+// engine on Windows), started in the background at begin(), or a while after it is made when nothing
+// asked for it earlier.
 class QtSpeaker : public Speaker {
     Q_OBJECT
 
@@ -71,6 +75,7 @@ public:
     bool hasVoice(const QString &lang) const override;
     void say(const QString &text, const QString &lang) override;
     void stop() override;
+    void begin() override;
 
 private:
     QThread *_thread;
@@ -130,6 +135,8 @@ signals:
 private:
     void setSpeaking(bool speaking);
     void connectSpeaker();
+    // The engine starts once the page's activity has loaded (see Speaker::begin).
+    void beginWhenLoaded();
 
     QPointer<ActivityView> _activity;
     bool _speaking = false;

@@ -98,6 +98,7 @@ private slots:
     void presentModeMovesThroughTheCollection();
     void readAloud_data();
     void readAloud();
+    void speechEngineStartsOnceTheActivityHasLoaded();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -287,6 +288,23 @@ void TstActivityPage::cleanup()
     ActivityAssetPreparer::_resetForTests();
     Preferences::setShared(nullptr);
     _dir.reset();
+}
+
+// Starting the system's speech engine takes the processor for a while: it must not compete with the
+// first activity's loading, so it starts once the activity is up.
+void TstActivityPage::speechEngineStartsOnceTheActivityHasLoaded()
+{
+    FakeSpeaker speaker;
+    ReadAloud::useSpeaker(&speaker);
+    const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    click(tile);
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    if (!activity()->property("controllerReady").toBool())
+        QCOMPARE(speaker.begins, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
+    QVERIFY(speaker.begins > 0);
 }
 
 void TstActivityPage::openFirstTile()

@@ -24,6 +24,7 @@ public:
         languages.append(lang);
     }
     void stop() override { ++stops; }
+    void begin() override { ++begins; }
 
     // Ends the text being spoken, as the engine does at its end.
     void finish() { emit finished(); }
@@ -39,6 +40,7 @@ public:
     QStringList said;
     QStringList languages;
     int stops = 0;
+    int begins = 0;
 
 private:
     QStringList _voices;
