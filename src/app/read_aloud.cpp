@@ -18,8 +18,9 @@ namespace {
 
 // A question and its instruction are a few sentences; a page that offers more is cut there.
 constexpr qsizetype kLongestText = 4000;
-// The engine starts at the latest this long after it is made (ms).
-constexpr int kLatestStart = 10000;
+// How long an activity is up before the speech engine starts (ms): a pupil who leaves at once, or
+// taps the next activity, does not pay for the start.
+constexpr int kQuietBeforeStart = 3000;
 
 QPointer<Speaker> &currentSpeaker()
 {
@@ -80,8 +81,6 @@ QtSpeaker::QtSpeaker(QObject *parent)
         emit voicesChanged();
     });
     connect(_worker, &SpeechWorker::finished, this, &Speaker::finished);
-    // The first page asks once its activity has loaded; this is for a page that never does.
-    QTimer::singleShot(kLatestStart, this, &QtSpeaker::begin);
 }
 
 void QtSpeaker::begin()
@@ -122,6 +121,9 @@ void QtSpeaker::stop()
 ReadAloud::ReadAloud(QObject *parent)
     : QObject(parent)
 {
+    _beginTimer.setSingleShot(true);
+    _beginTimer.setInterval(kQuietBeforeStart);
+    connect(&_beginTimer, &QTimer::timeout, this, [] { speaker()->begin(); });
     connectSpeaker();
 }
 
@@ -167,8 +169,12 @@ void ReadAloud::setActivity(ActivityView *activity)
 
 void ReadAloud::beginWhenLoaded()
 {
-    if (_activity && _activity->controllerReady())
-        speaker()->begin();
+    if (_activity && _activity->controllerReady()) {
+        if (!_beginTimer.isActive())
+            _beginTimer.start();
+    } else {
+        _beginTimer.stop();
+    }
 }
 
 QString ReadAloud::pageLanguage()

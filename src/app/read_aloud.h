@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class QTextToSpeech;
@@ -29,8 +30,8 @@ public:
     // Starts speaking text in lang, in place of whatever was being spoken.
     virtual void say(const QString &text, const QString &lang) = 0;
     virtual void stop() = 0;
-    // Starts the engine if it has not started yet. Starting competes with the web engine for the
-    // processor, so it waits until an activity's page has loaded.
+    // Starts the engine if it has not started yet. Starting takes the processor for a while, so the
+    // program asks only once an activity has been up for a few seconds, never while a page loads.
     virtual void begin() {}
 
 signals:
@@ -61,8 +62,7 @@ private:
 };
 
 // The system's speech engine through Qt TextToSpeech (Speech Dispatcher on Linux, the platform's own
-// engine on Windows), started in the background at begin(), or a while after it is made when nothing
-// asked for it earlier.
+// engine on Windows), started in the background at begin().
 class QtSpeaker : public Speaker {
     Q_OBJECT
 
@@ -135,9 +135,10 @@ signals:
 private:
     void setSpeaking(bool speaking);
     void connectSpeaker();
-    // The engine starts once the page's activity has loaded (see Speaker::begin).
+    // The engine starts once the page's activity has been up for a few seconds (see Speaker::begin).
     void beginWhenLoaded();
 
     QPointer<ActivityView> _activity;
     bool _speaking = false;
+    QTimer _beginTimer;
 };

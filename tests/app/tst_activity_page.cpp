@@ -98,6 +98,7 @@ private slots:
     void presentModeMovesThroughTheCollection();
     void readAloud_data();
     void readAloud();
+    void speechEngineStartsOnceTheActivityHasLoaded_data();
     void speechEngineStartsOnceTheActivityHasLoaded();
 
 private:
@@ -290,10 +291,19 @@ void TstActivityPage::cleanup()
     _dir.reset();
 }
 
-// Starting the system's speech engine takes the processor for a while: it must not compete with the
-// first activity's loading, so it starts once the activity is up.
+// Starting the system's speech engine takes the processor for a while: it must not compete with an
+// activity's loading, nor with the next tap, so it starts only once an activity has been up for a
+// few seconds, and not at all for a page left at once.
+void TstActivityPage::speechEngineStartsOnceTheActivityHasLoaded_data()
+{
+    QTest::addColumn<bool>("leaveAtOnce");
+    QTest::newRow("the activity stays open") << false;
+    QTest::newRow("left at once") << true;
+}
+
 void TstActivityPage::speechEngineStartsOnceTheActivityHasLoaded()
 {
+    QFETCH(bool, leaveAtOnce);
     FakeSpeaker speaker;
     ReadAloud::useSpeaker(&speaker);
     const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
@@ -301,10 +311,17 @@ void TstActivityPage::speechEngineStartsOnceTheActivityHasLoaded()
     QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
     click(tile);
     QTRY_VERIFY(item(u"aktivitasPage"_s));
-    if (!activity()->property("controllerReady").toBool())
-        QCOMPARE(speaker.begins, 0);
     QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
-    QVERIFY(speaker.begins > 0);
+    QCOMPARE(speaker.begins, 0);
+    if (leaveAtOnce) {
+        QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+        click(item(u"aktivitasBack"_s));
+        QTRY_VERIFY(!item(u"aktivitasPage"_s));
+        QTest::qWait(4000);
+        QCOMPARE(speaker.begins, 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(speaker.begins > 0, 10000);
+    }
 }
 
 void TstActivityPage::openFirstTile()
