@@ -191,115 +191,130 @@ Page {
         id: hover
 
         enabled: page.presenting
-        onPointChanged: presentBar.reveal()
+        onPointChanged: {
+            if (presentBarLoader.item)
+                presentBarLoader.item.reveal();
+        }
     }
 
-    Rectangle {
-        id: presentBar
+    // Made in present mode only: a page opened outside it does not pay for these buttons.
+    Loader {
+        id: presentBarLoader
 
-        property bool shown: false
-
-        function reveal() {
-            shown = true;
-            hideTimer.restart();
-        }
-
-        objectName: "presentBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 12
-        width: barRow.implicitWidth + 16
-        height: barRow.implicitHeight + 8
-        radius: height / 2
-        color: "#E6111827"
-        visible: page.presenting && !page.blanked && (shown || barHover.hovered || barRow.activeFocus)
         z: 10
+        active: page.presenting
+        sourceComponent: presentBarComponent
+    }
 
-        Timer {
-            id: hideTimer
+    Component {
+        id: presentBarComponent
 
-            interval: 3000
-            onTriggered: presentBar.shown = false
-        }
+        Rectangle {
+            id: presentBar
 
-        HoverHandler {
-            id: barHover
-        }
+            property bool shown: false
 
-        component BarButton: ToolButton {
-            property string tip
-
-            icon.color: enabled ? "white" : "#6B7280"
-            icon.width: 26
-            icon.height: 26
-            focusPolicy: Qt.StrongFocus
-            ToolTip.visible: hovered || visualFocus
-            ToolTip.text: tip
-            ToolTip.delay: 400
-            Accessible.name: tip
-        }
-
-        RowLayout {
-            id: barRow
-
-            anchors.centerIn: parent
-            spacing: 2
-
-            BarButton {
-                objectName: "leavePresentButton"
-                tip: qsTr("leave_present")
-                icon.source: "qrc:/Numbara/icons/close.svg"
-                onClicked: page.setPresenting(false)
+            function reveal() {
+                shown = true;
+                hideTimer.restart();
             }
-            BarButton {
-                objectName: "presentPreviousButton"
-                visible: page.hasList
-                enabled: page.sequence !== null && page.sequence.hasPrevious
-                tip: qsTr("previous_activity")
-                icon.source: "qrc:/Numbara/icons/skip_previous.svg"
-                onClicked: page.moveBy(-1)
+
+            objectName: "presentBar"
+            width: barRow.implicitWidth + 16
+            height: barRow.implicitHeight + 8
+            radius: height / 2
+            color: "#E6111827"
+            visible: page.presenting && !page.blanked && (shown || barHover.hovered || barRow.activeFocus)
+
+            Timer {
+                id: hideTimer
+
+                interval: 3000
+                onTriggered: presentBar.shown = false
             }
-            Label {
-                objectName: "presentPosition"
-                visible: page.hasList
-                textFormat: Text.PlainText
-                text: page.sequence ? page.sequence.position + " / " + page.sequence.count : ""
-                color: "white"
-                font.pixelSize: 16
+
+            HoverHandler {
+                id: barHover
             }
-            BarButton {
-                objectName: "presentNextButton"
-                visible: page.hasList
-                enabled: page.sequence !== null && page.sequence.hasNext
-                tip: qsTr("next_activity")
-                icon.source: "qrc:/Numbara/icons/skip_next.svg"
-                onClicked: page.moveBy(1)
+
+            component BarButton: ToolButton {
+                property string tip
+
+                icon.color: enabled ? "white" : "#6B7280"
+                icon.width: 26
+                icon.height: 26
+                focusPolicy: Qt.StrongFocus
+                ToolTip.visible: hovered || visualFocus
+                ToolTip.text: tip
+                ToolTip.delay: 400
+                Accessible.name: tip
             }
-            BarButton {
-                objectName: "presentZoomOutButton"
-                tip: "Zoom Out"
-                enabled: content.activity.controllerReady
-                icon.source: "qrc:/Numbara/icons/zoom_out.svg"
-                onClicked: content.activity._zoomOut()
-            }
-            Label {
-                textFormat: Text.PlainText
-                text: Math.round(content.activity.zoomLevel) + " %"
-                color: "white"
-                font.pixelSize: 16
-            }
-            BarButton {
-                objectName: "presentZoomInButton"
-                tip: "Zoom In"
-                enabled: content.activity.controllerReady
-                icon.source: "qrc:/Numbara/icons/zoom_in.svg"
-                onClicked: content.activity._zoomIn()
-            }
-            BarButton {
-                objectName: "blankButton"
-                tip: qsTr("blank_screen")
-                icon.source: "qrc:/Numbara/icons/blank_screen.svg"
-                onClicked: page.blank()
+
+            RowLayout {
+                id: barRow
+
+                anchors.centerIn: parent
+                spacing: 2
+
+                BarButton {
+                    objectName: "leavePresentButton"
+                    tip: qsTr("leave_present")
+                    icon.source: "qrc:/Numbara/icons/close.svg"
+                    onClicked: page.setPresenting(false)
+                }
+                BarButton {
+                    objectName: "presentPreviousButton"
+                    visible: page.hasList
+                    enabled: page.sequence !== null && page.sequence.hasPrevious
+                    tip: qsTr("previous_activity")
+                    icon.source: "qrc:/Numbara/icons/skip_previous.svg"
+                    onClicked: page.moveBy(-1)
+                }
+                Label {
+                    objectName: "presentPosition"
+                    visible: page.hasList
+                    textFormat: Text.PlainText
+                    text: page.sequence ? page.sequence.position + " / " + page.sequence.count : ""
+                    color: "white"
+                    font.pixelSize: 16
+                }
+                BarButton {
+                    objectName: "presentNextButton"
+                    visible: page.hasList
+                    enabled: page.sequence !== null && page.sequence.hasNext
+                    tip: qsTr("next_activity")
+                    icon.source: "qrc:/Numbara/icons/skip_next.svg"
+                    onClicked: page.moveBy(1)
+                }
+                BarButton {
+                    objectName: "presentZoomOutButton"
+                    tip: "Zoom Out"
+                    enabled: content.activity.controllerReady
+                    icon.source: "qrc:/Numbara/icons/zoom_out.svg"
+                    onClicked: content.activity._zoomOut()
+                }
+                Label {
+                    textFormat: Text.PlainText
+                    text: Math.round(content.activity.zoomLevel) + " %"
+                    color: "white"
+                    font.pixelSize: 16
+                }
+                BarButton {
+                    objectName: "presentZoomInButton"
+                    tip: "Zoom In"
+                    enabled: content.activity.controllerReady
+                    icon.source: "qrc:/Numbara/icons/zoom_in.svg"
+                    onClicked: content.activity._zoomIn()
+                }
+                BarButton {
+                    objectName: "blankButton"
+                    tip: qsTr("blank_screen")
+                    icon.source: "qrc:/Numbara/icons/blank_screen.svg"
+                    onClicked: page.blank()
+                }
             }
         }
     }
