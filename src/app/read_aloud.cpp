@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,9 +17,6 @@ namespace {
 
 // A question and its instruction are a few sentences; a page that offers more is cut there.
 constexpr qsizetype kLongestText = 4000;
-// How long an activity is up before the speech engine starts (ms): a pupil who leaves at once, or
-// taps the next activity, does not pay for the start.
-constexpr int kQuietBeforeStart = 3000;
 
 QPointer<Speaker> &currentSpeaker()
 {
@@ -85,8 +81,9 @@ QtSpeaker::QtSpeaker(QObject *parent)
 
 void QtSpeaker::begin()
 {
-    if (_thread->isRunning() || _thread->isFinished())
+    if (_begun)
         return;
+    _begun = true;
     _thread->start();
     QMetaObject::invokeMethod(_worker, &SpeechWorker::start, Qt::QueuedConnection);
 }
@@ -96,6 +93,8 @@ QtSpeaker::~QtSpeaker()
     // A start still under way ends first: the engine belongs to the thread.
     _thread->quit();
     _thread->wait();
+    if (!_begun)
+        delete _worker;
 }
 
 bool QtSpeaker::hasVoice(const QString &lang) const
@@ -121,9 +120,6 @@ void QtSpeaker::stop()
 ReadAloud::ReadAloud(QObject *parent)
     : QObject(parent)
 {
-    _beginTimer.setSingleShot(true);
-    _beginTimer.setInterval(kQuietBeforeStart);
-    connect(&_beginTimer, &QTimer::timeout, this, [] { speaker()->begin(); });
     connectSpeaker();
 }
 
@@ -148,7 +144,7 @@ void ReadAloud::useSpeaker(Speaker *speaker)
 void ReadAloud::connectSpeaker()
 {
     Speaker *engine = speaker();
-    connect(engine, &Speaker::voicesChanged, this, &ReadAloud::availabilityChanged);
+    connect(engine, &Speaker::voicesChanged, this, &ReadAloud::engineChanged);
     connect(engine, &Speaker::finished, this, [this] { setSpeaking(false); });
 }
 
@@ -157,23 +153,18 @@ void ReadAloud::setActivity(ActivityView *activity)
     if (_activity == activity)
         return;
     stop();
-    if (_activity)
-        disconnect(_activity, &ActivityView::statusChanged, this, &ReadAloud::beginWhenLoaded);
+    _pending = false;
     _activity = activity;
-    if (_activity)
-        connect(_activity, &ActivityView::statusChanged, this, &ReadAloud::beginWhenLoaded);
-    beginWhenLoaded();
     emit activityChanged();
     emit availabilityChanged();
 }
 
-void ReadAloud::beginWhenLoaded()
+void ReadAloud::engineChanged()
 {
-    if (_activity && _activity->controllerReady()) {
-        if (!_beginTimer.isActive())
-            _beginTimer.start();
-    } else {
-        _beginTimer.stop();
+    emit availabilityChanged();
+    if (_pending && !speaker()->starting()) {
+        _pending = false;
+        toggle();
     }
 }
 
@@ -190,6 +181,9 @@ bool ReadAloud::available() const
 QString ReadAloud::unavailableReason() const
 {
     Speaker *engine = speaker();
+    // Not started yet: the button starts it.
+    if (engine->unstarted())
+        return {};
     if (engine->starting())
         return TranslationHelper::translate(u"read_aloud_starting"_s);
     if (!engine->ready())
@@ -228,6 +222,13 @@ void ReadAloud::toggle()
     }
     if (!_activity || !_activity->catalogueId() || !available())
         return;
+    if (speaker()->unstarted()) {
+        // The first press starts the engine; the question is read once it is up.
+        _pending = true;
+        speaker()->begin();
+        emit availabilityChanged();
+        return;
+    }
     const QString lang = pageLanguage();
     QPointer<ReadAloud> self(this);
     _activity->evaluate(speechScript(), [self, lang](const QVariant &result) {

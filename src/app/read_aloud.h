@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class QTextToSpeech;
@@ -30,8 +29,11 @@ public:
     // Starts speaking text in lang, in place of whatever was being spoken.
     virtual void say(const QString &text, const QString &lang) = 0;
     virtual void stop() = 0;
-    // Starts the engine if it has not started yet. Starting takes the processor for a while, so the
-    // program asks only once an activity has been up for a few seconds, never while a page loads.
+    // Whether the engine waits for begin(): it is started at the first use, since starting takes the
+    // processor and memory for a while (Speech Dispatcher and its voices) that a class which never
+    // reads aloud should not spend.
+    virtual bool unstarted() const { return false; }
+    // Starts the engine if it has not started yet; voicesChanged() says when it is up.
     virtual void begin() {}
 
 signals:
@@ -62,7 +64,7 @@ private:
 };
 
 // The system's speech engine through Qt TextToSpeech (Speech Dispatcher on Linux, the platform's own
-// engine on Windows), started in the background at begin().
+// engine on Windows), started in the background at begin(), which the first press of the button asks.
 class QtSpeaker : public Speaker {
     Q_OBJECT
 
@@ -70,7 +72,8 @@ public:
     explicit QtSpeaker(QObject *parent = nullptr);
     ~QtSpeaker() override;
 
-    bool starting() const override { return _starting; }
+    bool unstarted() const override { return !_begun; }
+    bool starting() const override { return _starting && !unstarted(); }
     bool ready() const override { return !_starting && _works && !_locales.isEmpty(); }
     bool hasVoice(const QString &lang) const override;
     void say(const QString &text, const QString &lang) override;
@@ -80,6 +83,7 @@ public:
 private:
     QThread *_thread;
     SpeechWorker *_worker;
+    bool _begun = false;
     bool _starting = true;
     bool _works = false;
     QList<QLocale> _locales;
@@ -135,10 +139,11 @@ signals:
 private:
     void setSpeaking(bool speaking);
     void connectSpeaker();
-    // The engine starts once the page's activity has been up for a few seconds (see Speaker::begin).
-    void beginWhenLoaded();
+    // The engine is up: a press made while it started is carried out.
+    void engineChanged();
 
     QPointer<ActivityView> _activity;
     bool _speaking = false;
-    QTimer _beginTimer;
+    // Pressed while the engine was starting: read once it is up.
+    bool _pending = false;
 };

@@ -98,8 +98,7 @@ private slots:
     void presentModeMovesThroughTheCollection();
     void readAloud_data();
     void readAloud();
-    void speechEngineStartsOnceTheActivityHasLoaded_data();
-    void speechEngineStartsOnceTheActivityHasLoaded();
+    void speechEngineStartsAtTheFirstPress();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -291,37 +290,32 @@ void TstActivityPage::cleanup()
     _dir.reset();
 }
 
-// Starting the system's speech engine takes the processor for a while: it must not compete with an
-// activity's loading, nor with the next tap, so it starts only once an activity has been up for a
-// few seconds, and not at all for a page left at once.
-void TstActivityPage::speechEngineStartsOnceTheActivityHasLoaded_data()
+// Starting the system's speech engine takes the processor and memory for a while: a page that is only
+// looked at does not start it; the first press does, and the question is read once the engine is up.
+void TstActivityPage::speechEngineStartsAtTheFirstPress()
 {
-    QTest::addColumn<bool>("leaveAtOnce");
-    QTest::newRow("the activity stays open") << false;
-    QTest::newRow("left at once") << true;
-}
-
-void TstActivityPage::speechEngineStartsOnceTheActivityHasLoaded()
-{
-    QFETCH(bool, leaveAtOnce);
     FakeSpeaker speaker;
+    speaker.startsAtFirstUse = true;
     ReadAloud::useSpeaker(&speaker);
     const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
-    QQuickItem *tile = nullptr;
-    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
-    click(tile);
-    QTRY_VERIFY(item(u"aktivitasPage"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
+    UI_STEP(openFirstTile());
+    QTest::qWait(300);
     QCOMPARE(speaker.begins, 0);
-    if (leaveAtOnce) {
-        QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
-        click(item(u"aktivitasBack"_s));
-        QTRY_VERIFY(!item(u"aktivitasPage"_s));
-        QTest::qWait(4000);
-        QCOMPARE(speaker.begins, 0);
-    } else {
-        QTRY_VERIFY_WITH_TIMEOUT(speaker.begins > 0, 10000);
-    }
+    QQuickItem *button = item(u"readAloudButton"_s);
+    QVERIFY(button);
+    QTRY_VERIFY(button->isEnabled());
+
+    click(button);
+    QCOMPARE(speaker.begins, 1);
+    QTRY_VERIFY(!button->isEnabled());
+    QCOMPARE(button->property("tip").toString(), u"Pembaca suara sedang disiapkan\u2026"_s);
+    QVERIFY(speaker.said.isEmpty());
+
+    speaker.started();
+    QTRY_COMPARE(speaker.said.size(), 1);
+    QVERIFY(!speaker.said.first().isEmpty());
+    QTRY_VERIFY(button->isEnabled());
+    QCOMPARE(speaker.begins, 1);
 }
 
 void TstActivityPage::openFirstTile()

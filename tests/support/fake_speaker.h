@@ -24,13 +24,21 @@ public:
         languages.append(lang);
     }
     void stop() override { ++stops; }
-    void begin() override { ++begins; }
+    bool unstarted() const override { return startsAtFirstUse && begins == 0; }
+    void begin() override
+    {
+        ++begins;
+        if (startsAtFirstUse)
+            isStarting = true;
+    }
 
     // Ends the text being spoken, as the engine does at its end.
     void finish() { emit finished(); }
 
     // Still starting, as the system's engine is for a few seconds; started() ends it.
     bool isStarting = false;
+    // Like the system's engine: not started until begin(), which starts it (then started() ends that).
+    bool startsAtFirstUse = false;
     void started()
     {
         isStarting = false;
