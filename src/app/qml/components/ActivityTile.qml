@@ -156,6 +156,8 @@ Rectangle {
 
     // The badge takes no touches: taps on it reach the body.
     Rectangle {
+        id: idBadge
+
         anchors {
             top: parent.top
             left: parent.left
@@ -215,13 +217,15 @@ Rectangle {
     Item {
         objectName: "tileDetailsButton"
         visible: body.containsMouse || detailsArea.containsMouse || tile.activeFocus
+        // Below the id badge: beside the heart, on a narrow tile, it would cover the badge, and the
+        // stars of a played activity sit at the bottom right.
         anchors {
-            top: parent.top
-            right: favoriteButton.left
+            top: idBadge.bottom
+            left: parent.left
+            leftMargin: 2
         }
-        anchors.topMargin: 2
-        width: 44
-        height: 48
+        width: 48
+        height: 44
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("activity_details")
 
