@@ -199,8 +199,6 @@ void PdfFile::load()
     // A drawing may end on the provider's thread with the last reference; the document is a QObject of
     // this thread and is deleted here.
     std::shared_ptr<QPdfDocument> document(new QPdfDocument, [](QPdfDocument *doc) { doc->deleteLater(); });
-    _status = Loading;
-    emit statusChanged();
     const bool loaded = _source.isLocalFile() && document->load(_source.toLocalFile()) == QPdfDocument::Error::None &&
                         document->pageCount() > 0;
     if (!loaded) {

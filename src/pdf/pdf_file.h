@@ -27,7 +27,8 @@ class PdfFile : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString pageSourcePrefix READ pageSourcePrefix NOTIFY statusChanged)
 
 public:
-    enum Status { Null, Loading, Ready, Error };
+    // Loading a local file is done at once: a document is Ready or in Error as soon as its source is set.
+    enum Status { Null, Ready, Error };
     Q_ENUM(Status)
 
     explicit PdfFile(QObject *parent = nullptr);

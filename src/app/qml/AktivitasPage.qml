@@ -227,7 +227,8 @@ Page {
             height: barRow.implicitHeight + 8
             radius: height / 2
             color: "#E6111827"
-            visible: page.presenting && !page.blanked && (shown || barHover.hovered || barRow.activeFocus)
+            // Made only while presenting.
+            visible: !page.blanked && (shown || barHover.hovered || barRow.activeFocus)
 
             Timer {
                 id: hideTimer
