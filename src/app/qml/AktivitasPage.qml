@@ -42,6 +42,11 @@ Page {
             page.neighbourRequested(step);
     }
 
+    // Back to the page below, at once as the page came (see RuzarDashboardPage).
+    function leave() {
+        page.StackView.view.pop(StackView.Immediate);
+    }
+
     function blank() {
         page.blanked = true;
         blackout.forceActiveFocus();
@@ -95,7 +100,7 @@ Page {
                 icon.source: "qrc:/Numbara/icons/arrow_back.svg"
                 icon.color: "#111827"
                 Accessible.name: qsTr("back")
-                onClicked: page.StackView.view.pop()
+                onClicked: page.leave()
             }
 
             Label {
@@ -126,7 +131,7 @@ Page {
             if (page.presenting)
                 page.setPresenting(false);
             else
-                page.StackView.view.pop();
+                page.leave();
         }
     }
     Shortcut {

@@ -126,8 +126,11 @@ Page {
             const properties = { title: title, url: url, assetPath: assetPath,
                                  sequence: sequence.count > 0 ? sequence : null };
             // By URL: the web engine's QML types are loaded with the first activity, not at start-up.
-            const activityPage = replace ? stack.replace(Qt.resolvedUrl("AktivitasPage.qml"), properties)
-                                         : stack.push(Qt.resolvedUrl("AktivitasPage.qml"), properties);
+            // At once, without the style's slide: the window's frames for it would compete with the
+            // activity's loading on a machine without a graphics card, and the pupil waits for the page.
+            const activityPage = replace
+                ? stack.replace(Qt.resolvedUrl("AktivitasPage.qml"), properties, StackView.Immediate)
+                : stack.push(Qt.resolvedUrl("AktivitasPage.qml"), properties, StackView.Immediate);
             if (reloadFavoritesOnClose && activityPage)
                 activityPage.closed.connect(dashboardState.activityPageClosed);
             if (activityPage)
