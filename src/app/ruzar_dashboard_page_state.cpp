@@ -13,6 +13,7 @@
 #include "library/progress_store.h"
 #include "library_rules.h"
 #include "progress.h"
+#include "runtime/activity_asset_preparer.h"
 #include "platform/asset_bundle.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
@@ -493,7 +494,16 @@ void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry, bool from
         BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + title, url, assetPath, phase.code,
                      phase.title, RuzarPhase::_getTranslatedKelas(phase),
                      RuzarPhase::_getTranslatedDescription(phase), qint64(phase.color)));
+    _startPreparing(assetPath);
     emit activityPageRequested(title, url, assetPath, replace, true);
+}
+
+void RuzarDashboardPageState::_startPreparing(const QString &assetPath)
+{
+    // The grade folder is copied and decrypted on a worker while the page and, for the first activity,
+    // the web engine are made on this thread; the page's own request joins this one. Its outcome, a
+    // failure too, reaches the page that way.
+    ActivityAssetPreparer::prepare(assetPath);
 }
 
 void RuzarDashboardPageState::openFavorite(int index, bool replace)
@@ -529,6 +539,7 @@ void RuzarDashboardPageState::_openEntry(const BrowserEntry &entry, bool replace
         if (prefix >= 0)
             title.remove(prefix, 12);
         _sequence->clear();
+        _startPreparing(*entry.assetPath);
         emit activityPageRequested(title, *entry.url, *entry.assetPath, replace, false);
         return;
     }

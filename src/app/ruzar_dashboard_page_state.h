@@ -266,6 +266,7 @@ private:
     void _loadArchive();
     void _loadCollections();
     void _loadExternalContents();
+    static void _startPreparing(const QString &assetPath);
     void _openAktivitas(const RuzarMateri &entry, bool fromLink = false, bool replace = false);
     // The catalogue entries of the list the current view shows, in its order.
     QList<qsizetype> _shownEntries() const;
