@@ -233,26 +233,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            // Shown only when the wait lasts: an activity that is up within half a second opens without
-            // a spinner flashing over it, and the window draws no frames for one meanwhile. It lies above
-            // the web view, which shows the page while it loads.
             BusyIndicator {
                 objectName: "activityProgress"
                 anchors.centerIn: parent
-                z: 1
-                running: activityView.status === ActivityView.Loading && progressDelay.elapsed
+                running: activityView.status === ActivityView.Loading
                 visible: running
-
-                Timer {
-                    id: progressDelay
-
-                    property bool elapsed: false
-
-                    interval: 500
-                    running: activityView.status === ActivityView.Loading
-                    onRunningChanged: if (running) elapsed = false
-                    onTriggered: elapsed = true
-                }
             }
 
             Label {
@@ -290,10 +275,7 @@ Item {
                 // No page before the guard that keeps local pages in their folder is in place.
                 url: LocalFileGuard.active && !root.showsPdf ? activityView.loadUrl : ""
                 webChannel: activityView.bridge ? channel : null
-                // Shown from the moment it has a page to load: a view kept hidden while its page loads is held
-                // back by the engine, and its first frame would wait for the load to end.
-                visible: activityView.status !== ActivityView.Failed && activityView.loadUrl.toString() !== ""
-                         && !root.covered && !loadWatcher.failed && !root.showsPdf
+                visible: activityView.status === ActivityView.Ready && !root.covered && !loadWatcher.failed && !root.showsPdf
                 settings.javascriptEnabled: true
                 // A page that cannot load is hidden behind the app's own page (below), not shown with the
                 // engine's English one. The engine's page stays enabled: blocked frames of a page rely on
