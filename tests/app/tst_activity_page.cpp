@@ -24,6 +24,8 @@
 #include <QQmlProperty>
 #include <QQuickStyle>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -82,6 +84,7 @@ private slots:
     void cleanup();
     void tileOpensTheDecryptedActivity();
     void pageComesAndGoesAtOnce();
+    void progressShowsOnlyWhenTheWaitLasts();
     void zoomClampsAndResets();
     void favoriteToggleAndItsMessages();
     void bookmarkFromAnotherFolderIsThisActivity();
@@ -387,6 +390,50 @@ void TstActivityPage::pageComesAndGoesAtOnce()
     click(item(u"aktivitasBack"_s));
     QVERIFY(!pages->property("busy").toBool());
     QCOMPARE(pages->property("currentItem").value<QQuickItem *>()->objectName(), u"dashboardPage"_s);
+}
+
+// A page that is up within a moment never shows the spinner; one that keeps the pupil waiting shows it
+// after half a second, until its load ends.
+void TstActivityPage::progressShowsOnlyWhenTheWaitLasts()
+{
+    // A server that takes the connection and says nothing until it is told to close.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> held;
+    connect(&server, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection())
+            held.append(socket);
+    });
+
+    // The quick case: a catalogue activity.
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    click(tile);
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QVERIFY(!item(u"activityProgress"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
+    QTest::qWait(700);
+    QVERIFY(!item(u"activityProgress"_s));
+    click(item(u"aktivitasBack"_s));
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+
+    // The slow case: a web address whose server does not answer.
+    const QString url = u"http://127.0.0.1:%1/slow"_s.arg(server.serverPort());
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "activityPageRequested", Q_ARG(QString, u"Lambat"_s),
+                                      Q_ARG(QString, url), Q_ARG(QString, QString()), Q_ARG(bool, false),
+                                      Q_ARG(bool, false)));
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QVERIFY(!item(u"activityProgress"_s));
+    QTRY_VERIFY(!held.isEmpty());
+    QTRY_VERIFY(item(u"activityProgress"_s));
+    QVERIFY(!activity()->property("controllerReady").toBool());
+
+    // The load ends (here in a failure, shown by the app's own page): the spinner goes.
+    for (QTcpSocket *socket : std::as_const(held))
+        socket->abort();
+    server.close();
+    QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
+    QTRY_VERIFY(!item(u"activityProgress"_s));
 }
 
 void TstActivityPage::zoomClampsAndResets()

@@ -233,11 +233,39 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // Shown only when the wait lasts: a page that is up within half a second opens without a
+            // spinner flashing over it, and without the frames the spinner's animation draws meanwhile
+            // (on a machine without a graphics driver they hold up the page's loading).
             BusyIndicator {
                 objectName: "activityProgress"
                 anchors.centerIn: parent
-                running: activityView.status === ActivityView.Loading
+                running: activityView.status === ActivityView.Loading && progressDelay.elapsed
                 visible: running
+
+                Timer {
+                    id: progressDelay
+
+                    property bool elapsed: false
+
+                    interval: 500
+                    running: activityView.status === ActivityView.Loading
+                    onRunningChanged: if (running) elapsed = false
+                    onTriggered: elapsed = true
+                }
+            }
+
+            // The web view lets go of the bitmap of its frame before the last (3.5 MiB at 1280 x 800) only
+            // when the window draws again. A page that comes up while nothing else moves in the window
+            // would keep it for as long as it stays still: one more window frame, a moment after the page
+            // is up, frees it.
+            Timer {
+                interval: 1000
+                running: activityView.status === ActivityView.Ready
+                onTriggered: {
+                    const window = root.Window.window;
+                    if (window)
+                        window.update();
+                }
             }
 
             Label {
