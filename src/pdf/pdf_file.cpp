@@ -219,7 +219,6 @@ void PdfFile::load()
         top += _pageSizes.last().height();
     }
     _pageTops.append(top);
-    _document = std::move(document);
     _status = Ready;
     emit statusChanged();
 }
@@ -232,7 +231,6 @@ void PdfFile::forget()
         documents.byKey.remove(_key);
     }
     _key.clear();
-    _document.reset();
     _pageSizes.clear();
     _pageTops.clear();
 }

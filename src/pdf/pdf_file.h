@@ -6,9 +6,6 @@
 #include <QSizeF>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
-
-class QPdfDocument;
 
 // A local PDF file for the viewer: its state, its pages' sizes, and the image source of each page.
 //
@@ -63,8 +60,8 @@ private:
     QUrl _source;
     Status _status = Null;
     bool _complete = false;
+    // The document's key among the open documents, which hold it (and so do the drawings under way).
     QString _key;
-    std::shared_ptr<QPdfDocument> _document;
     // Read once at load: the renderer takes one lock for every document, so asking it while a page is
     // drawn would hold up the GUI thread.
     QList<QSizeF> _pageSizes;
