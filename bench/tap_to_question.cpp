@@ -102,6 +102,19 @@ int main(int argc, char *argv[])
         if (!QTest::qWaitFor([&] { return loading.isFinished(); }, 30000) || !loading.result().isEmpty())
             return fail("the web engine's libraries did not load");
     }
+    // As a pupil's mouse does, the pointer comes to rest on the tile before it presses it. Pressing where
+    // the pointer was not would also end, in the same instant, the hover of the control it left (the
+    // chip just clicked, or the menu button under the page's back arrow), whose fading highlight then
+    // draws frames through the tap as fast as a window without vsync allows.
+    const auto pointAt = [&](const QString &id) -> bool {
+        QQuickItem *body = tileBody(window, id);
+        if (!body)
+            return false;
+        QTest::mouseMove(window, UiTest::centreOf(body));
+        return true;
+    };
+    if (!pointAt(u"MA1011"_s))
+        return fail("the pointer cannot rest on tile MA1011");
     QTest::qWait(kSettleMs);
 
     QuestionWatch watch(window, [root] { return findItem(root, u"activityWebView"_s, false); });
@@ -135,6 +148,8 @@ int main(int argc, char *argv[])
                 },
                 10000))
             return fail("the dashboard did not come back with tile MA1012");
+        if (!pointAt(u"MA1012"_s))
+            return fail("the pointer cannot rest on tile MA1012");
         QTest::qWait(kSettleMs);
     }
 
