@@ -377,6 +377,17 @@ void TstActivityPage::pageComesAndGoesAtOnce()
     QCOMPARE(page->x(), 0.0);
     QVERIFY(page->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
+    // Nothing on the page is drawn through a layer (an extra render pass into a texture, which a
+    // machine without a graphics driver pays for while the activity loads): the header's shadow is a
+    // plain gradient.
+    QVERIFY(item(u"aktivitasHeaderShadow"_s));
+    QList<QQuickItem *> pending{page};
+    while (!pending.isEmpty()) {
+        QQuickItem *part = pending.takeLast();
+        QVERIFY2(!part->inherits("QQuickShaderEffectSource") && !QQmlProperty::read(part, u"layer.enabled"_s).toBool(),
+                 qPrintable(QString::fromLatin1(part->metaObject()->className())));
+        pending.append(part->childItems());
+    }
 
     QTest::keyClick(_window, Qt::Key_Escape);
     QVERIFY(!pages->property("busy").toBool());

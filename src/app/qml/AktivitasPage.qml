@@ -90,6 +90,10 @@ Page {
         visible: !page.presenting
         Material.background: "white"
         Material.foreground: "#111827"
+        // The style's shadow is a layer with a shader effect, drawn again when the page comes up: on a
+        // machine without a graphics driver it cost the tap about 25 ms. The strip below draws the same
+        // soft edge with a plain gradient.
+        Material.elevation: 0
 
         RowLayout {
             anchors.fill: parent
@@ -120,6 +124,23 @@ Page {
             width: parent.width
             height: 1
             color: "#E5E7EB"
+        }
+
+        Rectangle {
+            objectName: "aktivitasHeaderShadow"
+            anchors.top: parent.bottom
+            width: parent.width
+            height: 8
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.31) }
+                GradientStop { position: 0.1875; color: Qt.rgba(0, 0, 0, 0.228) }
+                GradientStop { position: 0.3125; color: Qt.rgba(0, 0, 0, 0.168) }
+                GradientStop { position: 0.4375; color: Qt.rgba(0, 0, 0, 0.116) }
+                GradientStop { position: 0.5625; color: Qt.rgba(0, 0, 0, 0.08) }
+                GradientStop { position: 0.6875; color: Qt.rgba(0, 0, 0, 0.052) }
+                GradientStop { position: 0.8125; color: Qt.rgba(0, 0, 0, 0.032) }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0) }
+            }
         }
     }
 
