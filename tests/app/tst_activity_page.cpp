@@ -384,8 +384,9 @@ void TstActivityPage::pageComesAndGoesAtOnce()
     QList<QQuickItem *> pending{page};
     while (!pending.isEmpty()) {
         QQuickItem *part = pending.takeLast();
-        QVERIFY2(!part->inherits("QQuickShaderEffectSource") && !QQmlProperty::read(part, u"layer.enabled"_s).toBool(),
-                 qPrintable(QString::fromLatin1(part->metaObject()->className())));
+        const bool layered = part->inherits("QQuickShaderEffectSource")
+                             || QQmlProperty::read(part, u"layer.enabled"_s).toBool();
+        QVERIFY2(!layered, part->metaObject()->className());
         pending.append(part->childItems());
     }
 
@@ -428,11 +429,22 @@ void TstActivityPage::progressShowsOnlyWhenTheWaitLasts()
     click(item(u"aktivitasBack"_s));
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
 
-    // The slow case: a web address whose server does not answer.
+    // The slow case: the user's own web address, whose server does not answer, opened from its tile.
     const QString url = u"http://127.0.0.1:%1/slow"_s.arg(server.serverPort());
-    QVERIFY(QMetaObject::invokeMethod(dashboard(), "activityPageRequested", Q_ARG(QString, u"Lambat"_s),
-                                      Q_ARG(QString, url), Q_ARG(QString, QString()), Q_ARG(bool, false),
-                                      Q_ARG(bool, false)));
+    bool added = false;
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "addExternalContent", Q_RETURN_ARG(bool, added),
+                                      Q_ARG(QString, u"Lambat"_s), Q_ARG(QString, u"url"_s),
+                                      Q_ARG(QString, url)));
+    QVERIFY(added);
+    click(item(u"appBarMenu"_s));
+    QQuickItem *entry = nullptr;
+    QTRY_VERIFY((entry = item(u"drawerEntry_menu_external"_s)));
+    QTest::qWait(400); // the drawer slides in
+    click(entry);
+    QQuickItem *contentTile = nullptr;
+    QTRY_VERIFY((contentTile = item(u"externalTileBody"_s)) && contentTile->isVisible());
+    QTest::qWait(400); // the drawer slides out
+    click(contentTile);
     QTRY_VERIFY(item(u"aktivitasPage"_s));
     QVERIFY(!item(u"activityProgress"_s));
     QTRY_VERIFY(!held.isEmpty());
