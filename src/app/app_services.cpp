@@ -30,6 +30,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The side of the texture that small pictures share, in pixels (see prepareGraphics).
+constexpr int kAtlasSide = 512;
+
 std::unique_ptr<Preferences> g_preferences;
 std::unique_ptr<AssetBundle> g_assets;
 UiStringTranslator *g_translator = nullptr;
@@ -60,6 +63,14 @@ void AppServices::prepareGraphics()
     // largest part of drawing the first frame on a software OpenGL driver (projector PCs without a
     // graphics driver).
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    // Small pictures (icons, tile thumbnails) share one texture, which Qt Quick otherwise sizes after the
+    // screen: 2048 x 1024 on a 1280-wide window, 8 MiB allocated and cleared by a software OpenGL driver
+    // while it draws the first frame, to hold a few icons and the first thumbnails. A smaller one is
+    // quick to make; pictures that no longer fit in it get textures of their own.
+    for (const char *side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(side))
+            qputenv(side, QByteArray::number(kAtlasSide));
+    }
 }
 
 void AppServices::initialize()

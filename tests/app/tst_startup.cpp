@@ -72,6 +72,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void smallPicturesShareASmallTexture();
     void dashboardStartsWithoutTheWebEngine();
     void warmingLoadsTheLibrariesAndStartsNoProcess();
     void firstActivityLoadsTheEngineAndRuns();
@@ -108,6 +109,14 @@ void TstStartup::cleanupTestCase()
     ActivityAssetPreparer::_resetForTests();
     Preferences::setShared(nullptr);
     _data.reset();
+}
+
+void TstStartup::smallPicturesShareASmallTexture()
+{
+    // Qt Quick reads these when it makes the window's first texture; without them it sizes the texture
+    // that icons and thumbnails share after the screen (8 MiB at 1280 x 800).
+    QCOMPARE(qgetenv("QSG_ATLAS_WIDTH"), QByteArray("512"));
+    QCOMPARE(qgetenv("QSG_ATLAS_HEIGHT"), QByteArray("512"));
 }
 
 void TstStartup::dashboardStartsWithoutTheWebEngine()
