@@ -1,6 +1,7 @@
 #include "app_services.h"
 
 #include "lang.h"
+#include "icon_image_provider.h"
 #include "tile_image_provider.h"
 
 #include "language/translation_cache.h"
@@ -132,6 +133,7 @@ void AppServices::fillFontDatabaseAhead()
 void AppServices::setupEngine(QQmlEngine &engine)
 {
     engine.addImageProvider(QStringLiteral("tile"), new TileImageProvider(assets()));
+    engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
     addWebPartImportPath(engine);
 }
 

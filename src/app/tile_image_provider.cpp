@@ -37,6 +37,19 @@ QByteArray colouredSvg(const QString &icon, const QColor &colour)
     return svg;
 }
 
+// A thumbnail is a PNG file, read as one first: a reader left to find the format asks every installed
+// image plugin whether it reads PNG too, which loads them all (the PDF one with its library among them)
+// while the first tiles are drawn. A file in another format is still read, the slow way.
+QImage readThumbnail(const QString &file)
+{
+    QImageReader png(file, "png");
+    png.setAutoDetectImageFormat(false);
+    QImage image = png.read();
+    if (image.isNull())
+        image = QImageReader(file).read();
+    return image;
+}
+
 } // namespace
 
 TileImageProvider::TileImageProvider(const AssetBundle &assets)
@@ -75,7 +88,7 @@ QImage TileImageProvider::requestImage(const QString &id, QSize *size, const QSi
     if (!activityId.isEmpty()) {
         const QUrl url = _assets.fileUrl(u"assets/ruzar/thumbnails/"_s + activityId + u".png"_s);
         if (url.isLocalFile())
-            thumbnail = QImageReader(url.toLocalFile()).read();
+            thumbnail = readThumbnail(url.toLocalFile());
     }
     if (!thumbnail.isNull()) {
         // Cropped to fill: scale to cover, then centre.

@@ -614,7 +614,7 @@ void TstActivityPage::resetZoomIcon()
     QVERIFY(QQmlProperty::read(item(u"zoomResetButton"_s), u"icon.source"_s)
                 .toUrl()
                 .toString()
-                .endsWith(u"/zoom_out_map.svg"_s));
+                .endsWith(u"/zoom_out_map"_s));
     // Enabled buttons keep the toolbar's colour.
     QCOMPARE(QQmlProperty::read(item(u"reloadButton"_s), u"icon.color"_s).value<QColor>(),
              QColor(u"#374151"_s));

@@ -12,6 +12,7 @@
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 #include "ruzar_dashboard_page_state.h"
+#include "icon_image_provider.h"
 #include "tile_image_provider.h"
 #include "fake_translation_server.h"
 #include "ui_test_support.h"
@@ -76,6 +77,8 @@ private slots:
     void republishingRebuildsOnce();
     void thumbnailsForAnyId_data();
     void thumbnailsForAnyId();
+    void iconsFromTheProvider_data();
+    void iconsFromTheProvider();
     void keptTranslationsShowInTheFirstFrame();
     void ctrlFGoesToTheSearch();
     void keyboardWalkThroughTheTiles();
@@ -631,21 +634,24 @@ public:
 void TstDashboard::thumbnailsForAnyId_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::newRow("ascii") << u"MA1011"_s;
-    QTest::newRow("umlaut") << u"M\u00C49012"_s;
-    QTest::newRow("percent and space") << u"MA 10%41"_s;
-    QTest::newRow("hash and question mark") << u"MA#1?x"_s;
+    QTest::addColumn<QByteArray>("format"); // of the file named <id>.png
+    QTest::newRow("ascii") << u"MA1011"_s << QByteArray("PNG");
+    QTest::newRow("umlaut") << u"M\u00C49012"_s << QByteArray("PNG");
+    QTest::newRow("percent and space") << u"MA 10%41"_s << QByteArray("PNG");
+    QTest::newRow("hash and question mark") << u"MA#1?x"_s << QByteArray("PNG");
+    QTest::newRow("JPEG under the PNG name") << u"MA1012"_s << QByteArray("JPG");
 }
 
 void TstDashboard::thumbnailsForAnyId()
 {
     // A red thumbnail for the id; the placeholder would be a gradient of the tile colour (blue here).
     QFETCH(QString, id);
+    QFETCH(QByteArray, format);
     const QString root = _data->filePath(u"bundle"_s);
     QVERIFY(QDir().mkpath(root + u"/assets/ruzar/thumbnails"_s));
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(root + u"/assets/ruzar/thumbnails/"_s + id + u".png"_s));
+    QVERIFY(red.save(root + u"/assets/ruzar/thumbnails/"_s + id + u".png"_s, format.constData()));
     const AssetBundle assets(root);
 
     QQmlEngine engine;
@@ -661,7 +667,50 @@ void TstDashboard::thumbnailsForAnyId()
     QVERIFY2(image, qPrintable(component.errorString()));
     QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
     QMutexLocker lock(&provider->mutex);
-    QCOMPARE(provider->last.pixelColor(20, 15), QColor(Qt::red));
+    // JPEG keeps red only nearly.
+    const QColor centre = provider->last.pixelColor(20, 15);
+    QVERIFY2(centre.red() > 230 && centre.green() < 30 && centre.blue() < 30, qPrintable(centre.name()));
+}
+
+void TstDashboard::iconsFromTheProvider_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected"); // empty: no picture
+
+    QTest::newRow("at the size asked") << u"home"_s << QSize(24, 24) << QSize(24, 24);
+    QTest::newRow("larger, for a dense screen") << u"favorite-fill"_s << QSize(48, 48) << QSize(48, 48);
+    QTest::newRow("width only keeps the shape") << u"zoom_out_map"_s << QSize(36, 0) << QSize(36, 36);
+    QTest::newRow("no size: the file's own") << u"menu"_s << QSize() << QSize(48, 48);
+    QTest::newRow("unknown icon") << u"no_such_icon"_s << QSize(24, 24) << QSize();
+    QTest::newRow("file name with suffix") << u"home.svg"_s << QSize(24, 24) << QSize();
+    QTest::newRow("a way out of the folder") << u"../appicon/numbara"_s << QSize(24, 24) << QSize();
+    QTest::newRow("capitals") << u"Home"_s << QSize(24, 24) << QSize();
+    QTest::newRow("empty") << QString() << QSize(24, 24) << QSize();
+}
+
+void TstDashboard::iconsFromTheProvider()
+{
+    QFETCH(QString, id);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, expected);
+    IconImageProvider provider;
+    QSize natural;
+    const QImage image = provider.requestImage(id, &natural, requested);
+    if (expected.isEmpty()) {
+        QVERIFY(image.isNull());
+        return;
+    }
+    QCOMPARE(image.size(), expected);
+    QCOMPARE(natural, QSize(48, 48)); // the icon file's own size, whatever was asked
+    // Drawn, on a clear ground: some pixels opaque, the corners clear.
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    QVERIFY(opaque > 0);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
 }
 
 // Ctrl+F puts the keyboard in the search field from anywhere on the home view, its text selected so

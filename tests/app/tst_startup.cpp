@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
@@ -27,20 +28,34 @@ using namespace UiTest;
 
 namespace {
 
-// The web engine's libraries mapped into this process (Linux: from /proc/self/maps).
-QStringList webEngineLibrariesMapped()
+// The names of the files mapped into this process whose path passes wanted (Linux: /proc/self/maps).
+QStringList mappedFiles(const std::function<bool(const QByteArray &path)> &wanted)
 {
     QFile maps(u"/proc/self/maps"_s);
     if (!maps.open(QIODevice::ReadOnly))
         return {};
     QStringList found;
     for (const QByteArray &line : maps.readAll().split('\n')) {
-        const qsizetype slash = line.lastIndexOf('/');
-        const QString file = slash < 0 ? QString() : QString::fromUtf8(line.mid(slash + 1));
-        if (file.startsWith(u"libQt6WebEngine"_s) && !found.contains(file))
+        const qsizetype path = line.indexOf('/');
+        if (path < 0 || !wanted(line.mid(path)))
+            continue;
+        const QString file = QString::fromUtf8(line.mid(line.lastIndexOf('/') + 1));
+        if (!found.contains(file))
             found.append(file);
     }
     return found;
+}
+
+// The web engine's libraries mapped into this process.
+QStringList webEngineLibrariesMapped()
+{
+    return mappedFiles([](const QByteArray &path) { return path.contains("/libQt6WebEngine"); });
+}
+
+// Image format plugins mapped into this process.
+QStringList imagePluginsMapped()
+{
+    return mappedFiles([](const QByteArray &path) { return path.contains("/imageformats/"); });
 }
 
 // Names of this process's child processes (Linux: from /proc/<pid>/stat).
@@ -129,6 +144,13 @@ void TstStartup::dashboardStartsWithoutTheWebEngine()
     // A few frames of the idle dashboard, then still no engine.
     QTest::qWait(500);
     QCOMPARE(webEngineLibrariesMapped(), QStringList());
+    // Its icons and the tiles' thumbnails are drawn without the image plugins: asking each of them
+    // whether it reads a format loads them all, the PDF one with its library among them.
+    QTRY_VERIFY(findFirst(_window->contentItem(), [](QQuickItem *i) {
+        return i->inherits("QQuickImage") && i->property("source").toUrl().toString().startsWith(u"image://tile/"_s)
+            && i->property("status").toInt() == 1; // Image.Ready
+    }));
+    QCOMPARE(imagePluginsMapped(), QStringList());
 }
 
 void TstStartup::warmingLoadsTheLibrariesAndStartsNoProcess()

@@ -101,7 +101,7 @@ Page {
 
             ToolButton {
                 objectName: "aktivitasBack"
-                icon.source: "qrc:/Numbara/icons/arrow_back.svg"
+                icon.source: "image://icon/arrow_back"
                 icon.color: "#111827"
                 Accessible.name: qsTr("back")
                 onClicked: page.leave()
@@ -289,7 +289,7 @@ Page {
                 BarButton {
                     objectName: "leavePresentButton"
                     tip: qsTr("leave_present")
-                    icon.source: "qrc:/Numbara/icons/close.svg"
+                    icon.source: "image://icon/close"
                     onClicked: page.setPresenting(false)
                 }
                 BarButton {
@@ -297,7 +297,7 @@ Page {
                     visible: page.hasList
                     enabled: page.sequence !== null && page.sequence.hasPrevious
                     tip: qsTr("previous_activity")
-                    icon.source: "qrc:/Numbara/icons/skip_previous.svg"
+                    icon.source: "image://icon/skip_previous"
                     onClicked: page.moveBy(-1)
                 }
                 Label {
@@ -313,14 +313,14 @@ Page {
                     visible: page.hasList
                     enabled: page.sequence !== null && page.sequence.hasNext
                     tip: qsTr("next_activity")
-                    icon.source: "qrc:/Numbara/icons/skip_next.svg"
+                    icon.source: "image://icon/skip_next"
                     onClicked: page.moveBy(1)
                 }
                 BarButton {
                     objectName: "presentZoomOutButton"
                     tip: "Zoom Out"
                     enabled: content.activity.controllerReady
-                    icon.source: "qrc:/Numbara/icons/zoom_out.svg"
+                    icon.source: "image://icon/zoom_out"
                     onClicked: content.activity._zoomOut()
                 }
                 Label {
@@ -333,13 +333,13 @@ Page {
                     objectName: "presentZoomInButton"
                     tip: "Zoom In"
                     enabled: content.activity.controllerReady
-                    icon.source: "qrc:/Numbara/icons/zoom_in.svg"
+                    icon.source: "image://icon/zoom_in"
                     onClicked: content.activity._zoomIn()
                 }
                 BarButton {
                     objectName: "blankButton"
                     tip: qsTr("blank_screen")
-                    icon.source: "qrc:/Numbara/icons/blank_screen.svg"
+                    icon.source: "image://icon/blank_screen"
                     onClicked: page.blank()
                 }
             }

@@ -84,7 +84,7 @@ Drawer {
                     text: qsTr(modelData.key)
                     font.pixelSize: 16
                     font.bold: current
-                    icon.source: "qrc:/Numbara/icons/" + modelData.icon + ".svg"
+                    icon.source: "image://icon/" + modelData.icon
                     icon.color: current ? drawer.accent : "#4B5563"
                     Material.foreground: current ? drawer.accent : "#1F2937"
                     highlighted: current

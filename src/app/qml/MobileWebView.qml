@@ -110,15 +110,15 @@ Item {
                 visible: !root.showsPdf
                 tip: "Reload"
                 enabled: activityView.controllerReady
-                icon.source: "qrc:/Numbara/icons/refresh.svg"
+                icon.source: "image://icon/refresh"
                 onClicked: activityView._reload()
             }
 
             ToolbarButton {
                 objectName: "favoriteToggle"
                 tip: "Favorit"
-                icon.source: activityView.isBookmarked ? "qrc:/Numbara/icons/favorite-fill.svg"
-                                                       : "qrc:/Numbara/icons/favorite.svg"
+                icon.source: activityView.isBookmarked ? "image://icon/favorite-fill"
+                                                       : "image://icon/favorite"
                 iconColor: activityView.isBookmarked ? "#EF4444" : "#374151"
                 onClicked: activityView._toggleBookmark()
             }
@@ -128,7 +128,7 @@ Item {
                 visible: !root.showsPdf
                 tip: "Zoom In"
                 enabled: activityView.controllerReady
-                icon.source: "qrc:/Numbara/icons/zoom_in.svg"
+                icon.source: "image://icon/zoom_in"
                 onClicked: activityView._zoomIn()
             }
 
@@ -137,7 +137,7 @@ Item {
                 visible: !root.showsPdf
                 tip: "Zoom Out"
                 enabled: activityView.controllerReady
-                icon.source: "qrc:/Numbara/icons/zoom_out.svg"
+                icon.source: "image://icon/zoom_out"
                 onClicked: activityView._zoomOut()
             }
 
@@ -146,7 +146,7 @@ Item {
                 visible: !root.showsPdf
                 tip: "Reset Zoom"
                 enabled: activityView.controllerReady
-                icon.source: "qrc:/Numbara/icons/zoom_out_map.svg"
+                icon.source: "image://icon/zoom_out_map"
                 onClicked: activityView._zoomReset()
             }
 
@@ -173,7 +173,7 @@ Item {
                                        : reader.speaking ? qsTr("stop_reading") : qsTr("read_aloud") + " (R)"
                 // A disabled button shows no tooltip of its own: its reason shows while hovered all the same.
                 ToolTip.visible: readHover.hovered
-                icon.source: reader.speaking ? "qrc:/Numbara/icons/stop.svg" : "qrc:/Numbara/icons/volume_up.svg"
+                icon.source: reader.speaking ? "image://icon/stop" : "image://icon/volume_up"
                 iconColor: reader.speaking ? "#0F766E" : "#374151"
                 onClicked: reader.toggle()
 
@@ -186,7 +186,7 @@ Item {
                 objectName: "shareButton"
                 tip: "Bagikan"
                 visible: activityView.canShare
-                icon.source: "qrc:/Numbara/icons/share.svg"
+                icon.source: "image://icon/share"
                 onClicked: activityView.share()
             }
 
@@ -199,7 +199,7 @@ Item {
                 tip: qsTr("previous_activity")
                 visible: root.hasList
                 enabled: root.sequence !== null && root.sequence.hasPrevious
-                icon.source: "qrc:/Numbara/icons/skip_previous.svg"
+                icon.source: "image://icon/skip_previous"
                 onClicked: root.neighbourRequested(-1)
             }
 
@@ -217,14 +217,14 @@ Item {
                 tip: qsTr("next_activity")
                 visible: root.hasList
                 enabled: root.sequence !== null && root.sequence.hasNext
-                icon.source: "qrc:/Numbara/icons/skip_next.svg"
+                icon.source: "image://icon/skip_next"
                 onClicked: root.neighbourRequested(1)
             }
 
             ToolbarButton {
                 objectName: "presentButton"
                 tip: qsTr("present")
-                icon.source: "qrc:/Numbara/icons/present.svg"
+                icon.source: "image://icon/present"
                 onClicked: root.presentRequested()
             }
         }

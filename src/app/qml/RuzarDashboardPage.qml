@@ -162,8 +162,8 @@ Page {
             ToolButton {
                 objectName: dashboardState.hasSelectedCollection ? "appBarBack" : "appBarMenu"
                 Accessible.name: dashboardState.hasSelectedCollection ? qsTr("back") : qsTr("open_menu")
-                icon.source: dashboardState.hasSelectedCollection ? "qrc:/Numbara/icons/arrow_back.svg"
-                                                         : "qrc:/Numbara/icons/menu.svg"
+                icon.source: dashboardState.hasSelectedCollection ? "image://icon/arrow_back"
+                                                         : "image://icon/menu"
                 icon.color: "#111827"
                 onClicked: dashboardState.hasSelectedCollection ? dashboardState.clearSelectedCollection() : page.loaded(drawerLoader).open()
             }
@@ -202,7 +202,7 @@ Page {
                 visible: dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection
                 text: qsTr("import")
                 display: AbstractButton.TextBesideIcon
-                icon.source: visible ? "qrc:/Numbara/icons/download.svg" : ""
+                icon.source: visible ? "image://icon/download" : ""
                 icon.color: page.accent
                 Material.foreground: page.accent
                 onClicked: page.importCollection()
@@ -213,7 +213,7 @@ Page {
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
                 text: qsTr("export")
                 display: AbstractButton.TextBesideIcon
-                icon.source: visible ? "qrc:/Numbara/icons/upload.svg" : ""
+                icon.source: visible ? "image://icon/upload" : ""
                 icon.color: page.accent
                 Material.foreground: page.accent
                 onClicked: page.exportCollection(dashboardState.selectedCollectionId)
@@ -223,7 +223,7 @@ Page {
                 objectName: "appBarEdit"
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
                 // Hidden buttons load no icon: the picture is drawn when the button first shows.
-                icon.source: visible ? "qrc:/Numbara/icons/edit.svg" : ""
+                icon.source: visible ? "image://icon/edit" : ""
                 icon.color: page.accent
                 onClicked: page.showRenameCollectionDialog(dashboardState.selectedCollectionId,
                                                            dashboardState.selectedCollectionName)
@@ -232,7 +232,7 @@ Page {
             ToolButton {
                 objectName: "appBarDelete"
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
-                icon.source: visible ? "qrc:/Numbara/icons/delete.svg" : ""
+                icon.source: visible ? "image://icon/delete" : ""
                 icon.color: "#DC2626"
                 onClicked: page.showConfirmDeleteDialog(dashboardState.selectedCollectionId,
                                                         dashboardState.selectedCollectionName)

@@ -13,7 +13,7 @@ RoundButton {
     height: 64
     highlighted: true
     Material.accent: accent
-    icon.source: "qrc:/Numbara/icons/add.svg"
+    icon.source: "image://icon/add"
     icon.color: "white"
     icon.width: 30
     icon.height: 30

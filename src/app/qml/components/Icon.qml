@@ -8,7 +8,7 @@ IconImage {
     // Icon file name without ".svg", e.g. "home" or "favorite-fill".
     property string symbol
 
-    source: symbol ? "qrc:/Numbara/icons/" + symbol + ".svg" : ""
+    source: symbol ? "image://icon/" + symbol : ""
     sourceSize.width: width
     sourceSize.height: height
     width: 24

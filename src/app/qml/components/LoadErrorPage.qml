@@ -74,7 +74,7 @@ Rectangle {
             objectName: "loadErrorRetry"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("try_again")
-            icon.source: "qrc:/Numbara/icons/refresh.svg"
+            icon.source: "image://icon/refresh"
             highlighted: true
             Material.accent: "#0F766E"
             focus: true

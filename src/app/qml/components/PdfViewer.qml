@@ -52,7 +52,7 @@ Item {
 
             ToolButton {
                 objectName: "pdfPreviousPage"
-                icon.source: "qrc:/Numbara/icons/arrow_upward.svg"
+                icon.source: "image://icon/arrow_upward"
                 enabled: pages.currentPage > 0
                 ToolTip.visible: hovered
                 ToolTip.text: Lang.uiLang === "id" ? "Halaman sebelumnya" : "Previous page"
@@ -70,7 +70,7 @@ Item {
 
             ToolButton {
                 objectName: "pdfNextPage"
-                icon.source: "qrc:/Numbara/icons/arrow_downward.svg"
+                icon.source: "image://icon/arrow_downward"
                 enabled: pages.currentPage < document.pageCount - 1
                 ToolTip.visible: hovered
                 ToolTip.text: Lang.uiLang === "id" ? "Halaman berikutnya" : "Next page"
@@ -84,7 +84,7 @@ Item {
 
             ToolButton {
                 objectName: "pdfZoomOut"
-                icon.source: "qrc:/Numbara/icons/zoom_out.svg"
+                icon.source: "image://icon/zoom_out"
                 Accessible.name: "Zoom Out"
                 onClicked: viewer.zoomBy(1 / 1.25)
             }
@@ -99,7 +99,7 @@ Item {
 
             ToolButton {
                 objectName: "pdfZoomIn"
-                icon.source: "qrc:/Numbara/icons/zoom_in.svg"
+                icon.source: "image://icon/zoom_in"
                 Accessible.name: "Zoom In"
                 onClicked: viewer.zoomBy(1.25)
             }

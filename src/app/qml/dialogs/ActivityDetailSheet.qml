@@ -132,7 +132,7 @@ Drawer {
                 flat: true
                 text: sheet.detail.archived ? (Lang.uiLang === "id" ? "Pulihkan" : "Restore")
                                             : (Lang.uiLang === "id" ? "Arsipkan" : "Archive")
-                icon.source: "qrc:/Numbara/icons/" + (sheet.detail.archived ? "unarchive" : "archive") + ".svg"
+                icon.source: "image://icon/" + (sheet.detail.archived ? "unarchive" : "archive")
                 icon.color: "#4B5563"
                 Material.foreground: "#4B5563"
                 background: Rectangle {
@@ -154,7 +154,7 @@ Drawer {
                 Layout.preferredHeight: 48
                 flat: true
                 text: "Koleksi"
-                icon.source: "qrc:/Numbara/icons/folder_open.svg"
+                icon.source: "image://icon/folder_open"
                 icon.color: "#0F766E"
                 Material.foreground: "#0F766E"
                 background: Rectangle {

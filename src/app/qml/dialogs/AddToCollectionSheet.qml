@@ -142,7 +142,7 @@ Drawer {
             Layout.fillWidth: true
             text: qsTr("create_collection_title")
             font.pixelSize: 16
-            icon.source: "qrc:/Numbara/icons/add.svg"
+            icon.source: "image://icon/add"
             icon.color: "#0F766E"
             Material.foreground: "#0F766E"
             onClicked: sheet.createRequested()

@@ -198,7 +198,7 @@ Dialog {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: dialog.contentType !== "url"
-                        icon.source: "qrc:/Numbara/icons/info.svg"
+                        icon.source: "image://icon/info"
                         icon.color: "#6B7280"
                         onClicked: formatsTip.visible = !formatsTip.visible
 
@@ -221,7 +221,7 @@ Dialog {
                     objectName: "chooseFileButton"
                     visible: dialog.contentType !== "url"
                     text: qsTr("choose_file")
-                    icon.source: "qrc:/Numbara/icons/folder_open.svg"
+                    icon.source: "image://icon/folder_open"
                     icon.color: "white"
                     highlighted: true
                     Material.accent: "#0F766E"

@@ -140,7 +140,7 @@ Flickable {
                     Button {
                         objectName: "aboutOpenFolderButton"
                         text: qsTr("about_open_folder")
-                        icon.source: "qrc:/Numbara/icons/folder_open.svg"
+                        icon.source: "image://icon/folder_open"
                         icon.color: view.accent
                         flat: true
                         font.pixelSize: 15

@@ -42,7 +42,7 @@ Item {
                     objectName: "restoreButton_" + parent.parent.tileData.badge
                     anchors.left: parent.left
                     text: qsTr("restore")
-                    icon.source: "qrc:/Numbara/icons/unarchive.svg"
+                    icon.source: "image://icon/unarchive"
                     highlighted: true
                     Material.accent: "#0F766E"
                     Accessible.name: qsTr("restore") + " " + parent.parent.tileData.title

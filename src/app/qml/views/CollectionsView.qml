@@ -109,7 +109,7 @@ Item {
 
                 ToolButton {
                     objectName: "collectionMenuButton"
-                    icon.source: "qrc:/Numbara/icons/more_vert.svg"
+                    icon.source: "image://icon/more_vert"
                     icon.color: "#4B5563"
                     onClicked: menu.open()
 
@@ -181,7 +181,7 @@ Item {
                     implicitWidth: 40
                     implicitHeight: 40
                     enabled: parent.position > 0
-                    icon.source: "qrc:/Numbara/icons/arrow_upward.svg"
+                    icon.source: "image://icon/arrow_upward"
                     Material.background: "white"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("move_up")
@@ -194,7 +194,7 @@ Item {
                     implicitWidth: 40
                     implicitHeight: 40
                     enabled: parent.position < parent.count - 1
-                    icon.source: "qrc:/Numbara/icons/arrow_downward.svg"
+                    icon.source: "image://icon/arrow_downward"
                     Material.background: "white"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("move_down")

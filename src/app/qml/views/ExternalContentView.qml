@@ -175,7 +175,7 @@ Item {
 
                     ToolButton {
                         objectName: "externalMenuButton"
-                        icon.source: "qrc:/Numbara/icons/more_vert.svg"
+                        icon.source: "image://icon/more_vert"
                         icon.color: "#4B5563"
                         onClicked: menu.open()
 

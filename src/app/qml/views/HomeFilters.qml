@@ -113,7 +113,7 @@ Column {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: filters.dashboard.searchQuery !== ""
-                icon.source: "qrc:/Numbara/icons/close.svg"
+                icon.source: "image://icon/close"
                 icon.color: "#6B7280"
                 onClicked: {
                     filters.dashboard.clearSearch();

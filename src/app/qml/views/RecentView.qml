@@ -64,7 +64,7 @@ Item {
                     objectName: "clearHistoryButton"
                     text: qsTr("clear_history")
                     flat: true
-                    icon.source: "qrc:/Numbara/icons/delete.svg"
+                    icon.source: "image://icon/delete"
                     Material.foreground: "#DC2626"
                     onClicked: view.clearRequested()
                 }
