@@ -133,8 +133,14 @@ void AppServices::fillFontDatabaseAhead()
 void AppServices::setupEngine(QQmlEngine &engine)
 {
     engine.addImageProvider(QStringLiteral("tile"), new TileImageProvider(assets()));
-    engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+    addIconProvider(engine);
     addWebPartImportPath(engine);
+}
+
+void AppServices::addIconProvider(QQmlEngine &engine)
+{
+    if (!engine.imageProvider(u"icon"_s))
+        engine.addImageProvider(u"icon"_s, new IconImageProvider);
 }
 
 void AppServices::addWebPartImportPath(QQmlEngine &engine)

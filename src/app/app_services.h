@@ -36,6 +36,9 @@ public:
     // lies).
     static void setupEngine(QQmlEngine &engine);
 
+    // Gives engine the image provider of the app's icons ("image://icon/<name>"), unless it has one.
+    static void addIconProvider(QQmlEngine &engine);
+
     // Adds the folder that holds the web part (the QML module Numbara.Web) to engine's import paths:
     // "qml" beside the executable (portable folder), "qml" at the top of a build tree (beside the folders
     // of the app, the tests and the benchmarks), or the installed folder of QML modules.

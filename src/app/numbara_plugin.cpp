@@ -1,7 +1,7 @@
 // The Numbara module's plugin. Beyond registering the module's types it tells the engine that imports the
-// module where the web part (Numbara.Web, a plugin of its own) lies, so that the activity page finds it
-// in an engine that AppServices::setupEngine has not seen. Qt calls this for the first engine of the
-// process only; setupEngine covers the others.
+// module where the web part (Numbara.Web, a plugin of its own) lies, so that the activity page finds it,
+// and gives it the icons' image provider, in an engine that AppServices::setupEngine has not seen. Qt
+// calls this for the first engine of the process only; setupEngine covers the others.
 
 #include "app_services.h"
 
@@ -26,6 +26,7 @@ public:
     {
         Q_UNUSED(uri)
         AppServices::addWebPartImportPath(*engine);
+        AppServices::addIconProvider(*engine);
     }
 };
 

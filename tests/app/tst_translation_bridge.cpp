@@ -256,6 +256,7 @@ void TstTranslationBridge::openActivity()
 {
     _engine = std::make_unique<QQmlEngine>();
     _engine->addImportPath(u"qrc:/"_s);
+    AppServices::addIconProvider(*_engine); // as the app's engine has it
     QQmlComponent component(_engine.get());
     component.setData("import QtQuick\nimport Numbara\n"
                       "MobileWebView { width: 800; height: 600 }",
