@@ -20,12 +20,17 @@ bool IconImageProvider::isIconName(const QString &id)
     return true;
 }
 
+QString IconImageProvider::iconFile(const QString &name)
+{
+    return u":/Numbara/icons/"_s + name + u".svg"_s;
+}
+
 QImage IconImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     // A name that is not an icon's gives no picture (Qt Quick reports it), never a file elsewhere.
     if (!isIconName(id))
         return {};
-    QSvgRenderer renderer(u":/Numbara/icons/"_s + id + u".svg"_s);
+    QSvgRenderer renderer(iconFile(id));
     if (!renderer.isValid())
         return {};
     const QSize natural = renderer.defaultSize();

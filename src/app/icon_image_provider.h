@@ -16,4 +16,7 @@ public:
 
     // Whether id names an icon file: lower-case letters, digits, "_" and "-" only.
     static bool isIconName(const QString &id);
+
+    // The resource path of the icon called name, e.g. ":/Numbara/icons/home.svg".
+    static QString iconFile(const QString &name);
 };

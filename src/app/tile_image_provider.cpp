@@ -1,5 +1,6 @@
 #include "tile_image_provider.h"
 
+#include "icon_image_provider.h"
 #include "platform/asset_bundle.h"
 
 #include <QFile>
@@ -29,7 +30,7 @@ QPainterPath topRoundedRect(const QRectF &rect, qreal radius)
 // The icon's SVG with every path filled in colour.
 QByteArray colouredSvg(const QString &icon, const QColor &colour)
 {
-    QFile file(u":/Numbara/icons/"_s + icon + u".svg"_s);
+    QFile file(IconImageProvider::iconFile(icon));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray svg = file.readAll();
