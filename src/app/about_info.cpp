@@ -5,6 +5,7 @@
 #include "platform/asset_bundle.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
+#include "runtime/crypto_library.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <openssl/crypto.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,7 +35,7 @@ QList<Component> shippedComponents()
          u"LGPL-3.0-only"_s,
          {u"licenses/LGPL-3.0.txt"_s, u"licenses/GPL-3.0.txt"_s}},
         {u"OpenSSL"_s,
-         QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION_STRING)),
+         CryptoLibrary::versionText(),
          u"Apache-2.0"_s,
          {apache}},
         {u"simdjson"_s, QStringLiteral(NUMBARA_SIMDJSON_VERSION), u"Apache-2.0"_s, {apache}},

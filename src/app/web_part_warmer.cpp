@@ -1,5 +1,7 @@
 #include "web_part_warmer.h"
 
+#include "runtime/crypto_library.h"
+
 #include <QDir>
 #include <QLibrary>
 #include <QLibraryInfo>
@@ -22,6 +24,19 @@ QString libraryIn(const QString &folder, const QString &baseName)
             return dir.filePath(file);
     }
     return {};
+}
+
+QStringList loadNow(const QStringList &libraries)
+{
+    QStringList failed;
+    for (const QString &file : libraries) {
+        // Never unloaded: the QML engine loads the same files when the page imports them, and then
+        // finds them in memory.
+        QLibrary library(file);
+        if (!library.load())
+            failed.append(file);
+    }
+    return failed;
 }
 
 } // namespace
@@ -49,17 +64,7 @@ QStringList pluginLibraries(const QQmlEngine &engine)
 
 QFuture<QStringList> load(const QStringList &libraries)
 {
-    return QtConcurrent::run([libraries] {
-        QStringList failed;
-        for (const QString &file : libraries) {
-            // Never unloaded: the QML engine loads the same files when the page imports them, and
-            // then finds them in memory.
-            QLibrary library(file);
-            if (!library.load())
-                failed.append(file);
-        }
-        return failed;
-    });
+    return QtConcurrent::run(loadNow, libraries);
 }
 
 void warmAfterFirstFrame(QQuickWindow *window, const QQmlEngine &engine, int idleMs)
@@ -74,8 +79,11 @@ void warmAfterFirstFrame(QQuickWindow *window, const QQmlEngine &engine, int idl
         QObject::disconnect(*connection);
         QTimer::singleShot(idleMs, window, [enginePointer] {
             const QStringList libraries = pluginLibraries(*enginePointer);
-            if (!libraries.isEmpty())
-                load(libraries);
+            (void)QtConcurrent::run([libraries] {
+                // A library that cannot be opened is reported by the first preparation, with the reason.
+                CryptoLibrary::versionText();
+                loadNow(libraries);
+            });
         });
     });
 }

@@ -1,6 +1,6 @@
 // The app started the way the executable starts it: this test is linked like the executable, without the
-// web engine. The dashboard comes up with no web engine library in the process; warming loads the
-// libraries without starting anything; the first activity then runs as before.
+// web engine or libcrypto. The dashboard comes up with neither in the process; warming loads them
+// without starting anything; the first activity then runs as before.
 
 #include "app_services.h"
 #include "language/translation_helper.h"
@@ -50,6 +50,12 @@ QStringList mappedFiles(const std::function<bool(const QByteArray &path)> &wante
 QStringList webEngineLibrariesMapped()
 {
     return mappedFiles([](const QByteArray &path) { return path.contains("/libQt6WebEngine"); });
+}
+
+// libcrypto mapped into this process (not libk5crypto and the like).
+QStringList cryptoLibraryMapped()
+{
+    return mappedFiles([](const QByteArray &path) { return path.contains("/libcrypto."); });
 }
 
 // Image format plugins mapped into this process.
@@ -144,6 +150,8 @@ void TstStartup::dashboardStartsWithoutTheWebEngine()
     // A few frames of the idle dashboard, then still no engine.
     QTest::qWait(500);
     QCOMPARE(webEngineLibrariesMapped(), QStringList());
+    // Nor the library that decrypts the activities' scripts.
+    QCOMPARE(cryptoLibraryMapped(), QStringList());
     // Its icons and the tiles' thumbnails are drawn without the image plugins: asking each of them
     // whether it reads a format loads them all, the PDF one with its library among them.
     QTRY_VERIFY(findFirst(_window->contentItem(), [](QQuickItem *i) {
@@ -172,6 +180,7 @@ void TstStartup::warmingLoadsTheLibrariesAndStartsNoProcess()
                            [](const QString &file) { return file.startsWith(u"libQt6WebEngineCore.so"_s); });
     };
     QTRY_VERIFY_WITH_TIMEOUT(engineMapped(), 20000);
+    QTRY_VERIFY(!cryptoLibraryMapped().isEmpty());
     // Loaded, not started: no page and no web engine process until an activity opens.
     QTest::qWait(500);
     QCOMPARE(childProcesses(), QStringList());
@@ -190,6 +199,8 @@ void TstStartup::firstActivityLoadsTheEngineAndRuns()
     QObject *activity = item(u"mobileWebView"_s)->property("activity").value<QObject *>();
     // The activity's own script reports back over the bridge once it runs.
     QTRY_VERIFY_WITH_TIMEOUT(activity->property("controllerReady").toBool(), 60000);
+    // Its scripts were decrypted: opened by the preparation itself when nothing was warmed.
+    QVERIFY(!cryptoLibraryMapped().isEmpty());
     // The page started the engine's own processes.
     QVERIFY(!childProcesses().isEmpty());
 

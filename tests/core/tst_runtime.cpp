@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "runtime/activity_asset_crypto.h"
 #include "runtime/activity_asset_preparer.h"
+#include "runtime/crypto_library.h"
 #include "tmpfs_mount.h"
 
 #include <QDir>
@@ -120,6 +121,8 @@ private slots:
     void decryptRefuses();
     void decryptEmptyScript();
     void decryptUnderBuildKey();
+    void cryptoLibraryOpens_data();
+    void cryptoLibraryOpens();
 
     void packerDecodeKeyRefuses_data();
     void packerDecodeKeyRefuses();
@@ -299,6 +302,37 @@ void TstRuntime::decryptUnderBuildKey()
     const Failure failure =
         failureOf([&] { decryptActivityJavaScript(ContentPacker::encryptScript(script, otherKey())); });
     QCOMPARE(failure.kind, u"crypto"_s);
+}
+
+void TstRuntime::cryptoLibraryOpens_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("failure"); // the start of the error's text; empty: opens
+    QTest::newRow("the build's library") << CryptoLibrary::fileName() << QString();
+    QTest::newRow("missing file") << u"libnumbara-no-such-crypto.so.3"_s
+                                  << u"Pustaka kriptografi tidak dapat dimuat: "_s;
+    // A library that loads but is not libcrypto: the first function looked for is named.
+    QTest::newRow("another library") << u"libz.so.1"_s << u"EVP_CIPHER_fetch tidak ditemukan di "_s;
+}
+
+void TstRuntime::cryptoLibraryOpens()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The rows name Linux libraries.");
+#endif
+    QFETCH(QString, file);
+    QFETCH(QString, failure);
+    QByteArray version;
+    const Failure got = failureOf([&] { version = CryptoLibrary::open(file).version(OPENSSL_VERSION_STRING); });
+    if (failure.isEmpty()) {
+        QCOMPARE(got.kind, u"none"_s);
+        QVERIFY2(version.startsWith("3."), version.constData());
+        // The shared instance is the same library; its version is what the About view shows.
+        QVERIFY(CryptoLibrary::versionText().startsWith(u"3."_s));
+    } else {
+        QCOMPARE(got.kind, u"crypto"_s);
+        QVERIFY2(got.message.startsWith(failure), qPrintable(got.message));
+    }
 }
 
 // --- the packer's key check and its output ---

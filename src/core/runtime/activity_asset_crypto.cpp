@@ -1,12 +1,12 @@
 #include "activity_asset_crypto.h"
 
+#include "crypto_library.h"
 #include "platform/build_settings.h"
 #include "platform/errors.h"
 
 #include <QByteArrayView>
 #include <algorithm>
 #include <memory>
-#include <openssl/evp.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,10 +34,10 @@ const QByteArray &_secretKey()
 }
 
 // The fetched cipher is immutable and shared by all threads; it lives for the whole process.
-const EVP_CIPHER *_cipher()
+const EVP_CIPHER *_cipher(const CryptoLibrary &crypto)
 {
-    static const EVP_CIPHER *cipher = [] {
-        EVP_CIPHER *fetched = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+    static const EVP_CIPHER *cipher = [&crypto] {
+        EVP_CIPHER *fetched = crypto.cipherFetch(nullptr, "AES-256-GCM", nullptr);
         if (!fetched)
             throw CryptoError(u"AES-256-GCM tidak tersedia."_s);
         return fetched;
@@ -59,11 +59,12 @@ QByteArray decrypt(const QByteArray &data, const unsigned char *key)
     const unsigned char *cipherText = bytes + kHeaderSize;
     const qsizetype length = data.size() - kHeaderSize;
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                              &EVP_CIPHER_CTX_free);
+    const CryptoLibrary &crypto = CryptoLibrary::instance();
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(crypto.contextFree)> ctx(crypto.contextNew(),
+                                                                            crypto.contextFree);
     // The default GCM nonce length of EVP is the 12 bytes of the format.
-    if (!ctx || EVP_DecryptInit_ex2(ctx.get(), _cipher(), key, nonce, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, int(kTagSize), tag) != 1)
+    if (!ctx || crypto.decryptInit(ctx.get(), _cipher(crypto), key, nonce, nullptr) != 1 ||
+        crypto.contextControl(ctx.get(), EVP_CTRL_GCM_SET_TAG, int(kTagSize), tag) != 1)
         throw CryptoError(u"AES-256-GCM tidak dapat disiapkan."_s);
 
     QByteArray plain(length, Qt::Uninitialized);
@@ -73,14 +74,14 @@ QByteArray decrypt(const QByteArray &data, const unsigned char *key)
     while (consumed < length) {
         const int piece = int(std::min(kChunk, length - consumed));
         int written = 0;
-        if (EVP_DecryptUpdate(ctx.get(), out + produced, &written, cipherText + consumed, piece) != 1)
+        if (crypto.decryptUpdate(ctx.get(), out + produced, &written, cipherText + consumed, piece) != 1)
             throw CryptoError(u"Dekripsi AES-GCM gagal."_s);
         consumed += piece;
         produced += written;
     }
     // GCM is a stream mode: Final writes nothing and only checks the tag.
     int tailLength = 0;
-    if (EVP_DecryptFinal_ex(ctx.get(), out + produced, &tailLength) != 1)
+    if (crypto.decryptFinal(ctx.get(), out + produced, &tailLength) != 1)
         throw CryptoError(u"Autentikasi AES-GCM gagal."_s);
     plain.truncate(produced + tailLength);
     return plain;
