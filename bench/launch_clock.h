@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <chrono>
 #include <cstdio>
+#include <unistd.h>
 
 inline double msSinceLaunch()
 {
@@ -29,4 +30,7 @@ inline void reportFirstFrame()
     reported = true;
     std::printf("first_frame_ms=%.1f\n", msSinceLaunch());
     std::fflush(stdout);
+    // For profiling the start alone: end the process at once, without quitting or tearing down.
+    if (qEnvironmentVariableIsSet("NUMBARA_BENCH_EXIT_AT_FRAME"))
+        _exit(0);
 }
