@@ -72,8 +72,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(u"Numbara"_s);
     QQuickStyle::setStyle(u"Material"_s);
     const bool preparedGrade = app.arguments().contains(u"--prepared"_s);
-    // --warm: the web engine's libraries are loaded before the tap, as the app loads them once its
-    // window has been idle for a moment; without it, the tap finds nothing loaded.
+    // --warm: the web engine's libraries and libcrypto are loaded before the tap, as the app loads them
+    // once its window has been idle for a moment; without it, the tap finds nothing loaded.
     const bool warmed = app.arguments().contains(u"--warm"_s);
 
     // Never the pupil's own data folder.
@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
                          10000))
         return fail("the element Bilangan did not show tiles MA1011 and MA1012");
     if (warmed) {
-        const QFuture<QStringList> loading = WebPartWarmer::load(WebPartWarmer::pluginLibraries(engine));
+        const QFuture<QStringList> loading = WebPartWarmer::warm(WebPartWarmer::pluginLibraries(engine));
         if (!QTest::qWaitFor([&] { return loading.isFinished(); }, 30000) || !loading.result().isEmpty())
             return fail("the web engine's libraries did not load");
     }

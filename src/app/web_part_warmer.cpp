@@ -26,19 +26,6 @@ QString libraryIn(const QString &folder, const QString &baseName)
     return {};
 }
 
-QStringList loadNow(const QStringList &libraries)
-{
-    QStringList failed;
-    for (const QString &file : libraries) {
-        // Never unloaded: the QML engine loads the same files when the page imports them, and then
-        // finds them in memory.
-        QLibrary library(file);
-        if (!library.load())
-            failed.append(file);
-    }
-    return failed;
-}
-
 } // namespace
 
 namespace WebPartWarmer {
@@ -62,9 +49,20 @@ QStringList pluginLibraries(const QQmlEngine &engine)
     return libraries;
 }
 
-QFuture<QStringList> load(const QStringList &libraries)
+QFuture<QStringList> warm(const QStringList &libraries)
 {
-    return QtConcurrent::run(loadNow, libraries);
+    return QtConcurrent::run([libraries] {
+        CryptoLibrary::versionText(); // the first activity's scripts are decrypted with it
+        QStringList failed;
+        for (const QString &file : libraries) {
+            // Never unloaded: the QML engine loads the same files when the page imports them, and
+            // then finds them in memory.
+            QLibrary library(file);
+            if (!library.load())
+                failed.append(file);
+        }
+        return failed;
+    });
 }
 
 void warmAfterFirstFrame(QQuickWindow *window, const QQmlEngine &engine, int idleMs)
@@ -78,12 +76,7 @@ void warmAfterFirstFrame(QQuickWindow *window, const QQmlEngine &engine, int idl
     *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, enginePointer, idleMs, connection] {
         QObject::disconnect(*connection);
         QTimer::singleShot(idleMs, window, [enginePointer] {
-            const QStringList libraries = pluginLibraries(*enginePointer);
-            (void)QtConcurrent::run([libraries] {
-                // A library that cannot be opened is reported by the first preparation, with the reason.
-                CryptoLibrary::versionText();
-                loadNow(libraries);
-            });
+            (void)warm(pluginLibraries(*enginePointer));
         });
     });
 }

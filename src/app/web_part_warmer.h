@@ -17,11 +17,12 @@ namespace WebPartWarmer {
 // part) and Qt's QML folder (the web engine's QML plugin); those that cannot be found are left out.
 QStringList pluginLibraries(const QQmlEngine &engine);
 
-// Loads libraries on a worker thread; the future holds the ones that failed to load.
-QFuture<QStringList> load(const QStringList &libraries);
+// Opens libcrypto, then loads libraries, on a worker thread; the future holds the libraries that failed
+// to load. A libcrypto that cannot be opened is reported by the first preparation, with the reason.
+QFuture<QStringList> warm(const QStringList &libraries);
 
-// Opens libcrypto and loads pluginLibraries(engine), one after the other on a worker thread, idleMs
-// after the first frame of window, which must be one of engine's windows (engine outlives it).
+// Starts warm(pluginLibraries(engine)) idleMs after the first frame of window, which must be one of
+// engine's windows (engine outlives it).
 void warmAfterFirstFrame(QQuickWindow *window, const QQmlEngine &engine, int idleMs = 3000);
 
 } // namespace WebPartWarmer
