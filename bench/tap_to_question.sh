@@ -2,8 +2,9 @@
 # The tap on an activity tile to the first frame showing its question, against the floor of a plain web
 # view showing the same prepared page: webview_floor, tap_to_question --prepared (a grade prepared earlier
 # in the run), tap_to_question (a grade's first activity, prepared while the pupil waits) and
-# tap_to_question --warm (the same, with the web engine's libraries and libcrypto loaded beforehand as the app does once
-# its window has been idle), alternating, every run in a fresh data folder. Usage: bench/tap_to_question.sh BUILD_DIR [RUNS]
+# tap_to_question --warm (the same, with the web engine's libraries and libcrypto loaded beforehand as the
+# app does once its window has been idle), alternating, every run in a fresh data folder.
+# Usage: bench/tap_to_question.sh BUILD_DIR [RUNS]
 # Runs offscreen and under one shared Xvfb server; prints medians of the runs that finished.
 #
 # The floor is taken twice in each of its runs: "cold", the first web view of the process (the web engine

@@ -9,8 +9,9 @@ class QQuickWindow;
 
 // Loads the web part and the web engine's QML plugin, with the engine's libraries behind them, and
 // libcrypto (which decrypts the activities' scripts), on a worker thread once the window has been idle
-// for a moment after its first frame, so that the first activity does not wait for the loading. Only libraries are loaded: no page, profile or web engine
-// process exists before an activity is opened, and no frame or input waits for the loading.
+// for a moment after its first frame, so that the first activity does not wait for the loading. Only
+// libraries are loaded: no page, profile or web engine process exists before an activity is opened, and
+// no frame or input waits for the loading.
 namespace WebPartWarmer {
 
 // The plugin libraries the activity page will import, as found from engine's import paths (the web
