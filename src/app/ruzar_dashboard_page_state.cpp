@@ -12,20 +12,21 @@
 #include "library/collection_file.h"
 #include "library/progress_store.h"
 #include "library_rules.h"
-#include "progress.h"
-#include "runtime/activity_asset_preparer.h"
 #include "platform/asset_bundle.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
+#include "progress.h"
+#include "runtime/activity_asset_preparer.h"
 #include "store_notice.h"
 #include "tile_image_provider.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -87,8 +88,9 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
         emit libraryTilesChanged();
     });
     if (TranslationService *service = AppServices::translationService()) {
-        connect(service, &TranslationService::unavailable, this,
-                [this] { emit translationNotice(TranslationHelper::translate(u"translation_unavailable"_s)); });
+        connect(service, &TranslationService::unavailable, this, [this] {
+            emit translationNotice(TranslationHelper::translate(u"translation_unavailable"_s));
+        });
     }
 }
 
@@ -129,11 +131,27 @@ void RuzarDashboardPageState::_initDeepLinks()
         connect(_appLinks, &DeepLinks::linkReceived, this, &RuzarDashboardPageState::_handleDeepLink);
 }
 
+void RuzarDashboardPageState::setTypingDialogOpen(bool open)
+{
+    _typingDialogOpen = open;
+    if (!open && _waitingLink) {
+        const QUrl link = *_waitingLink;
+        _waitingLink.reset();
+        // After the dialog's own closing has run: the page then opens over a settled dashboard.
+        QTimer::singleShot(0, this, [this, link] { _handleDeepLink(link); });
+    }
+}
+
 void RuzarDashboardPageState::_handleDeepLink(const QUrl &uri)
 {
     const QString id = DeepLinks::activityIdFromLink(uri);
     if (id.isEmpty())
         return;
+    if (_typingDialogOpen) {
+        // What the user is typing is not thrown away under them; only the newest link waits.
+        _waitingLink = uri;
+        return;
+    }
     if (allMateri().isEmpty() && _isLoading) {
         // The catalogue is not there yet: try again shortly; the timer dies with the dashboard.
         QTimer::singleShot(500, this, [this, uri] { _handleDeepLink(uri); });
@@ -482,13 +500,20 @@ void RuzarDashboardPageState::_openAktivitas(const RuzarMateri &entry, bool from
         ActivityLocation::_normalizeText(TranslationHelper::translateContent(entry.displayTitle()));
     const QString assetPath = ActivityLocation::_buildActivityAssetPath(entry);
     const QString url = ActivityLocation::_buildActivityUri(entry);
-    // Links may come in bursts from outside: one to the page shown changes nothing, and one over
-    // another activity page takes its place, so links never pile pages up.
-    if (fromLink && url == _topPageUrl)
-        return;
-    if (fromLink)
+    // Links may come in bursts from outside: each opens its activity at most once a second, and past
+    // kMaxLinkedPages pages its page takes the top one's place, so a flood never piles pages up.
+    if (fromLink) {
+        if (!_linkClock.isValid())
+            _linkClock.start();
+        const qint64 now = _linkClock.elapsed();
+        const auto last = _linkOpenedAt.constFind(url);
+        if (last != _linkOpenedAt.cend() && now - *last < kLinkRepeatMs)
+            return;
+        _linkOpenedAt.removeIf([now](const auto &opened) { return now - opened.value() >= kLinkRepeatMs; });
+        _linkOpenedAt.insert(url, now);
         _sequence->clear();
-    const bool replace = replacePage || (fromLink && !_topPageUrl.isEmpty());
+    }
+    const bool replace = replacePage || (fromLink && _pagesAbove >= kMaxLinkedPages);
     const RuzarPhase &phase = _activePhase();
     BrowserState::registerVisit(
         BrowserEntry(BrowserPageType::activity, u"Aktivitas : "_s + title, url, assetPath, phase.code,
@@ -640,14 +665,13 @@ QVariantMap entryCard(const BrowserEntry &entry, qsizetype index)
         card.insert(u"isActivity"_s, true);
         card.insert(u"phaseLine"_s, LibraryRules::favoritePhaseLine(entry));
         card.insert(u"color"_s, QColor::fromRgba(colour));
-        card.insert(u"picture"_s, u"image://tile/"_s + TileImageProvider::imageId(*activityId, colour,
-                                                                                  u"calculate"_s, 12));
+        card.insert(u"picture"_s,
+                    u"image://tile/"_s + TileImageProvider::imageId(*activityId, colour, u"calculate"_s, 12));
     } else {
         const ContentKind kind = LibraryRules::favoriteContentKind(entry.url.value_or(QString()));
         card.insert(u"isActivity"_s, false);
-        card.insert(u"phaseLine"_s,
-                    TranslationHelper::translate(kind.badge == u"LINK"_s ? u"web_url_type"_s
-                                                                         : u"local_file_type"_s));
+        card.insert(u"phaseLine"_s, TranslationHelper::translate(
+                                        kind.badge == u"LINK"_s ? u"web_url_type"_s : u"local_file_type"_s));
         card.insert(u"color"_s, QColor::fromRgba(kind.startColor));
         card.insert(u"badge"_s, kind.badge);
         card.insert(u"icon"_s, kind.icon);
@@ -914,8 +938,9 @@ bool RuzarDashboardPageState::exportCollection(const QString &collectionId, cons
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(CollectionFile::write(found->name, collectionPlayOrder(*found))) < 0 || !out.commit()) {
-        emit snackBar(TranslationHelper::translate(u"collection_export_failed"_s)
-                          .arg(out.errorString().isEmpty() ? QDir::toNativeSeparators(path) : out.errorString()));
+        emit snackBar(
+            TranslationHelper::translate(u"collection_export_failed"_s)
+                .arg(out.errorString().isEmpty() ? QDir::toNativeSeparators(path) : out.errorString()));
         return false;
     }
     emit snackBar(TranslationHelper::translate(u"collection_exported"_s).arg(QDir::toNativeSeparators(path)));
@@ -965,8 +990,10 @@ bool RuzarDashboardPageState::importCollection(const QUrl &file)
     if (!tryLoad("Error importing collection: ", [&] { CollectionManager::addCollection(name, ids); }))
         return false;
     _loadCollections();
-    emit snackBar(unknown > 0 ? TranslationHelper::translate(u"collection_imported_unknown"_s)
-                                    .arg(name, QString::number(ids.size()), QString::number(unknown))
-                              : TranslationHelper::translate(u"collection_imported"_s).arg(name, QString::number(ids.size())));
+    emit snackBar(
+        unknown > 0
+            ? TranslationHelper::translate(u"collection_imported_unknown"_s)
+                  .arg(name, QString::number(ids.size()), QString::number(unknown))
+            : TranslationHelper::translate(u"collection_imported"_s).arg(name, QString::number(ids.size())));
     return true;
 }

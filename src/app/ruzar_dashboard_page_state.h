@@ -10,6 +10,7 @@
 #include "library/progress_store.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -46,6 +47,11 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
 
     // The address of the activity page shown above the dashboard, empty while the dashboard is on top.
     Q_PROPERTY(QString topPageUrl READ topPageUrl WRITE setTopPageUrl)
+    // How many pages lie above the dashboard (all of them activity or content pages).
+    Q_PROPERTY(int pagesAbove READ pagesAbove WRITE setPagesAbove)
+    // True while a dialog holds the user's typing (a collection's name, a content's title or address):
+    // links wait until it is closed.
+    Q_PROPERTY(bool typingDialogOpen READ typingDialogOpen WRITE setTypingDialogOpen)
     Q_PROPERTY(DashboardView::View currentView READ currentView NOTIFY currentViewChanged)
     Q_PROPERTY(bool hasSelectedCollection READ hasSelectedCollection NOTIFY collectionsChanged)
     Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName NOTIFY collectionsChanged)
@@ -87,6 +93,11 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(ActivitySequence *activitySequence READ activitySequence CONSTANT)
 
 public:
+    // Activity pages that links stack at most: past it, a link's page takes the top one's place.
+    static constexpr int kMaxLinkedPages = 8;
+    // A link opens its activity at most once in this time, however often it arrives.
+    static constexpr qint64 kLinkRepeatMs = 1000;
+
     explicit RuzarDashboardPageState(QObject *parent = nullptr);
     ~RuzarDashboardPageState() override;
 
@@ -112,6 +123,10 @@ public:
         if (back)
             _loadRecent();
     }
+    int pagesAbove() const { return _pagesAbove; }
+    void setPagesAbove(int count) { _pagesAbove = count; }
+    bool typingDialogOpen() const { return _typingDialogOpen; }
+    void setTypingDialogOpen(bool open);
     double windowWidth() const { return _windowWidth; }
     void setWindowWidth(double width);
     int columnCount() const { return columnCountForWidth(_windowWidth); }
@@ -280,6 +295,13 @@ private:
 
     std::optional<QString> _initialPhaseCode;
     QString _topPageUrl;
+    int _pagesAbove = 0;
+    bool _typingDialogOpen = false;
+    // The newest link that arrived while a typing dialog was open.
+    std::optional<QUrl> _waitingLink;
+    // Activity address -> when a link last opened it (monotonic milliseconds).
+    QHash<QString, qint64> _linkOpenedAt;
+    QElapsedTimer _linkClock;
     double _windowWidth = 1280;
     DashboardView::View _currentView = DashboardView::Home;
 

@@ -4,7 +4,8 @@
 #include "app_services.h"
 #include "deep_links.h"
 #include "display_size.h"
-#include "text_contrast.h"
+#include "fake_translation_server.h"
+#include "icon_image_provider.h"
 #include "language/translation_cache.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
@@ -12,25 +13,24 @@
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 #include "ruzar_dashboard_page_state.h"
-#include "icon_image_provider.h"
+#include "text_contrast.h"
 #include "tile_image_provider.h"
-#include "fake_translation_server.h"
 #include "ui_test_support.h"
 #include "visible_texts.h"
 
 #include <QDir>
-#include <QJsonObject>
-#include <QScopeGuard>
-#include <QSet>
-#include <QNetworkAccessManager>
-#include <QQuickWindow>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonObject>
 #include <QMutex>
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -71,7 +71,9 @@ private slots:
     void deepLinkAfterReopeningAChapterFavorite();
     void deepLinkClosesOpenSheetsAndDialogs_data();
     void deepLinkClosesOpenSheetsAndDialogs();
-    void burstsOfLinksDoNotPileUpPages();
+    void linksPushTheirPageAboveWhateverIsShown();
+    void linkWaitsForTheDialogTheUserTypesIn_data();
+    void linkWaitsForTheDialogTheUserTypesIn();
     void searchFieldKeepsFocusAfterAnEmptyResult();
     void buttonLabelsKeepTheirLetterCase();
     void republishingRebuildsOnce();
@@ -279,8 +281,9 @@ void TstDashboard::viewsAreMadeWhenFirstOpened()
     QFETCH(QString, title);
     // Neither the view nor any sheet or dialog exists before it is asked for, shown or not.
     QVERIFY(!findItem(_window->contentItem(), view, false));
-    for (const QString &popup : {u"activityDetailSheet"_s, u"addToCollectionSheet"_s, u"collectionNameDialog"_s,
-                                 u"deleteCollectionDialog"_s, u"externalContentDialog"_s, u"deleteContentDialog"_s})
+    for (const QString &popup :
+         {u"activityDetailSheet"_s, u"addToCollectionSheet"_s, u"collectionNameDialog"_s,
+          u"deleteCollectionDialog"_s, u"externalContentDialog"_s, u"deleteContentDialog"_s})
         QVERIFY2(!_window->findChild<QObject *>(popup), qPrintable(popup));
 
     UI_STEP(openDrawerEntry(entry));
@@ -546,30 +549,88 @@ void TstDashboard::deepLinkClosesOpenSheetsAndDialogs()
     QCOMPARE(text(item(u"aktivitasTitle"_s)), u"Lebih Banyak"_s);
 }
 
-void TstDashboard::burstsOfLinksDoNotPileUpPages()
+void TstDashboard::linksPushTheirPageAboveWhateverIsShown()
 {
     QQuickItem *pages = findItem(_window->contentItem(), u"pages"_s);
+    const auto link = [](const QString &id) { return QUrl(u"numbara://open/activity?id="_s + id); };
+    // The dashboard that receives links lies below the pages they open.
+    QObject *dashboardState = dashboard();
+    const auto send = [&](const QString &id) {
+        QVERIFY(QMetaObject::invokeMethod(dashboardState, "handleDeepLink", Q_ARG(QUrl, link(id))));
+    };
+
+    UI_STEP(send(u"MA1011"_s));
+    QTRY_COMPARE(pages->property("depth").toInt(), 2);
+    const qsizetype visits = BrowserState::_history().size();
+    // The same link again at once opens nothing more.
+    UI_STEP(send(u"ma1011"_s));
+    QTest::qWait(300);
+    QCOMPARE(pages->property("depth").toInt(), 2);
+    QCOMPARE(BrowserState::_history().size(), visits);
+    // Another activity goes above the activity page shown.
+    UI_STEP(send(u"MA1012"_s));
+    QTRY_COMPARE(pages->property("depth").toInt(), 3);
+    QTRY_COMPARE(text(item(u"aktivitasTitle"_s)), u"Lebih Banyak"_s);
+    // A second later the same activity opens again, above the one shown.
+    QTest::qWait(1100);
+    UI_STEP(send(u"MA1011"_s));
+    QTRY_COMPARE(pages->property("depth").toInt(), 4);
+    QTRY_COMPARE(text(item(u"aktivitasTitle"_s)), u"Membilang Benda"_s);
+
+    // A flood: each link counts once a second, and past eight pages above the dashboard the top one
+    // is replaced.
+    const QStringList ids{u"MA1011"_s, u"MA1012"_s, u"MA1031"_s, u"MB3021"_s,
+                          u"MB3051"_s, u"MB4011"_s, u"MC5071"_s};
+    for (int round = 0; round < 10; ++round) {
+        for (const QString &id : ids)
+            UI_STEP(send(id));
+    }
+    QTRY_VERIFY(!pages->property("busy").toBool());
+    QTRY_COMPARE(pages->property("depth").toInt(), 1 + RuzarDashboardPageState::kMaxLinkedPages);
+    QTest::qWait(1100);
+    UI_STEP(send(u"MA1031"_s));
+    QTRY_COMPARE(text(item(u"aktivitasTitle"_s)), u"Segitiga dan Lingkaran"_s);
+    QCOMPARE(pages->property("depth").toInt(), 1 + RuzarDashboardPageState::kMaxLinkedPages);
+}
+
+void TstDashboard::linkWaitsForTheDialogTheUserTypesIn_data()
+{
+    QTest::addColumn<QString>("view");  // the drawer entry of the view with the "+" button
+    QTest::addColumn<QString>("field"); // the dialog's text field
+    QTest::newRow("collection name") << u"menu_collections"_s << u"collectionNameField"_s;
+    QTest::newRow("content title") << u"menu_external"_s << u"contentTitleField"_s;
+}
+
+void TstDashboard::linkWaitsForTheDialogTheUserTypesIn()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, field);
+    UI_STEP(openDrawerEntry(view));
+    QQuickItem *add = nullptr;
+    QTRY_VERIFY((add = item(u"floatingAddButton"_s)));
+    click(add);
+    QQuickItem *input = nullptr;
+    QTRY_VERIFY((input = item(field)));
+    QTRY_VERIFY(input->hasActiveFocus());
+    typeText(_window, u"Latihan"_s);
+    QTRY_COMPARE(input->property("text").toString(), u"Latihan"_s);
+
     QVERIFY(QMetaObject::invokeMethod(dashboard(), "handleDeepLink",
                                       Q_ARG(QUrl, QUrl(u"numbara://open/activity?id=MA1011"_s))));
-    QTRY_COMPARE(pages->property("depth").toInt(), 2);
-    const QObject *shown = pages->property("currentItem").value<QObject *>();
-    const qsizetype visits = BrowserState::_history().size();
-    // A link to the activity shown changes nothing.
-    QObject *hidden =
-        findItem(_window->contentItem(), u"dashboardPage"_s, false)->property("dashboard").value<QObject *>();
-    QVERIFY(QMetaObject::invokeMethod(hidden, "handleDeepLink",
-                                      Q_ARG(QUrl, QUrl(u"numbara://open/activity?id=ma1011"_s))));
-    QTest::qWait(300);
-    QCOMPARE(pages->property("currentItem").value<QObject *>(), shown);
-    QCOMPARE(BrowserState::_history().size(), visits);
-    // Other links take the place of the activity page shown, however many come.
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(QMetaObject::invokeMethod(hidden, "handleDeepLink",
-                                          Q_ARG(QUrl, QUrl(i % 2 ? u"numbara://open/activity?id=MA1011"_s
-                                                                 : u"numbara://open/activity?id=MA1012"_s))));
-    QTRY_VERIFY(!pages->property("busy").toBool());
-    QCOMPARE(pages->property("depth").toInt(), 2);
-    QTRY_COMPARE(text(item(u"aktivitasTitle"_s)), u"Membilang Benda"_s);
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "handleDeepLink",
+                                      Q_ARG(QUrl, QUrl(u"numbara://open/activity?id=MA1012"_s))));
+    QTest::qWait(400);
+    // The typing goes on undisturbed: the dialog, its text and its focus stay.
+    QVERIFY(!item(u"aktivitasPage"_s));
+    QVERIFY(input->isVisible());
+    QCOMPARE(input->property("text").toString(), u"Latihan"_s);
+    QVERIFY(input->hasActiveFocus());
+
+    // Once the dialog is closed, the newest link opens its activity.
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTRY_COMPARE(text(item(u"aktivitasTitle"_s)), u"Lebih Banyak"_s);
+    QCOMPARE(findItem(_window->contentItem(), u"pages"_s)->property("depth").toInt(), 2);
 }
 
 void TstDashboard::searchFieldKeepsFocusAfterAnEmptyResult()
@@ -753,10 +814,12 @@ void TstDashboard::keyboardWalkThroughTheTiles()
     UI_STEP(tabToFirstTile());
     QTRY_VERIFY(first->mapToScene(QPointF(0, first->height())).y() <= _window->height());
     QVERIFY(first->mapToScene(QPointF(0, 0)).y() >= 0);
-    QCOMPARE(item(u"activityTile_MA1011"_s)->property("border").value<QObject *>()->property("width").toInt(), 3);
+    QCOMPARE(item(u"activityTile_MA1011"_s)->property("border").value<QObject *>()->property("width").toInt(),
+             3);
     QTest::keyClick(_window, Qt::Key_Right);
     QCOMPARE(focusedName(), u"activityTile_MA1012"_s);
-    QCOMPARE(item(u"activityTile_MA1011"_s)->property("border").value<QObject *>()->property("width").toInt(), 1);
+    QCOMPARE(item(u"activityTile_MA1011"_s)->property("border").value<QObject *>()->property("width").toInt(),
+             1);
     QTest::keyClick(_window, Qt::Key_Left);
     QCOMPARE(focusedName(), u"activityTile_MA1011"_s);
 
@@ -819,8 +882,9 @@ void TstDashboard::keyboardWalkThroughTheTiles()
     QTest::keyClick(_window, Qt::Key_Down);
     QVERIFY(focusedName().startsWith(u"activityTile_"_s));
     const QPointF belowAt = _window->activeFocusItem()->mapToScene(QPointF(0, 0));
-    QVERIFY2(belowAt.y() > topAt.y() && qAbs(belowAt.x() - topAt.x()) < 2,
-             qPrintable(u"%1,%2 below %3,%4"_s.arg(belowAt.x()).arg(belowAt.y()).arg(topAt.x()).arg(topAt.y())));
+    QVERIFY2(
+        belowAt.y() > topAt.y() && qAbs(belowAt.x() - topAt.x()) < 2,
+        qPrintable(u"%1,%2 below %3,%4"_s.arg(belowAt.x()).arg(belowAt.y()).arg(topAt.x()).arg(topAt.y())));
     QTest::keyClick(_window, Qt::Key_Up);
     QCOMPARE(focusedName(), topName);
 }
@@ -832,7 +896,8 @@ void TstDashboard::keptTranslationsShowInTheFirstFrame()
     FakeTranslationServer server;
     QVERIFY(server.start());
     qputenv("NUMBARA_TRANSLATE_BASE_URL", server.baseUrl().toUtf8());
-    const auto restoreAddress = qScopeGuard([] { qputenv("NUMBARA_TRANSLATE_BASE_URL", "http://127.0.0.1:9/"); });
+    const auto restoreAddress =
+        qScopeGuard([] { qputenv("NUMBARA_TRANSLATE_BASE_URL", "http://127.0.0.1:9/"); });
     {
         Preferences prefs(_data->filePath(u"preferences.json"_s));
         QVERIFY(prefs.setValues(QJsonObject{{u"translate_to_lang"_s, u"fr"_s}, {u"translate_ui"_s, true}}));
@@ -854,17 +919,21 @@ void TstDashboard::keptTranslationsShowInTheFirstFrame()
     // The next run.
     TranslationHelper::resetForTests();
     BrowserState::_resetHistoryForTest();
-    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"), _data->filePath(u"preferences.json"_s));
+    AppServices::initialize(QStringLiteral(NUMBARA_FIXTURES_DIR "/app"),
+                            _data->filePath(u"preferences.json"_s));
     _engine = std::make_unique<QQmlApplicationEngine>();
     std::optional<QSet<QString>> firstFrame;
     connect(_engine.get(), &QQmlApplicationEngine::objectCreated, this, [&firstFrame](QObject *object) {
         auto *window = qobject_cast<QQuickWindow *>(object);
         if (!window)
             return;
-        connect(window, &QQuickWindow::afterRendering, window, [window, &firstFrame] {
-            if (!firstFrame)
-                firstFrame = visibleTexts(window->contentItem());
-        }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::afterRendering, window,
+            [window, &firstFrame] {
+                if (!firstFrame)
+                    firstFrame = visibleTexts(window->contentItem());
+            },
+            Qt::DirectConnection);
     });
     _window = loadMainWindow(*_engine);
     QVERIFY(_window);
@@ -877,7 +946,8 @@ void TstDashboard::keptTranslationsShowInTheFirstFrame()
     // themselves (a count before the catalogue has loaded): none is Indonesian.
     QSet<QString> untranslated = *firstFrame - translated;
     untranslated.removeIf([](const QString &text) { return text.contains(u"fr:"_s); });
-    QVERIFY2(untranslated.isEmpty(), qPrintable(QStringList(untranslated.begin(), untranslated.end()).join(u" | "_s)));
+    QVERIFY2(untranslated.isEmpty(),
+             qPrintable(QStringList(untranslated.begin(), untranslated.end()).join(u" | "_s)));
     QCOMPARE(server.requests.size(), asked);
     QCOMPARE(AppServices::translationService()->requestsSent(), 0);
 }
@@ -907,8 +977,7 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
     QTRY_COMPARE(DisplaySize::instance()->percent(), percent);
     QCOMPARE(Preferences::shared()->getInt(u"display_size_percent"_s), std::optional<qint64>(percent));
     const double factor = percent / 100.0;
-    QTRY_COMPARE(dashboard()->property("columnCount").toInt(),
-                 columnCountForWidth(1280 / factor));
+    QTRY_COMPARE(dashboard()->property("columnCount").toInt(), columnCountForWidth(1280 / factor));
 
     const QRectF window(0, 0, _window->width(), _window->height());
     const auto outside = [&window](QQuickItem *root) {
@@ -926,7 +995,8 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
             if ((item->inherits("QQuickControl") || item->inherits("QQuickText")) && item->width() > 0) {
                 const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
                 if (!window.adjusted(-1, -1, 1, 1).contains(rect))
-                    found.append(QString::fromLatin1(item->metaObject()->className()) + u" "_s + item->objectName());
+                    found.append(QString::fromLatin1(item->metaObject()->className()) + u" "_s +
+                                 item->objectName());
             }
             for (QQuickItem *child : item->childItems())
                 walk(child);
@@ -934,9 +1004,9 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
         walk(root);
         return found;
     };
-    for (const DashboardView::View view : {DashboardView::Home, DashboardView::Collections, DashboardView::Archive,
-                                           DashboardView::External, DashboardView::Settings,
-                                           DashboardView::Favorites}) {
+    for (const DashboardView::View view :
+         {DashboardView::Home, DashboardView::Collections, DashboardView::Archive, DashboardView::External,
+          DashboardView::Settings, DashboardView::Favorites}) {
         QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, view)));
         QTest::qWait(200);
         const QStringList away = outside(_window->contentItem());
@@ -945,7 +1015,8 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
 
     QTest::keyClick(_window, Qt::Key_0, Qt::ControlModifier);
     QTRY_COMPARE(DisplaySize::instance()->percent(), 100);
-    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, DashboardView::Settings)));
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView",
+                                      Q_ARG(DashboardView::View, DashboardView::Settings)));
     QQuickItem *chip = nullptr;
     QTRY_VERIFY((chip = item(u"displaySizeChip_150"_s)));
     click(chip);
@@ -1006,7 +1077,8 @@ void TstDashboard::everyControlHasAName_data()
 void TstDashboard::everyControlHasAName()
 {
     QFETCH(int, view);
-    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, DashboardView::View(view))));
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView",
+                                      Q_ARG(DashboardView::View, DashboardView::View(view))));
     QTest::qWait(300);
     QStringList nameless;
     std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
@@ -1014,13 +1086,15 @@ void TstDashboard::everyControlHasAName()
             return;
         if (item->activeFocusOnTab() || item->inherits("QQuickAbstractButton")) {
             // What a screen reader says: the accessible name, else the control's own text.
-            QString name = QQmlProperty(item, u"Accessible.name"_s, qmlContext(item)).read().toString().trimmed();
+            QString name =
+                QQmlProperty(item, u"Accessible.name"_s, qmlContext(item)).read().toString().trimmed();
             if (name.isEmpty())
                 name = item->property("text").toString().trimmed();
             // The text field inside an editable box belongs to the box.
             const bool part = item->parentItem() && item->parentItem()->inherits("QQuickComboBox");
             if (name.isEmpty() && !part)
-                nameless.append(QString::fromLatin1(item->metaObject()->className()) + u" "_s + item->objectName());
+                nameless.append(QString::fromLatin1(item->metaObject()->className()) + u" "_s +
+                                item->objectName());
         }
         for (QQuickItem *child : item->childItems())
             walk(child);
@@ -1037,7 +1111,8 @@ void TstDashboard::readableColour_data()
     QTest::newRow("phase A green on white") << QColor(u"#16A34A"_s) << QColor(Qt::white) << false;
     QTest::newRow("phase B orange on its tint") << QColor(u"#EA580C"_s) << QColor(u"#F9EDE7"_s) << false;
     QTest::newRow("dark teal stays") << QColor(u"#0F766E"_s) << QColor(Qt::white) << true;
-    QTest::newRow("grey on a dark fill is lightened") << QColor(u"#6B7280"_s) << QColor(u"#111827"_s) << false;
+    QTest::newRow("grey on a dark fill is lightened")
+        << QColor(u"#6B7280"_s) << QColor(u"#111827"_s) << false;
     QTest::newRow("white on black stays") << QColor(Qt::white) << QColor(Qt::black) << true;
 }
 
@@ -1073,7 +1148,8 @@ void TstDashboard::ownTextKeepsItsContrast()
     QFETCH(int, percent);
     const auto restore = qScopeGuard([] { DisplaySize::instance()->reset(); });
     QVERIFY(DisplaySize::instance()->setPercent(percent));
-    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView", Q_ARG(DashboardView::View, DashboardView::View(view))));
+    QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView",
+                                      Q_ARG(DashboardView::View, DashboardView::View(view))));
     QTest::qWait(300);
     const QColor windowColour = _window->color();
     QStringList poor;
@@ -1085,8 +1161,9 @@ void TstDashboard::ownTextKeepsItsContrast()
             const QColor back = backgroundOf(item, windowColour);
             const double ratio = TextContrast::contrast(over(colour, back), back);
             if (ratio < 4.5)
-                poor.append(u"\"%1\" %2 on %3 (%4:1)"_s.arg(item->property("text").toString().left(30),
-                                                            colour.name(QColor::HexArgb), back.name())
+                poor.append(u"\"%1\" %2 on %3 (%4:1)"_s
+                                .arg(item->property("text").toString().left(30), colour.name(QColor::HexArgb),
+                                     back.name())
                                 .arg(ratio, 0, 'f', 2));
         }
         for (QQuickItem *child : item->childItems())

@@ -111,6 +111,9 @@ Page {
             const top = stack ? stack.currentItem : null;
             return top && top !== page && top.url !== undefined ? top.url : "";
         }
+        pagesAbove: page.StackView.view ? Math.max(0, page.StackView.view.depth - 1 - page.StackView.index) : 0
+        typingDialogOpen: (collectionNameLoader.item !== null && collectionNameLoader.item.visible)
+                          || (externalContentLoader.item !== null && externalContentLoader.item.visible)
         // The width the views really have: the window's, less the display size.
         windowWidth: page.ApplicationWindow.window ? page.ApplicationWindow.window.width / DisplaySize.factor
                                                    : page.width
