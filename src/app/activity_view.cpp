@@ -4,7 +4,6 @@
 #include "language/translation_request.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
-#include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
 #include "translation_bridge.h"
 
@@ -150,19 +149,6 @@ void ActivityView::start()
         return;
     _started = true;
     BrowserState::registerVisit(_currentEntry());
-    // The activity opens at the zoom it was last used with; the page gets it once it has loaded.
-    if (const std::optional<QString> id = catalogueId(); id && Preferences::shared()) {
-        try {
-            const double level = rememberedZoom(
-                Preferences::shared()->getStringList(QString::fromUtf16(kZoomLevelsKey)).value_or(QStringList()), *id);
-            if (level != _zoomLevel) {
-                _zoomLevel = level;
-                emit zoomChanged();
-            }
-        } catch (const TypeError &) {
-            // A hand-edited value of another type: the activity opens at 100 %.
-        }
-    }
     _createController();
 }
 
@@ -221,9 +207,11 @@ void ActivityView::loadFinished(bool succeeded, const QString &errorString)
             printDiagnostic(u"Error loading activity page: "_s, errorString);
     }
     _refreshBrowserState();
-    // Every load (the first, a reload) starts the page at 100 %: the kept level is applied again.
-    if (succeeded && _zoomLevel != 100)
-        emit scriptRequested(zoomScript(_zoomLevel));
+    // A loaded document shows at its own size; _zoomLevel keeps its value for the next step.
+    if (_shownZoom != 100) {
+        _shownZoom = 100;
+        emit zoomChanged();
+    }
     if (succeeded && _bridge)
         _bridge->_injectTranslationIfNeeded();
 }
@@ -293,23 +281,11 @@ QString ActivityView::zoomScript(double zoomLevel)
 
 void ActivityView::setZoom(double level)
 {
-    if (level == _zoomLevel)
+    if (level == _zoomLevel && level == _shownZoom)
         return;
     _zoomLevel = level;
+    _shownZoom = level;
     emit zoomChanged();
-    const std::optional<QString> id = catalogueId();
-    Preferences *store = Preferences::shared();
-    if (!id || !store)
-        return;
-    const QString key = QString::fromUtf16(kZoomLevelsKey);
-    QStringList levels;
-    try {
-        levels = store->getStringList(key).value_or(QStringList());
-    } catch (const TypeError &) {
-        // A value of another type is replaced by a good one.
-    }
-    if (!store->setStringList(key, withZoom(levels, *id, level)))
-        StoreNotice::reportNotSaved();
 }
 
 std::optional<QString> ActivityView::catalogueId() const
@@ -317,33 +293,6 @@ std::optional<QString> ActivityView::catalogueId() const
     if (_assetPath.isEmpty())
         return std::nullopt;
     return _getActivityId(_assetPath);
-}
-
-double ActivityView::rememberedZoom(const QStringList &levels, const QString &activityId)
-{
-    const QString prefix = activityId + u'=';
-    for (const QString &entry : levels) {
-        if (!entry.startsWith(prefix))
-            continue;
-        bool ok = false;
-        const int level = entry.sliced(prefix.size()).toInt(&ok);
-        // Only the levels the zoom buttons reach: 50 to 200 in steps of 10.
-        if (ok && level >= 50 && level <= 200 && level % 10 == 0)
-            return level;
-        return 100;
-    }
-    return 100;
-}
-
-QStringList ActivityView::withZoom(QStringList levels, const QString &activityId, double level)
-{
-    const QString prefix = activityId + u'=';
-    levels.removeIf([&prefix](const QString &entry) { return entry.startsWith(prefix); });
-    if (qRound(level) != 100)
-        levels.append(prefix + QString::number(qRound(level)));
-    while (levels.size() > kRememberedZooms)
-        levels.removeFirst();
-    return levels;
 }
 
 void ActivityView::_zoomIn()

@@ -32,8 +32,11 @@ class ActivityView : public QObject {
     Q_PROPERTY(bool controllerReady READ controllerReady NOTIFY statusChanged)
     Q_PROPERTY(bool isBookmarked READ isBookmarked NOTIFY bookmarkChanged)
     Q_PROPERTY(bool canShare READ canShare NOTIFY inputsChanged)
-    // Zoom in percent, 50 to 200.
+    // Zoom in percent, 50 to 200: where the next step starts from. It starts at 100 on every opening.
     Q_PROPERTY(double zoomLevel READ zoomLevel NOTIFY zoomChanged)
+    // The zoom the page shows now, in percent: zoomLevel after a step, 100 after every finished load
+    // (a reload shows the document at its own size) until the next step.
+    Q_PROPERTY(double shownZoom READ shownZoom NOTIFY zoomChanged)
     // The translation bridge object of catalogue activities; null for external contents.
     Q_PROPERTY(QObject *bridge READ bridge NOTIFY loadUrlChanged)
     // The address the web view shows now (set by the view on every change); it can differ from loadUrl
@@ -61,6 +64,7 @@ public:
     bool isBookmarked() const { return _isBookmarked; }
     bool canShare() const { return !_url.startsWith(QStringLiteral("file://")); }
     double zoomLevel() const { return _zoomLevel; }
+    double shownZoom() const { return _shownZoom; }
     QObject *bridge() const;
     QUrl pageUrl() const { return _pageUrl; }
     void setPageUrl(const QUrl &url);
@@ -102,14 +106,6 @@ public:
 
     // "document.body.style.zoom = \"1.1\";" for a zoom level of 110.
     static QString zoomScript(double zoomLevel);
-    // The preference that keeps each activity's last zoom: a list of "<activity id>=<percent>", the most
-    // recently changed last, at most kRememberedZooms of them.
-    static constexpr const char16_t *kZoomLevelsKey = u"activity_zoom_levels";
-    static constexpr qsizetype kRememberedZooms = 500;
-    // The remembered zoom of a catalogue activity (100 when none is kept or the entry is not valid).
-    static double rememberedZoom(const QStringList &levels, const QString &activityId);
-    // levels with activityId's entry set to level (100 removes it), moved to the end and trimmed.
-    static QStringList withZoom(QStringList levels, const QString &activityId, double level);
     // "Ayo buka \"<title>\"! Buka di sini: <url>".
     static QString shareText(const QString &title, const QString &url);
     // The first path segment that starts with "M" (any case) and has at least 5 characters.
@@ -153,6 +149,7 @@ private:
     QList<BrowserEntry> _bookmarks;
     bool _isBookmarked = false;
     double _zoomLevel = 100;
+    double _shownZoom = 100;
     QFutureWatcher<QString> *_preparation = nullptr;
     TranslationBridge *_bridge = nullptr;
     QUrl _pageUrl;

@@ -188,6 +188,12 @@ void PdfFile::componentComplete()
     load();
 }
 
+void PdfFile::reload()
+{
+    if (_complete)
+        load();
+}
+
 void PdfFile::load()
 {
     forget();

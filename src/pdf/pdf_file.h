@@ -46,6 +46,9 @@ public:
     // last gives the height of them all.
     Q_INVOKABLE qreal pageTop(int page) const;
 
+    // Opens the file again, as a reload does: its pages are read and drawn anew.
+    Q_INVOKABLE void reload();
+
     void classBegin() override {}
     void componentComplete() override;
 

@@ -65,9 +65,6 @@ private slots:
     void activityId_data();
     void activityId();
     void shareText();
-    void rememberedZoom_data();
-    void rememberedZoom();
-    void keptZoomList();
     void localFileAccess_data();
     void localFileAccess();
     void sequenceSteps_data();
@@ -84,7 +81,7 @@ private slots:
     void cleanup();
     void tileOpensTheDecryptedActivity();
     void pageComesAndGoesAtOnce();
-    void progressShowsOnlyWhenTheWaitLasts();
+    void progressShowsFromTheStartOfTheLoad();
     void zoomClampsAndResets();
     void favoriteToggleAndItsMessages();
     void bookmarkFromAnotherFolderIsThisActivity();
@@ -94,7 +91,7 @@ private slots:
     void failedPreparationShowsTheError_data();
     void failedPreparationShowsTheError();
     void resetZoomIcon();
-    void keysOnThePageAndTheKeptZoom();
+    void keysOnThePageAndTheZoomOfAReload();
     void finishedRoundIsKeptAndShown();
     void onlyTheActivitysOwnPagesReport_data();
     void onlyTheActivitysOwnPagesReport();
@@ -133,43 +130,6 @@ void TstActivityRules::zoomScript()
     QFETCH(double, level);
     QFETCH(QString, script);
     QCOMPARE(ActivityView::zoomScript(level), script);
-}
-
-void TstActivityRules::rememberedZoom_data()
-{
-    QTest::addColumn<QStringList>("levels");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("none kept") << QStringList() << 100.0;
-    QTest::newRow("kept") << QStringList{u"MA2011=150"_s, u"MA1011=120"_s} << 120.0;
-    QTest::newRow("another activity only") << QStringList{u"MA10111=130"_s} << 100.0;
-    QTest::newRow("not a number") << QStringList{u"MA1011=abc"_s} << 100.0;
-    QTest::newRow("beyond the largest") << QStringList{u"MA1011=300"_s} << 100.0;
-    QTest::newRow("below the smallest") << QStringList{u"MA1011=40"_s} << 100.0;
-    QTest::newRow("between the steps") << QStringList{u"MA1011=115"_s} << 100.0;
-    QTest::newRow("smallest") << QStringList{u"MA1011=50"_s} << 50.0;
-}
-
-void TstActivityRules::rememberedZoom()
-{
-    QFETCH(QStringList, levels);
-    QFETCH(double, expected);
-    QCOMPARE(ActivityView::rememberedZoom(levels, u"MA1011"_s), expected);
-}
-
-void TstActivityRules::keptZoomList()
-{
-    QStringList levels{u"MA1011=120"_s, u"MA2011=150"_s};
-    // A change moves the entry to the end; 100 % is not kept.
-    QCOMPARE(ActivityView::withZoom(levels, u"MA1011"_s, 130), (QStringList{u"MA2011=150"_s, u"MA1011=130"_s}));
-    QCOMPARE(ActivityView::withZoom(levels, u"MA2011"_s, 100), QStringList{u"MA1011=120"_s});
-    // The oldest go beyond the bound.
-    QStringList many;
-    for (int i = 0; i < ActivityView::kRememberedZooms; ++i)
-        many.append(u"MA%1=110"_s.arg(10000 + i));
-    const QStringList trimmed = ActivityView::withZoom(many, u"MA1011"_s, 70);
-    QCOMPARE(trimmed.size(), ActivityView::kRememberedZooms);
-    QCOMPARE(trimmed.first(), u"MA10001=110"_s);
-    QCOMPARE(trimmed.last(), u"MA1011=70"_s);
 }
 
 void TstActivityRules::activityId_data()
@@ -404,9 +364,9 @@ void TstActivityPage::pageComesAndGoesAtOnce()
     QCOMPARE(pages->property("currentItem").value<QQuickItem *>()->objectName(), u"dashboardPage"_s);
 }
 
-// A page that is up within a moment never shows the spinner; one that keeps the pupil waiting shows it
-// after half a second, until its load ends.
-void TstActivityPage::progressShowsOnlyWhenTheWaitLasts()
+// The indicator shows from the start of the load until the page is up, for a catalogue activity and for
+// a web address whose server keeps the pupil waiting.
+void TstActivityPage::progressShowsFromTheStartOfTheLoad()
 {
     // A server that takes the connection and says nothing until it is told to close.
     QTcpServer server;
@@ -422,10 +382,11 @@ void TstActivityPage::progressShowsOnlyWhenTheWaitLasts()
     QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
     click(tile);
     QTRY_VERIFY(item(u"aktivitasPage"_s));
-    QVERIFY(!item(u"activityProgress"_s));
+    // Shown in the page's first frame, before the activity has loaded.
+    QVERIFY(item(u"activityProgress"_s));
+    QVERIFY(!activity()->property("controllerReady").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
-    QTest::qWait(700);
-    QVERIFY(!item(u"activityProgress"_s));
+    QTRY_VERIFY(!item(u"activityProgress"_s));
     click(item(u"aktivitasBack"_s));
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
 
@@ -446,9 +407,10 @@ void TstActivityPage::progressShowsOnlyWhenTheWaitLasts()
     QTest::qWait(400); // the drawer slides out
     click(contentTile);
     QTRY_VERIFY(item(u"aktivitasPage"_s));
-    QVERIFY(!item(u"activityProgress"_s));
+    QVERIFY(item(u"activityProgress"_s));
     QTRY_VERIFY(!held.isEmpty());
-    QTRY_VERIFY(item(u"activityProgress"_s));
+    QTest::qWait(700);
+    QVERIFY(item(u"activityProgress"_s));
     QVERIFY(!activity()->property("controllerReady").toBool());
 
     // The load ends (here in a failure, shown by the app's own page): the spinner goes.
@@ -620,15 +582,20 @@ void TstActivityPage::resetZoomIcon()
              QColor(u"#374151"_s));
 }
 
-// The page's keys, pressed as a keyboard user would, and the zoom kept for the activity: it comes back
-// when the activity is opened again, and is stored for the next run.
-void TstActivityPage::keysOnThePageAndTheKeptZoom()
+// The page's keys, pressed as a keyboard user would, and the zoom: a reload shows the page at its own
+// size and the toolbar says so, the next step goes on from the level before it, and nothing of it is
+// kept: the next opening starts at 100 %.
+void TstActivityPage::keysOnThePageAndTheZoomOfAReload()
 {
+    // A level kept by an earlier version is neither used nor touched.
+    QVERIFY(Preferences::shared()->setStringList(u"activity_zoom_levels"_s, {u"MA1011=150"_s}));
     UI_STEP(openFirstTile());
     const auto bodyZoom = [this] {
-        runScript(u"document.title = 'zoom ' + document.body.style.zoom;"_s);
+        runScript(u"document.title = 'zoom ' + (document.body.style.zoom || 'own size');"_s);
     };
     QCOMPARE(text(item(u"zoomLevelLabel"_s)), u"100 %"_s);
+    bodyZoom();
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom own size"_s);
     QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
     QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"110 %"_s);
     QTest::keyClick(_window, Qt::Key_Minus, Qt::ControlModifier);
@@ -650,22 +617,30 @@ void TstActivityPage::keysOnThePageAndTheKeptZoom()
     QSignalSpy reloads(activity(), SIGNAL(reloadRequested()));
     QTest::keyClick(_window, Qt::Key_F5);
     QCOMPARE(reloads.count(), 1);
-    // The reloaded page is at 100 % until the kept level is applied again.
-    QTRY_VERIFY(activity()->property("controllerReady").toBool());
-    QTest::qWait(500);
+    // The reloaded page shows at its own size, and the toolbar says 100 %, while the level stays.
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"100 %"_s);
+    QTRY_VERIFY(!webView()->property("loading").toBool());
+    QCOMPARE(activity()->property("zoomLevel").toDouble(), 120.0);
+    QTest::qWait(300);
     bodyZoom();
-    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1.2"_s);
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom own size"_s);
+    // The next step starts from the level before the reload.
+    click(item(u"zoomInButton"_s));
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"130 %"_s);
+    bodyZoom();
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1.3"_s);
 
     QTest::keyClick(_window, Qt::Key_Escape);
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
     const Preferences stored(_dir->filePath(u"data/preferences.json"_s));
-    QCOMPARE(stored.getStringList(u"activity_zoom_levels"_s), std::optional<QStringList>(QStringList{u"MA1011=120"_s}));
+    QCOMPARE(stored.getStringList(u"activity_zoom_levels"_s), std::optional<QStringList>(QStringList{u"MA1011=150"_s}));
 
-    // Opened again: at the kept level, on the toolbar and in the page.
+    // Opened again: at 100 %, on the toolbar and in the page.
     UI_STEP(openFirstTile());
-    QCOMPARE(text(item(u"zoomLevelLabel"_s)), u"120 %"_s);
+    QCOMPARE(text(item(u"zoomLevelLabel"_s)), u"100 %"_s);
+    QCOMPARE(activity()->property("zoomLevel").toDouble(), 100.0);
     bodyZoom();
-    QTRY_COMPARE(webView()->property("title").toString(), u"zoom 1.2"_s);
+    QTRY_COMPARE(webView()->property("title").toString(), u"zoom own size"_s);
     QTest::keyClick(_window, Qt::Key_Left, Qt::AltModifier);
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
 }

@@ -1062,20 +1062,40 @@ void TstLibraryViews::aPdfOpensPageByPage()
     QCOMPARE(viewer->property("currentPage").toInt(), 0);
     QCOMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 1 / 2"_s);
     QVERIFY(!item(u"pdfPreviousPage"_s)->isEnabled());
-    // The web view shows nothing of it, and its reload and zoom give way to the viewer's own.
+    // The web view shows nothing of it, and no loading indicator turns behind the viewer.
     QVERIFY(!item(u"activityWebView"_s));
-    QVERIFY(!item(u"zoomInButton"_s));
+    QTRY_VERIFY(!item(u"activityProgress"_s));
+    for (const QString &button :
+         {u"reloadButton"_s, u"zoomInButton"_s, u"zoomOutButton"_s, u"zoomResetButton"_s})
+        QTRY_VERIFY2(item(button) && item(button)->isEnabled(), qPrintable(button));
 
     QTest::qWait(300);
     click(item(u"pdfNextPage"_s));
     QTRY_COMPARE(viewer->property("currentPage").toInt(), 1);
     QTRY_COMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 2 / 2"_s);
     QVERIFY(!item(u"pdfNextPage"_s)->isEnabled());
-    click(item(u"pdfZoomIn"_s));
-    QTRY_COMPARE(text(item(u"pdfZoomLabel"_s)), u"125 %"_s);
-    // Zooming keeps the page in view.
+    // The toolbar's zoom zooms the PDF, by button and by key, and keeps the page in view.
+    click(item(u"zoomInButton"_s));
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"110 %"_s);
+    QCOMPARE(viewer->property("zoom").toDouble(), 1.1);
+    QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"120 %"_s);
+    QCOMPARE(viewer->property("zoom").toDouble(), 1.2);
     QCOMPARE(viewer->property("currentPage").toInt(), 1);
     QCOMPARE(text(item(u"pdfPageLabel"_s)), u"Halaman 2 / 2"_s);
+    // Reload opens the file again, shown at its own size; the next step goes on from 120 %.
+    QSignalSpy reopened(viewer, SIGNAL(loadFinished(bool)));
+    click(item(u"reloadButton"_s));
+    QTRY_COMPARE(reopened.size(), 1);
+    QCOMPARE(reopened.first().first().toBool(), true);
+    QVERIFY(viewer->property("ready").toBool());
+    QCOMPARE(viewer->property("pageCount").toInt(), 2);
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"100 %"_s);
+    QCOMPARE(viewer->property("zoom").toDouble(), 1.0);
+    QVERIFY(!item(u"activityProgress"_s));
+    QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(text(item(u"zoomLevelLabel"_s)), u"130 %"_s);
+    QCOMPARE(viewer->property("zoom").toDouble(), 1.3);
 
     // The favourite button works on it as on any content.
     click(item(u"favoriteToggle"_s));
@@ -1113,7 +1133,7 @@ void TstLibraryViews::leavingAPdfWhileItsPagesAreDrawn()
         QTRY_VERIFY_WITH_TIMEOUT((viewer = item(u"pdfViewer"_s)) && viewer->property("ready").toBool(), 20000);
         // Each step asks for the pages in view again, larger.
         for (int step = 0; step < 4; ++step) {
-            click(item(u"pdfZoomOut"_s));
+            click(item(u"zoomOutButton"_s));
             QTest::qWait(15);
         }
     };

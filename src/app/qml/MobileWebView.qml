@@ -40,9 +40,10 @@ Item {
         title: root.title
         url: root.url
         assetPath: root.assetPath
-        onScriptRequested: script => web.runJavaScript(script)
+        // A PDF is zoomed by its viewer (bound to shownZoom), not by a script in the empty web view.
+        onScriptRequested: script => { if (!root.showsPdf) web.runJavaScript(script); }
         onScriptRunRequested: (runId, script) => web.runJavaScript(script, result => activityView.scriptFinished(runId, result))
-        onReloadRequested: web.reload()
+        onReloadRequested: root.showsPdf ? pdfLoader.item.reload() : web.reload()
         onSnackBar: (message, duration) => snackBar.show(message, duration)
         onPageKeyPressed: key => root.pageKeyPressed(key)
         onLoadUrlChanged: {
@@ -107,7 +108,6 @@ Item {
 
             ToolbarButton {
                 objectName: "reloadButton"
-                visible: !root.showsPdf
                 tip: "Reload"
                 enabled: activityView.controllerReady
                 icon.source: "image://icon/refresh"
@@ -125,7 +125,6 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomInButton"
-                visible: !root.showsPdf
                 tip: "Zoom In"
                 enabled: activityView.controllerReady
                 icon.source: "image://icon/zoom_in"
@@ -134,7 +133,6 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomOutButton"
-                visible: !root.showsPdf
                 tip: "Zoom Out"
                 enabled: activityView.controllerReady
                 icon.source: "image://icon/zoom_out"
@@ -143,7 +141,6 @@ Item {
 
             ToolbarButton {
                 objectName: "zoomResetButton"
-                visible: !root.showsPdf
                 tip: "Reset Zoom"
                 enabled: activityView.controllerReady
                 icon.source: "image://icon/zoom_out_map"
@@ -152,11 +149,10 @@ Item {
 
             Label {
                 objectName: "zoomLevelLabel"
-                visible: !root.showsPdf
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
                 textFormat: Text.PlainText
-                text: Math.round(activityView.zoomLevel) + " %"
+                text: Math.round(activityView.shownZoom) + " %"
                 font.pixelSize: 15
                 color: "#374151"
                 Accessible.name: "Zoom " + text
@@ -233,25 +229,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            // Shown only when the wait lasts: a page that is up within half a second opens without a
-            // spinner flashing over it, and without the frames the spinner's animation draws meanwhile
-            // (on a machine without a graphics driver they hold up the page's loading).
-            BusyIndicator {
+            // From the start of the load until the page (or the PDF) is up.
+            LoadingIndicator {
                 objectName: "activityProgress"
                 anchors.centerIn: parent
-                running: activityView.status === ActivityView.Loading && progressDelay.elapsed
-                visible: running
-
-                Timer {
-                    id: progressDelay
-
-                    property bool elapsed: false
-
-                    interval: 500
-                    running: activityView.status === ActivityView.Loading
-                    onRunningChanged: if (running) elapsed = false
-                    onTriggered: elapsed = true
-                }
+                running: activityView.status === ActivityView.Loading && !root.covered
             }
 
             // The web view lets go of the bitmap of its frame before the last (3.5 MiB at 1280 x 800) only
@@ -292,6 +274,14 @@ Item {
                 onLoaded: {
                     item.source = root.url;
                     item.shortcutsEnabled = Qt.binding(() => !root.covered);
+                    item.zoom = Qt.binding(() => activityView.shownZoom / 100);
+                }
+
+                // The document loaded (or failed to) counts as the page's load.
+                Connections {
+                    target: pdfLoader.item
+
+                    function onLoadFinished(succeeded) { activityView.loadFinished(succeeded, ""); }
                 }
             }
 

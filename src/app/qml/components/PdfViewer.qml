@@ -6,8 +6,8 @@ import Numbara
 import Numbara.Pdf
 
 // A local PDF shown page by page with Qt PDF (its own renderer, the same on Debian and Windows): a bar
-// with the previous and next page, "Halaman 2 / 5" / "Page 2 / 5", zoom out, the zoom level and zoom in,
-// and the pages below. PageUp / PageDown turn pages while the page is on screen. Pages are drawn off the
+// with the previous and next page and "Halaman 2 / 5" / "Page 2 / 5", and the pages below, drawn at the
+// page toolbar's zoom. PageUp / PageDown turn pages while the page is on screen. Pages are drawn off the
 // GUI thread by our own PDF part, which keeps the document alive until a drawing under way is done.
 Item {
     id: viewer
@@ -15,6 +15,8 @@ Item {
     // The file URL of the document.
     property url source
     property bool shortcutsEnabled: true
+    // The pages' scale: 1 draws them at their own size.
+    property real zoom: 1
     readonly property int pageCount: document.pageCount
     readonly property int currentPage: pages.currentPage
     readonly property bool ready: document.status === PdfFile.Ready
@@ -23,11 +25,19 @@ Item {
     function goToPage(page) {
         pages.goToPage(Math.max(0, Math.min(page, document.pageCount - 1)));
     }
-    function zoomBy(factor) {
+    // Opens the file again.
+    function reload() {
+        document.reload();
+    }
+
+    // The document has loaded, or failed to (at the start and after every reload).
+    signal loadFinished(bool succeeded)
+
+    onZoomChanged: {
         // The page in view stays in view, shown from its top.
         const page = pages.currentPage;
         pages.turning = true;
-        pages.renderScale = Math.max(0.25, Math.min(4, pages.renderScale * factor));
+        pages.renderScale = zoom;
         pages.goToPage(page);
     }
 
@@ -37,6 +47,10 @@ Item {
         id: document
 
         source: viewer.source
+        onStatusChanged: {
+            if (status !== PdfFile.Null)
+                viewer.loadFinished(status === PdfFile.Ready);
+        }
     }
 
     ColumnLayout {
@@ -76,32 +90,6 @@ Item {
                 ToolTip.text: Lang.uiLang === "id" ? "Halaman berikutnya" : "Next page"
                 Accessible.name: ToolTip.text
                 onClicked: viewer.goToPage(pages.currentPage + 1)
-            }
-
-            Item {
-                Layout.preferredWidth: 16
-            }
-
-            ToolButton {
-                objectName: "pdfZoomOut"
-                icon.source: "image://icon/zoom_out"
-                Accessible.name: "Zoom Out"
-                onClicked: viewer.zoomBy(1 / 1.25)
-            }
-
-            Label {
-                objectName: "pdfZoomLabel"
-                textFormat: Text.PlainText
-                text: Math.round(pages.renderScale * 100) + " %"
-                font.pixelSize: 15
-                color: "#374151"
-            }
-
-            ToolButton {
-                objectName: "pdfZoomIn"
-                icon.source: "image://icon/zoom_in"
-                Accessible.name: "Zoom In"
-                onClicked: viewer.zoomBy(1.25)
             }
 
             Item {
