@@ -1,14 +1,21 @@
 #include "pdf_file.h"
 
+#include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QMutex>
 #include <QPdfDocument>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickAsyncImageProvider>
 #include <QRunnable>
+#include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,6 +45,8 @@ std::shared_ptr<QPdfDocument> documentFor(const QString &key)
     return documents.byKey.value(key);
 }
 
+// The engine deletes a response only once it has emitted finished(), a cancelled one too: every
+// response finishes exactly once, by its drawing or by its cancelling, whichever comes first.
 class PageResponse : public QQuickImageResponse {
     Q_OBJECT
 
@@ -49,11 +58,18 @@ public:
         return QQuickTextureFactory::textureFactoryForImage(_image);
     }
     QString errorString() const override { return _error; }
-    void cancel() override { *cancelled = true; }
+    void cancel() override
+    {
+        *cancelled = true;
+        finish(QImage(), u"The drawing was cancelled."_s);
+    }
 
 public slots:
     void finish(const QImage &image, const QString &error)
     {
+        if (_finished)
+            return;
+        _finished = true;
         _image = image;
         _error = error;
         emit finished();
@@ -62,6 +78,7 @@ public slots:
 private:
     QImage _image;
     QString _error;
+    bool _finished = false;
 };
 
 // One page drawn on the provider's thread. It holds the document, which therefore outlives it.
@@ -77,8 +94,10 @@ public:
 
     void run() override
     {
-        if (*_cancelled)
+        if (*_cancelled) {
+            emit drawn(QImage(), u"The drawing was cancelled."_s);
             return;
+        }
         QSize size = _size;
         if (size.width() <= 0 || size.height() <= 0)
             size = _document->pagePointSize(_page).toSize();
@@ -131,12 +150,41 @@ private:
     QThreadPool _pool;
 };
 
+struct LoadedDocument {
+    std::shared_ptr<QPdfDocument> document;
+    QList<QSizeF> pageSizes;
+};
+
+// Runs on a worker: the document is made there and handed to the owner thread, where it is deleted.
+LoadedDocument loadDocument(const QString &path, QThread *owner)
+{
+    LoadedDocument loaded;
+    auto *document = new QPdfDocument;
+    if (document->load(path) != QPdfDocument::Error::None || document->pageCount() <= 0) {
+        delete document;
+        return loaded;
+    }
+    for (int page = 0; page < document->pageCount(); ++page)
+        loaded.pageSizes.append(document->pagePointSize(page));
+    document->moveToThread(owner);
+    // A drawing may end on the provider's thread with the last reference.
+    loaded.document.reset(document, [](QPdfDocument *doc) { doc->deleteLater(); });
+    return loaded;
+}
+
+void printLoadError(const QString &text)
+{
+    std::fprintf(stdout, "Error opening PDF file: %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 PdfFile::PdfFile(QObject *parent) : QObject(parent) {}
 
 PdfFile::~PdfFile()
 {
+    endPending();
     forget();
 }
 
@@ -197,36 +245,124 @@ void PdfFile::reload()
 void PdfFile::load()
 {
     forget();
+    const quint64 generation = ++_generation;
+    endPending(); // an earlier load's
     if (_source.isEmpty()) {
         _status = Null;
         emit statusChanged();
         return;
     }
-    // A drawing may end on the provider's thread with the last reference; the document is a QObject of
-    // this thread and is deleted here.
-    std::shared_ptr<QPdfDocument> document(new QPdfDocument, [](QPdfDocument *doc) { doc->deleteLater(); });
-    const bool loaded = _source.isLocalFile() && document->load(_source.toLocalFile()) == QPdfDocument::Error::None &&
-                        document->pageCount() > 0;
-    if (!loaded) {
-        _status = Error;
-        emit statusChanged();
+    if (!_source.isLocalFile()) {
+        fail();
         return;
     }
-    OpenDocuments &documents = openDocuments();
-    {
-        QMutexLocker lock(&documents.mutex);
-        _key = u"d"_s + QString::number(++documents.lastKey);
-        documents.byKey.insert(_key, document);
-    }
-    qreal top = 0;
-    for (int page = 0; page < document->pageCount(); ++page) {
-        _pageSizes.append(document->pagePointSize(page));
-        _pageTops.append(top);
-        top += _pageSizes.last().height();
-    }
-    _pageTops.append(top);
-    _status = Ready;
+    _status = Loading;
     emit statusChanged();
+    auto *pending = new QObject(this);
+    _pending = pending;
+    auto *timeout = new QTimer(pending);
+    timeout->setSingleShot(true);
+    connect(timeout, &QTimer::timeout, this, [this, generation] {
+        if (generation != _generation)
+            return;
+        printLoadError(_source.toLocalFile() + u" did not open within %1 s"_s.arg(loadTimeoutMs / 1000));
+        ++_generation; // a late answer of this load is dropped
+        fail();
+    });
+    timeout->start(loadTimeoutMs);
+
+    const QString program = probeProgram();
+    if (program.isEmpty()) {
+        // Without its probe the part still opens files, on the worker alone.
+        printLoadError(u"the probe program is missing; opening without it"_s);
+        probed(generation, true);
+        return;
+    }
+    auto *probe = new QProcess(pending);
+    probe->setStandardOutputFile(QProcess::nullDevice());
+    probe->setStandardErrorFile(QProcess::nullDevice());
+    connect(probe, &QProcess::finished, this, [this, generation](int exitCode, QProcess::ExitStatus status) {
+        probed(generation, status == QProcess::NormalExit && exitCode == 0);
+    });
+    connect(probe, &QProcess::errorOccurred, this, [this, generation](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        printLoadError(u"the probe program did not start; opening without it"_s);
+        probed(generation, true);
+    });
+    probe->start(program, {_source.toLocalFile()});
+}
+
+void PdfFile::probed(quint64 generation, bool opened)
+{
+    if (generation != _generation || !_pending)
+        return;
+    if (!opened) {
+        ++_generation;
+        fail();
+        return;
+    }
+    auto *watcher = new QFutureWatcher<LoadedDocument>(_pending);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, generation, watcher] {
+        if (generation != _generation)
+            return;
+        const LoadedDocument loaded = watcher->result();
+        ++_generation;
+        if (!loaded.document) {
+            fail();
+            return;
+        }
+        endPending();
+        OpenDocuments &documents = openDocuments();
+        {
+            QMutexLocker lock(&documents.mutex);
+            _key = u"d"_s + QString::number(++documents.lastKey);
+            documents.byKey.insert(_key, loaded.document);
+        }
+        _pageSizes = loaded.pageSizes;
+        qreal top = 0;
+        for (const QSizeF &size : std::as_const(_pageSizes)) {
+            _pageTops.append(top);
+            top += size.height();
+        }
+        _pageTops.append(top);
+        _status = Ready;
+        emit statusChanged();
+    });
+    watcher->setFuture(QtConcurrent::run(loadDocument, _source.toLocalFile(), thread()));
+}
+
+void PdfFile::fail()
+{
+    endPending();
+    _status = Error;
+    emit statusChanged();
+}
+
+void PdfFile::endPending()
+{
+    if (!_pending)
+        return;
+    // A probe stuck on its file is ended here: killing it (SIGKILL, TerminateProcess) takes effect at once.
+    const QList<QProcess *> probes = _pending->findChildren<QProcess *>();
+    for (QProcess *probe : probes) {
+        probe->disconnect(this);
+        probe->kill();
+        probe->waitForFinished(1000);
+    }
+    _pending->deleteLater();
+    _pending = nullptr;
+}
+
+QString PdfFile::probeProgram() const
+{
+    QStringList folders;
+    if (const QQmlEngine *engine = qmlEngine(this)) {
+        for (const QString &folder : engine->importPathList())
+            folders.append(folder + u"/Numbara/Pdf"_s);
+    }
+    folders.append(QCoreApplication::applicationDirPath());
+    return QStandardPaths::findExecutable(u"numbara-pdfprobe"_s, folders);
 }
 
 void PdfFile::forget()

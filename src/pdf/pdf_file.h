@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QSizeF>
 #include <QUrl>
@@ -13,6 +14,10 @@
 // reference to the document, so a page still being drawn when the viewer goes away (the user leaves,
 // the window closes) keeps the document alive until it is done: the document is never freed under a
 // drawing.
+//
+// Opening never holds up the GUI thread: the file is first opened by a child process (the probe beside
+// this part), since the renderer never returns from some damaged files; only a file the probe opened
+// is then loaded here, on a worker thread. A file not loaded within loadTimeoutMs is in Error.
 class PdfFile : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -24,9 +29,11 @@ class PdfFile : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString pageSourcePrefix READ pageSourcePrefix NOTIFY statusChanged)
 
 public:
-    // Loading a local file is done at once: a document is Ready or in Error as soon as its source is set.
-    enum Status { Null, Ready, Error };
+    // Loading while the file is being opened; then Ready or Error.
+    enum Status { Null, Ready, Error, Loading };
     Q_ENUM(Status)
+
+    static constexpr int loadTimeoutMs = 10000;
 
     explicit PdfFile(QObject *parent = nullptr);
     ~PdfFile() override;
@@ -59,12 +66,22 @@ signals:
 private:
     void load();
     void forget();
+    // The probe's answer for the load of this generation: go on loading, or fail.
+    void probed(quint64 generation, bool opened);
+    void fail();
+    // Ends the load under way: its probe, time-out and worker's watcher.
+    void endPending();
+    // The probe program, beside this part in one of the engine's import folders; empty when missing.
+    QString probeProgram() const;
 
     QUrl _source;
     Status _status = Null;
     bool _complete = false;
     // The document's key among the open documents, which hold it (and so do the drawings under way).
     QString _key;
+    // Counts loads: an answer for an earlier load (before a reload or a new source) is dropped.
+    quint64 _generation = 0;
+    QPointer<QObject> _pending; // the probe process, its time-out and the worker's watcher of this load
     // Read once at load: the renderer takes one lock for every document, so asking it while a page is
     // drawn would hold up the GUI thread.
     QList<QSizeF> _pageSizes;

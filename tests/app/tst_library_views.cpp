@@ -11,6 +11,7 @@
 #include "ui_test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <memory>
@@ -37,6 +39,9 @@ using namespace Qt::Literals::StringLiterals;
 using namespace UiTest;
 
 namespace {
+
+// The PDF part's time-out for opening a file (PdfFile::loadTimeoutMs).
+constexpr int PdfTimeoutMs = 10000;
 
 QString activityBookmark(const QString &id, const QString &title, const QString &phase)
 {
@@ -129,6 +134,8 @@ private slots:
     void openingAContent();
     void aPdfOpensPageByPage();
     void leavingAPdfWhileItsPagesAreDrawn();
+    void aPdfThatNeverLoadsIsRefusedAndNothingHangs_data();
+    void aPdfThatNeverLoadsIsRefusedAndNothingHangs();
     void unloadablePagesShowTheAppsOwnPage_data();
     void unloadablePagesShowTheAppsOwnPage();
     void dataIsShownAsText_data();
@@ -1153,6 +1160,78 @@ void TstLibraryViews::leavingAPdfWhileItsPagesAreDrawn()
         Preferences::setShared(nullptr);
     }
     QTest::qWait(500);
+}
+
+void TstLibraryViews::aPdfThatNeverLoadsIsRefusedAndNothingHangs_data()
+{
+    QTest::addColumn<QByteArray>("pages"); // the catalogue's page tree
+    QTest::addColumn<bool>("hangs");       // whether the renderer never returns from it
+    QTest::newRow("page tree that contains itself") << QByteArray("<< /Type /Pages /Kids [2 0 R] /Count 1 >>") << true;
+    QTest::newRow("no pages at all") << QByteArray("<< /Type /Pages /Kids [] /Count 0 >>") << false;
+}
+
+// The renderer never returns from a page tree that contains itself: the file is refused after the
+// time-out, the window goes on answering meanwhile, and the process that was stuck on it is gone.
+void TstLibraryViews::aPdfThatNeverLoadsIsRefusedAndNothingHangs()
+{
+    QFETCH(QByteArray, pages);
+    QFETCH(bool, hangs);
+    const QString pdf = _data->filePath(u"damaged.pdf"_s);
+    {
+        const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", pages};
+        QByteArray text = "%PDF-1.4\n";
+        QList<qsizetype> offsets;
+        for (qsizetype i = 0; i < objects.size(); ++i) {
+            offsets.append(text.size());
+            text += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+        }
+        const qsizetype xref = text.size();
+        text += "xref\n0 3\n0000000000 65535 f \n";
+        for (const qsizetype offset : offsets)
+            text += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        text += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), text.size());
+    }
+    seed(u"external_contents"_s, {content(u"5"_s, u"Rusak"_s, u"file"_s, QDir::toNativeSeparators(pdf))});
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_external"_s));
+    QTRY_VERIFY(item(u"externalTileBody"_s));
+    QElapsedTimer clock;
+    clock.start();
+    click(item(u"externalTileBody"_s));
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QVERIFY(item(u"activityProgress"_s));
+
+    // The window keeps answering while the file is being opened: its timers run on time.
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(100);
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((message = item(u"pdfError"_s)), PdfTimeoutMs + 5000);
+    const qint64 waited = clock.elapsed();
+    ticker.stop();
+    QCOMPARE(text(message), u"File PDF ini tidak dapat dibuka."_s);
+    QTRY_VERIFY(!item(u"activityProgress"_s));
+    if (hangs) {
+        QVERIFY2(waited >= PdfTimeoutMs - 500, qPrintable(QString::number(waited)));
+        QVERIFY2(ticks >= waited / 100 / 2, qPrintable(u"%1 ticks in %2 ms"_s.arg(ticks).arg(waited)));
+    }
+#ifdef Q_OS_LINUX
+    // No probe is left running.
+    bool probeLeft = false;
+    for (const QString &pid : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
+        QFile comm(u"/proc/"_s + pid + u"/comm"_s);
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("numbara-pdfpro"))
+            probeLeft = true;
+    }
+    QVERIFY(!probeLeft);
+#endif
+    // The page still works: back to the dashboard by the keyboard.
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
 }
 
 void TstLibraryViews::unloadablePagesShowTheAppsOwnPage_data()

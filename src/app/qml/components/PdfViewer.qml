@@ -48,7 +48,7 @@ Item {
 
         source: viewer.source
         onStatusChanged: {
-            if (status !== PdfFile.Null)
+            if (status === PdfFile.Ready || status === PdfFile.Error)
                 viewer.loadFinished(status === PdfFile.Ready);
         }
     }
