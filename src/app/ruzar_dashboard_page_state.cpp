@@ -13,6 +13,7 @@
 #include "library/progress_store.h"
 #include "library_rules.h"
 #include "platform/asset_bundle.h"
+#include "platform/atomic_file.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
@@ -25,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFutureWatcher>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -935,12 +935,15 @@ bool RuzarDashboardPageState::exportCollection(const QString &collectionId, cons
     QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
     if (!path.endsWith(u".json"_s, Qt::CaseInsensitive))
         path += u".numbara.json"_s;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(CollectionFile::write(found->name, collectionPlayOrder(*found))) < 0 || !out.commit()) {
-        emit snackBar(
-            TranslationHelper::translate(u"collection_export_failed"_s)
-                .arg(out.errorString().isEmpty() ? QDir::toNativeSeparators(path) : out.errorString()));
+    // Temporaries that killed exports left in this folder go first.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList exports = folder.entryList({u"*.numbara.json.??????"_s}, QDir::Files | QDir::Hidden);
+    for (const QString &name : exports)
+        AtomicFile::removeStaleTemporaries(folder.filePath(name.chopped(7)));
+    QString error;
+    if (!AtomicFile::write(path, CollectionFile::write(found->name, collectionPlayOrder(*found)), &error)) {
+        emit snackBar(TranslationHelper::translate(u"collection_export_failed"_s)
+                          .arg(error.isEmpty() ? QDir::toNativeSeparators(path) : error));
         return false;
     }
     emit snackBar(TranslationHelper::translate(u"collection_exported"_s).arg(QDir::toNativeSeparators(path)));
@@ -949,14 +952,24 @@ bool RuzarDashboardPageState::exportCollection(const QString &collectionId, cons
 
 bool RuzarDashboardPageState::importCollection(const QUrl &file)
 {
-    QFile in(file.isLocalFile() ? file.toLocalFile() : file.toString());
-    // A collection file is a few kilobytes; anything far larger is no collection of ours.
-    constexpr qint64 kMaxSize = 4 * 1024 * 1024;
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxSize) {
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    const AtomicFile::ReadResult bytes = AtomicFile::readRegular(path, CollectionFile::maxFileBytes);
+    switch (bytes.status) {
+    case AtomicFile::ReadResult::Status::Ok:
+        break;
+    case AtomicFile::ReadResult::Status::NotRegular:
+        emit snackBar(TranslationHelper::translate(u"import_not_a_file"_s).arg(QDir::toNativeSeparators(path)));
+        return false;
+    case AtomicFile::ReadResult::Status::TooLarge:
+        emit snackBar(TranslationHelper::translate(u"import_too_large"_s)
+                          .arg(CollectionFile::maxFileBytes / (1024 * 1024)));
+        return false;
+    case AtomicFile::ReadResult::Status::Missing:
+    case AtomicFile::ReadResult::Status::Failed:
         emit snackBar(TranslationHelper::translate(u"import_unreadable"_s));
         return false;
     }
-    const CollectionFile::ReadResult read = CollectionFile::read(in.readAll());
+    const CollectionFile::ReadResult read = CollectionFile::read(bytes.bytes);
     switch (read.status) {
     case CollectionFile::ReadResult::Unreadable:
         emit snackBar(TranslationHelper::translate(u"import_unreadable"_s));
@@ -966,6 +979,9 @@ bool RuzarDashboardPageState::importCollection(const QUrl &file)
         return false;
     case CollectionFile::ReadResult::Newer:
         emit snackBar(TranslationHelper::translate(u"import_newer"_s));
+        return false;
+    case CollectionFile::ReadResult::TooMany:
+        emit snackBar(TranslationHelper::translate(u"import_too_many"_s));
         return false;
     case CollectionFile::ReadResult::Ok:
         break;

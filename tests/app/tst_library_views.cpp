@@ -4,11 +4,13 @@
 #include "app_services.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
+#include "library/collection_file.h"
 #include "library/collection_manager.h"
 #include "library/external_content_manager.h"
 #include "platform/preferences.h"
 #include "store_notice.h"
 #include "ui_test_support.h"
+#include "../core/tmpfs_mount.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QQmlProperty>
 #include <QQuickStyle>
 #include <QRandomGenerator>
@@ -108,6 +111,10 @@ private slots:
     void exportThenImportRoundTrips();
     void importRefusals_data();
     void importRefusals();
+    void importRefusesWhatIsNoCollectionFile_data();
+    void importRefusesWhatIsNoCollectionFile();
+    void importedNamesLoseControlCharacters();
+    void exportOnAFullDiskKeepsTheEarlierFile();
     void importLeavesOutUnknownIds();
     void blankCollectionNameKeepsTheDialogOpen();
     void renamingTheOpenCollectionChangesTheTitle();
@@ -531,6 +538,140 @@ void TstLibraryViews::importRefusals()
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), stored);
     QCOMPARE(dashboard()->property("collections").toList().size(), 1);
+}
+
+void TstLibraryViews::importRefusesWhatIsNoCollectionFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // %1: the file's path
+    QTest::newRow("a link to an endless device") << u"zero"_s << u"\"%1\" bukan file biasa dan tidak dapat diimpor."_s;
+    QTest::newRow("a named pipe") << u"fifo"_s << u"\"%1\" bukan file biasa dan tidak dapat diimpor."_s;
+    QTest::newRow("a folder") << u"folder"_s << u"\"%1\" bukan file biasa dan tidak dapat diimpor."_s;
+    QTest::newRow("over 4 MiB") << u"large"_s << u"File ini terlalu besar untuk sebuah koleksi (lebih dari 4 MiB)."_s;
+    QTest::newRow("more than 10,000 ids")
+        << u"many"_s << u"File ini berisi lebih dari 10.000 aktivitas; koleksi sebesar itu tidak dapat diimpor."_s;
+}
+
+// None of these is read whole or waited for: each is refused at once with its reason, and nothing is
+// stored.
+void TstLibraryViews::importRefusesWhatIsNoCollectionFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    UI_STEP(start());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"kiriman.numbara.json"_s);
+    const auto ids = [](int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list.append(i == 0 ? u"MA1011"_s : u"MX%1"_s.arg(i));
+        return list;
+    };
+    if (kind == u"zero"_s) {
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    } else if (kind == u"fifo"_s) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(QProcess::execute(u"mkfifo"_s, {path}), 0);
+#else
+        QSKIP("named pipes of this kind are Unix's");
+#endif
+    } else if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        const QByteArray text = CollectionFile::write(u"Besar"_s, ids(kind == u"many"_s ? 10001 : 1));
+        out.write(kind == u"large"_s ? text + QByteArray(4 * 1024 * 1024, ' ') : text);
+    }
+    bool ok = true;
+    QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
+                              Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    QVERIFY(!ok);
+    QTRY_COMPARE(text(item(u"snackBarText"_s)), message.arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!storedPreferences().getStringList(u"user_collections"_s));
+
+    // Exactly as many ids as allowed are taken (the unknown ones left out).
+    if (kind == u"many"_s) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(CollectionFile::write(u"Besar"_s, ids(10000)));
+        out.close();
+        QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+        QVERIFY(ok);
+        QCOMPARE(storedRecords<UserCollection>(u"user_collections"_s).first().materiIds, QStringList{u"MA1011"_s});
+    }
+}
+
+// A name from another machine is shown on a card and written into every later save: no line breaks,
+// no direction overrides, no megabyte of text.
+void TstLibraryViews::importedNamesLoseControlCharacters()
+{
+    UI_STEP(start());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"kiriman.numbara.json"_s);
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(CollectionFile::write(u"Pecahan\nKelas 3\u202E\t"_s + QString(100000, u'x'), {u"MA1011"_s}));
+    out.close();
+    bool ok = false;
+    QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
+                              Q_ARG(QUrl, QUrl::fromLocalFile(path)));
+    QVERIFY(ok);
+    const QString name = storedRecords<UserCollection>(u"user_collections"_s).first().name;
+    QCOMPARE(name, (u"PecahanKelas 3"_s + QString(200 - 14, u'x')));
+    UI_STEP(openDrawerEntry(u"menu_collections"_s));
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = item(u"collectionCard"_s)));
+}
+
+// The export writes through the checked writer: on a full disk the earlier export stays byte for byte,
+// and the snack bar tells the failure, not a success. A temporary that a killed export left is removed
+// by the next export to that folder.
+void TstLibraryViews::exportOnAFullDiskKeepsTheEarlierFile()
+{
+    QTemporaryDir root;
+    TmpfsMount disk(root.filePath(u"disk"_s), 64 * 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    seed(u"user_collections"_s, {collection(u"1"_s, u"Pecahan"_s, {u"MA1011"_s, u"MA1012"_s})});
+    UI_STEP(start());
+    const QString path = root.filePath(u"disk/Pecahan.numbara.json"_s);
+    const QString stale = path + u".Ab12Cd"_s;
+    {
+        QFile leftOver(stale);
+        QVERIFY(leftOver.open(QIODevice::WriteOnly));
+        leftOver.write("{");
+    }
+    const auto exportTo = [this](const QString &file) {
+        bool ok = false;
+        QMetaObject::invokeMethod(dashboard(), "exportCollection", Q_RETURN_ARG(bool, ok), Q_ARG(QString, u"1"_s),
+                                  Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+        return ok;
+    };
+    QVERIFY(exportTo(path));
+    QVERIFY(!QFile::exists(stale));
+    QFile first(path);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray earlier = first.readAll();
+    first.close();
+    QVERIFY(!earlier.isEmpty());
+
+    // Fill the disk, leaving less room than the export needs.
+    {
+        QFile filler(root.filePath(u"disk/filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    QVERIFY(!exportTo(path));
+    QTRY_VERIFY(text(item(u"snackBarText"_s)).startsWith(u"Koleksi tidak dapat diekspor: "_s));
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), earlier);
+    const QStringList left = QDir(root.filePath(u"disk"_s)).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), (QSet<QString>{u"Pecahan.numbara.json"_s, u"filler"_s}));
 }
 
 void TstLibraryViews::importLeavesOutUnknownIds()

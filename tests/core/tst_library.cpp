@@ -496,6 +496,24 @@ void TstLibrary::collectionFileRead_data()
         << int(R::Foreign) << QString() << QStringList();
     QTest::newRow("newer") << QByteArray(R"({"format":"numbara-collection","version":2,"name":"A","materiIds":[]})")
                            << int(R::Newer) << QString() << QStringList();
+    QTest::newRow("control characters and direction overrides in the name")
+        << CollectionFile::write(u"Kelas\n3\u202E\u2066A\u2069\r\u2028"_s, {u"X"_s}) << int(R::Ok) << u"Kelas3A"_s
+        << QStringList{u"X"_s};
+    QTest::newRow("only control characters") << CollectionFile::write(u"\n\t\u202E"_s, {u"X"_s}) << int(R::Foreign)
+                                             << QString() << QStringList();
+    QTest::newRow("long name cut to 200, a pair never split")
+        << CollectionFile::write(QString(199, u'a') + u"\U0001F600b"_s, {u"X"_s}) << int(R::Ok)
+        << QString(199, u'a') << QStringList{u"X"_s};
+    const auto many = [](qsizetype count, qsizetype distinct) {
+        QStringList ids;
+        for (qsizetype i = 0; i < count; ++i)
+            ids.append(u"M%1"_s.arg(i % distinct));
+        return ids;
+    };
+    QTest::newRow("10,000 ids, repeats once each") << CollectionFile::write(u"A"_s, many(10000, 3)) << int(R::Ok)
+                                                   << u"A"_s << many(3, 3);
+    QTest::newRow("10,001 ids") << CollectionFile::write(u"A"_s, many(10001, 10001)) << int(R::TooMany) << QString()
+                                << QStringList();
 }
 
 void TstLibrary::collectionFileRead()
@@ -515,6 +533,20 @@ void TstLibrary::collectionFileNames()
     QCOMPARE(CollectionFile::fileName(u"Pecahan"_s), u"Pecahan.numbara.json"_s);
     QCOMPARE(CollectionFile::fileName(u"Kelas 3/4: \"ukur\"?"_s), u"Kelas 3_4_ _ukur__.numbara.json"_s);
     QCOMPARE(CollectionFile::fileName(u" ..."_s), u"koleksi.numbara.json"_s);
+    // Names Windows keeps for devices, also before a dot and in any letter case, get a "_".
+    QCOMPARE(CollectionFile::fileName(u"CON"_s), u"CON_.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u"nul"_s), u"nul_.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u"Com1"_s), u"Com1_.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u"lpt9.bab 1"_s), u"lpt9_.bab 1.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u"aux "_s), u"aux_.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u"COM10"_s), u"COM10.numbara.json"_s);
+    QCOMPARE(CollectionFile::fileName(u"Console"_s), u"Console.numbara.json"_s);
+    // Cut to 255 bytes of UTF-8 in all, never inside a character.
+    const QString longName = CollectionFile::fileName(QString(300, u'\u00E9'));
+    QVERIFY(longName.toUtf8().size() <= 255);
+    QVERIFY(longName.toUtf8().size() >= 250);
+    QVERIFY(longName.endsWith(u"\u00E9.numbara.json"_s));
+    QVERIFY(CollectionFile::fileName(QString(300, u'a')).toUtf8().size() <= 255);
     QCOMPARE(CollectionFile::freeName(u"A"_s, {}), u"A"_s);
     QCOMPARE(CollectionFile::freeName(u"A"_s, {u"A"_s, u"A (2)"_s}), u"A (3)"_s);
 }

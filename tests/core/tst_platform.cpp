@@ -3,6 +3,7 @@
 #include "platform/build_settings.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
+#include "platform/atomic_file.h"
 #include "tmpfs_mount.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,8 @@ private slots:
     void preferencesGetInt_data();
     void preferencesGetInt();
     void preferencesSurviveKilledWriter();
+    void readRegularFiles_data();
+    void readRegularFiles();
     void assetBundleListsAndReads();
     void assetBundleRefuses_data();
     void assetBundleRefuses();
@@ -360,6 +363,57 @@ void TstPlatform::preferencesStaleTemporariesRemoved()
         QVERIFY2(!QFileInfo::exists(dir.filePath(name)), qPrintable(name));
     for (const QString &name : kept)
         QCOMPARE(readBytes(dir.filePath(name)), QByteArray("x"));
+}
+
+void TstPlatform::readRegularFiles_data()
+{
+    using S = AtomicFile::ReadResult::Status;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("small file") << u"file"_s << int(S::Ok) << QByteArray("{}");
+    QTest::newRow("exactly the bound") << u"bound"_s << int(S::Ok) << QByteArray(16, 'x');
+    QTest::newRow("one byte more") << u"over"_s << int(S::TooLarge) << QByteArray();
+    QTest::newRow("empty file") << u"empty"_s << int(S::Ok) << QByteArray();
+    QTest::newRow("missing") << u"missing"_s << int(S::Missing) << QByteArray();
+    QTest::newRow("folder") << u"folder"_s << int(S::NotRegular) << QByteArray();
+    QTest::newRow("link to a file") << u"link"_s << int(S::Ok) << QByteArray("{}");
+#ifdef Q_OS_UNIX
+    // Neither is opened: /dev/zero never ends, and opening a pipe waits for a writer.
+    QTest::newRow("link to /dev/zero") << u"zero"_s << int(S::NotRegular) << QByteArray();
+    QTest::newRow("named pipe") << u"fifo"_s << int(S::NotRegular) << QByteArray();
+#endif
+}
+
+void TstPlatform::readRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"input.json"_s);
+    if (kind == u"file"_s) {
+        writeFile(path, "{}");
+    } else if (kind == u"bound"_s) {
+        writeFile(path, QByteArray(16, 'x'));
+    } else if (kind == u"over"_s) {
+        writeFile(path, QByteArray(17, 'x'));
+    } else if (kind == u"empty"_s) {
+        writeFile(path, QByteArray());
+    } else if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == u"link"_s) {
+        writeFile(dir.filePath(u"real.json"_s), "{}");
+        QVERIFY(QFile::link(dir.filePath(u"real.json"_s), path));
+    } else if (kind == u"zero"_s) {
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    } else if (kind == u"fifo"_s) {
+        QCOMPARE(QProcess::execute(u"mkfifo"_s, {path}), 0);
+    }
+    const AtomicFile::ReadResult read = AtomicFile::readRegular(path, 16);
+    QCOMPARE(int(read.status), status);
+    QCOMPARE(read.bytes, bytes);
 }
 
 void TstPlatform::preferencesGetInt_data()

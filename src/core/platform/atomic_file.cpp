@@ -102,6 +102,44 @@ QString setAside(const QString &path)
     return QFile::rename(path, aside) ? aside : QString();
 }
 
+ReadResult readRegular(const QString &path, qint64 maxBytes)
+{
+    ReadResult result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.status = ReadResult::Status::Missing;
+        return result;
+    }
+    // Follows links: a link to /dev/zero or to a pipe is what it points at.
+    if (!info.isFile()) {
+        result.status = ReadResult::Status::NotRegular;
+        return result;
+    }
+    if (info.size() > maxBytes) {
+        result.status = ReadResult::Status::TooLarge;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    // The size may have changed since it was asked: never more than one byte past the bound is read.
+    result.bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        result.bytes.clear();
+        return result;
+    }
+    if (result.bytes.size() > maxBytes) {
+        result.bytes.clear();
+        result.status = ReadResult::Status::TooLarge;
+        return result;
+    }
+    result.status = ReadResult::Status::Ok;
+    return result;
+}
+
 void removeStaleTemporaries(const QString &path)
 {
     const QFileInfo info(path);
