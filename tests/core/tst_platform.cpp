@@ -295,6 +295,12 @@ void TstPlatform::preferencesUnreadableFileIsKept_data()
     QTest::newRow("folder in its place") << u"folder"_s;
     QTest::newRow("read error") << u"read error"_s;
     QTest::newRow("no read permission") << u"mode 0200"_s;
+    QTest::newRow("larger than the bound") << u"large"_s;
+#ifdef Q_OS_UNIX
+    // Neither is opened: one never ends, the other waits for a writer.
+    QTest::newRow("link to an endless device") << u"zero"_s;
+    QTest::newRow("named pipe") << u"fifo"_s;
+#endif
 }
 
 void TstPlatform::preferencesUnreadableFileIsKept()
@@ -307,6 +313,13 @@ void TstPlatform::preferencesUnreadableFileIsKept()
     if (obstacle == u"folder"_s) {
         QVERIFY(QDir().mkpath(path));
         writeFile(path + u"/inside.txt"_s, "kept");
+    } else if (obstacle == u"large"_s) {
+        before = R"({"ui_lang": "en", "pad": ")" + QByteArray(Preferences::kMaxFileBytes, ' ') + R"("})";
+        writeFile(path, before);
+    } else if (obstacle == u"zero"_s) {
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    } else if (obstacle == u"fifo"_s) {
+        QCOMPARE(QProcess::execute(u"mkfifo"_s, {path}), 0);
     } else if (obstacle == u"read error"_s) {
         // Reading the start of a process's own memory fails with an I/O error, whoever runs the test.
         path = u"/proc/self/mem"_s;
@@ -340,6 +353,10 @@ void TstPlatform::preferencesUnreadableFileIsKept()
     } else if (obstacle == u"mode 0200"_s) {
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(readBytes(path), before);
+    } else if (obstacle == u"large"_s) {
+        QCOMPARE(readBytes(path), before);
+    } else if (obstacle == u"zero"_s) {
+        QCOMPARE(QFileInfo(path).symLinkTarget(), u"/dev/zero"_s);
     }
     QCOMPARE(QDir(dir.path()).entryList({u"preferences.json.damaged-*"_s}, QDir::AllEntries), QStringList());
 }

@@ -159,6 +159,9 @@ void TstTranslationCache::unreadableFileIsSetAside_data()
     QTest::newRow("JSON of another shape") << QByteArray(R"([["Beranda", "Accueil"]])");
     QTest::newRow("unknown format") << QByteArray(R"({"format": 2, "texts": []})");
     QTest::newRow("texts not a list") << QByteArray(R"({"format": 1, "texts": {"Beranda": "Accueil"}})");
+    // Set aside unread: parsing it would take seconds and gigabytes at start.
+    QTest::newRow("larger than the bound")
+        << good.left(good.size() - 2) + ",[\"" + QByteArray(TranslationCache::kMaxFileBytes, 'x') + "\",\"y\"]]}";
 }
 
 void TstTranslationCache::unreadableFileIsSetAside()

@@ -53,17 +53,27 @@ TranslationCache::Loaded TranslationCache::readFile(const QString &path)
 {
     Loaded loaded;
     AtomicFile::removeStaleTemporaries(path);
-    if (!QFileInfo::exists(path))
+    const AtomicFile::ReadResult read = AtomicFile::readRegular(path, kMaxFileBytes);
+    switch (read.status) {
+    case AtomicFile::ReadResult::Status::Missing:
         return loaded;
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    case AtomicFile::ReadResult::Status::Ok:
+        break;
+    case AtomicFile::ReadResult::Status::TooLarge:
+        loaded.state = Loaded::State::Damaged;
+        loaded.reason = u"larger than %1 MiB"_s.arg(kMaxFileBytes / (1024 * 1024));
+        return loaded;
+    case AtomicFile::ReadResult::Status::NotRegular:
+        // Not ours to move: a folder or a device in its place is kept, and the language not written.
         loaded.state = Loaded::State::Unreadable;
-        loaded.reason = file.errorString();
+        loaded.reason = u"not a regular file"_s;
+        return loaded;
+    case AtomicFile::ReadResult::Status::Failed:
+        loaded.state = Loaded::State::Unreadable;
+        loaded.reason = read.error;
         return loaded;
     }
+    const QByteArray &data = read.bytes;
 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);

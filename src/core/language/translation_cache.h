@@ -24,6 +24,9 @@ public:
     // Texts kept per language: a few hundred make up the dashboard and a grade's activities, so this
     // holds many languages' worth of use while each file stays around a megabyte at most.
     static constexpr qsizetype kDefaultLimit = 20000;
+    // A kept file larger than this is set aside like a damaged one, unread: the limit's texts take a
+    // few megabytes.
+    static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
     // The pause between the first answer of a batch and the write of the batch.
     static constexpr int kDefaultWriteDelayMs = 2000;
 

@@ -27,21 +27,28 @@ TypeError wrongType(const QString &key, const char *expected)
 Preferences::Preferences(QString filePath) : _filePath(std::move(filePath))
 {
     removeStaleTemporaries();
-    QFile file(_filePath);
-    if (!QFileInfo::exists(_filePath))
+    const AtomicFile::ReadResult read = AtomicFile::readRegular(_filePath, kMaxFileBytes);
+    if (read.status == AtomicFile::ReadResult::Status::Missing)
         return;
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (read.status != AtomicFile::ReadResult::Status::Ok) {
         // The file may hold the user's data behind a lock or a permission: never write over it.
         _readOnly = true;
-        _readError = file.errorString();
+        switch (read.status) {
+        case AtomicFile::ReadResult::Status::NotRegular:
+            _readError = u"not a regular file"_s;
+            break;
+        case AtomicFile::ReadResult::Status::TooLarge:
+            _readError = u"larger than %1 MiB"_s.arg(kMaxFileBytes / (1024 * 1024));
+            break;
+        default:
+            _readError = read.error;
+            break;
+        }
         printDiagnostic(u"Error reading preferences: "_s,
                         _readError + u"; the file is kept and settings are not saved in this run"_s);
         return;
     }
-    file.close();
+    const QByteArray &data = read.bytes;
 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parseError);

@@ -18,8 +18,12 @@ public:
     // Opens the store at filePath and removes temporaries that killed writes left beside it.
     // A missing file gives an empty store. A file that cannot be parsed is renamed aside
     // (".damaged-<time>") and the store starts empty. A file that exists but cannot be read is kept:
-    // the store starts empty and read-only. Both print one diagnostic line.
+    // the store starts empty and read-only; so does one that is no regular file or is larger than
+    // kMaxFileBytes, which is never read whole. Each case prints one diagnostic line.
     explicit Preferences(QString filePath);
+
+    // Ten thousand favourites and collections take a few megabytes.
+    static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
 
     // The process-wide store that main() opens and tests replace; null until set.
     static Preferences *shared();
