@@ -8,6 +8,7 @@
 #include "translation_bridge.h"
 
 #include "app_services.h"
+#include "library_rules.h"
 #include "store_notice.h"
 
 #include <QClipboard>
@@ -168,8 +169,14 @@ void ActivityView::_createController()
         return;
     }
     if (_assetPath.isEmpty()) {
-        // An external content: its address as given, no channel and no injection.
-        _loadUrl = QUrl(_url);
+        // An external content: its address as given (with https:// when it names no scheme), no channel
+        // and no injection. A javascript: address would run in whatever the view holds, so it is refused.
+        const std::optional<QString> address = LibraryRules::openingAddress(_url);
+        if (!address) {
+            fail(TranslationHelper::translate(u"address_not_web"_s).arg(_url));
+            return;
+        }
+        _loadUrl = QUrl(*address);
         emit loadUrlChanged();
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "language/translation_helper.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -58,6 +57,34 @@ ContentKind fileKind(const QString &extension, bool withHtml)
 QString afterLastDot(const QString &text)
 {
     return text.mid(text.lastIndexOf(u'.') + 1);
+}
+
+// "name:" at the start, a name being a letter followed by letters, digits, "+", "-" or "."; a digit
+// after the colon makes it a host and a port ("sekolah:8080/materi"), as browsers read a typed address.
+bool namesScheme(const QString &address)
+{
+    static const QRegularExpression scheme(u"^[A-Za-z][A-Za-z0-9+.\\-]*:(?![0-9])"_s);
+    return scheme.match(address).hasMatch();
+}
+
+// One pattern of the picker's filter for a lower-case extension.
+QString extensionPattern(const QString &extension)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN) || defined(Q_OS_ANDROID)
+    // These systems' own pickers compare extensions without regard to case, and read no brackets.
+    return u"*."_s + extension;
+#else
+    // The pickers here (GTK, the desktop portal, Qt's own) match case-sensitively: each letter becomes a
+    // class of its two cases, which every one of them reads as a glob.
+    QString pattern = u"*."_s;
+    for (const QChar c : extension) {
+        if (c.isLetter())
+            pattern += u'[' + c.toLower() + c.toUpper() + u']';
+        else
+            pattern += c;
+    }
+    return pattern;
+#endif
 }
 
 bool isDrivePath(const QString &path)
@@ -128,6 +155,38 @@ QString fileUriFromPath(const QString &path)
     return QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded);
 }
 
+bool runsScript(const QString &address)
+{
+    static const QString scheme = u"javascript:"_s;
+    qsizetype at = 0;
+    while (at < address.size() && address.at(at).unicode() <= 0x20)
+        ++at;
+    for (const QChar expected : scheme) {
+        while (at < address.size() &&
+               (address.at(at) == u'\t' || address.at(at) == u'\n' || address.at(at) == u'\r'))
+            ++at;
+        if (at == address.size())
+            return false;
+        // ASCII letters only: a browser reads no other character as part of this scheme.
+        char16_t c = address.at(at).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+        if (c != expected.unicode())
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+std::optional<QString> openingAddress(const QString &address)
+{
+    if (runsScript(address))
+        return std::nullopt;
+    if (address.isEmpty() || namesScheme(address))
+        return address;
+    return (address.startsWith(u"//"_s) ? u"https:"_s : u"https://"_s) + address;
+}
+
 QString baseName(const QString &path)
 {
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
@@ -149,6 +208,15 @@ const QStringList &supportedExtensions()
         u"ogg"_s,  u"m4a"_s, u"aac"_s,  u"flac"_s, u"txt"_s, u"csv"_s,  u"json"_s, u"xml"_s,
     };
     return extensions;
+}
+
+QString fileNameFilter(const QString &uiLang)
+{
+    QStringList patterns;
+    for (const QString &extension : supportedExtensions())
+        patterns.append(extensionPattern(extension));
+    const QString label = uiLang == u"id"_s ? u"File didukung"_s : u"Supported files"_s;
+    return label + u" ("_s + patterns.join(u' ') + u')';
 }
 
 QString supportedFormatsText(const QString &uiLang)
@@ -174,47 +242,3 @@ QString supportedFormatsText(const QString &uiLang)
 }
 
 } // namespace LibraryRules
-
-std::optional<QString> LibraryRules::webAddress(const QString &typed)
-{
-    QString text = typed.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    // A scheme is letters, digits, "+", "-", "." before a ":"; "host:8080" is a host and a port.
-    static const QRegularExpression scheme(u"^([A-Za-z][A-Za-z0-9+.\\-]*):(.*)$"_s,
-                                           QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = scheme.match(text);
-    if (match.hasMatch() && !(match.captured(2).size() > 0 && match.captured(2).at(0).isDigit())) {
-        const QString name = match.captured(1).toLower();
-        if ((name != u"http"_s && name != u"https"_s) || !match.captured(2).startsWith(u"//"_s))
-            return std::nullopt;
-    } else {
-        text = (text.startsWith(u"//"_s) ? u"https:"_s : u"https://"_s) + text;
-    }
-    const qsizetype authorityStart = text.indexOf(u"//"_s) + 2;
-    qsizetype authorityEnd = authorityStart;
-    while (authorityEnd < text.size() && !u"/?#"_s.contains(text.at(authorityEnd)))
-        ++authorityEnd;
-    const QString authority = text.mid(authorityStart, authorityEnd - authorityStart);
-    for (const QChar c : authority) {
-        if (c.isSpace())
-            return std::nullopt;
-    }
-    QString rest = text.mid(authorityEnd);
-    for (const QChar c : std::as_const(rest)) {
-        if (c.isSpace() && c != u' ')
-            return std::nullopt;
-    }
-    rest.replace(u' ', u"%20"_s);
-    text = text.left(authorityEnd) + rest;
-    const QUrl url(text, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    const QString host = url.host();
-    if (QUrl::toAce(host).isEmpty())
-        return std::nullopt;
-    const bool isAddress = !QHostAddress(host).isNull();
-    if (!isAddress && host != u"localhost"_s && (!host.contains(u'.') || host.endsWith(u'.') || host.startsWith(u'.')))
-        return std::nullopt;
-    return text;
-}

@@ -47,15 +47,20 @@ QString baseName(const QString &path);
 // The title a picked file suggests: its base name up to the first "." (all of it without one).
 QString titleFromPath(const QString &path);
 
-// A web address as the add and edit dialogs take it, trimmed. Without a scheme it gets "https://"
-// ("www.example.org/pecahan" gives "https://www.example.org/pecahan"); http and https addresses stay as
-// typed; spaces after the host become %20. Refused (nothing returned): another scheme (javascript:,
-// file:, data:, mailto:, a drive letter), no host, a host with spaces or without a dot (other than
-// localhost), or anything Qt does not read as a URL. Hosts in other scripts (IDN) are kept as typed.
-std::optional<QString> webAddress(const QString &typed);
+// Whether an address runs as script in the page it is opened over instead of loading one: the scheme
+// javascript:, in any letter case, read as a browser reads it (blanks and control characters before it,
+// tabs and line breaks anywhere in it, do not count).
+bool runsScript(const QString &address);
+// The address an external web content opens at: as stored, with "https://" in front when it names no
+// scheme ("www.example.org/pecahan", "//example.org", "localhost:8080/kuis"); nothing when it would run
+// as script (runsScript). Every other address, whatever its scheme or host, is handed on unchanged.
+std::optional<QString> openingAddress(const QString &address);
 
 // The 24 extensions the file picker offers, lower case, in display order.
 const QStringList &supportedExtensions();
+// The file picker's one name filter, "File didukung (...)" for "id", else "Supported files (...)", with a
+// pattern per supported extension that matches it in any letter case ("Foto.JPG", "buku.Pdf").
+QString fileNameFilter(const QString &uiLang);
 // The seven-line list of supported formats for the tooltip, in Indonesian for "id", else English.
 QString supportedFormatsText(const QString &uiLang);
 

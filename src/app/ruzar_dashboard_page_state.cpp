@@ -801,17 +801,13 @@ bool RuzarDashboardPageState::addExternalContent(const QString &title, const QSt
                                                              : u"Please fill in all fields."_s);
         return false;
     }
-    QString stored = trimmedPath;
-    if (type == u"url"_s) {
-        const std::optional<QString> address = LibraryRules::webAddress(trimmedPath);
-        if (!address) {
-            emit snackBar(TranslationHelper::translate(u"address_not_web"_s).arg(trimmedPath));
-            return false;
-        }
-        stored = *address;
+    // Addresses are stored as typed; only one that would run as script in the viewer is refused.
+    if (type == u"url"_s && LibraryRules::runsScript(trimmedPath)) {
+        emit snackBar(TranslationHelper::translate(u"address_not_web"_s).arg(trimmedPath));
+        return false;
     }
     if (!tryLoad("Error adding external content: ",
-                 [&] { ExternalContentManager::createContent(trimmedTitle, type, stored); }))
+                 [&] { ExternalContentManager::createContent(trimmedTitle, type, trimmedPath); }))
         return false;
     _loadExternalContents();
     return true;
@@ -827,20 +823,14 @@ bool RuzarDashboardPageState::updateExternalContent(const QString &id, const QSt
                                                              : u"Name and Address cannot be empty."_s);
         return false;
     }
-    QString stored = trimmedPath;
     for (const ExternalContent &content : std::as_const(_externalContents)) {
-        if (content.id != id || content.type != u"url"_s)
-            continue;
-        const std::optional<QString> address = LibraryRules::webAddress(trimmedPath);
-        if (!address) {
+        if (content.id == id && content.type == u"url"_s && LibraryRules::runsScript(trimmedPath)) {
             emit snackBar(TranslationHelper::translate(u"address_not_web"_s).arg(trimmedPath));
             return false;
         }
-        stored = *address;
-        break;
     }
     if (!tryLoad("Error updating external content: ",
-                 [&] { ExternalContentManager::updateContent(id, trimmedTitle, stored); }))
+                 [&] { ExternalContentManager::updateContent(id, trimmedTitle, trimmedPath); }))
         return false;
     _loadExternalContents();
     return true;
@@ -859,10 +849,9 @@ void RuzarDashboardPageState::openExternalContent(const QString &id)
     for (const ExternalContent &content : std::as_const(_externalContents)) {
         if (content.id != id)
             continue;
-        // Addresses stored before they were completed ("www.example.org") open with "https://".
-        const QString url = content.type == u"url"_s
-                                ? LibraryRules::webAddress(content.path).value_or(content.path)
-                                : LibraryRules::fileUriFromPath(content.path);
+        // The page gets the address as stored; it completes one without a scheme when it loads it.
+        const QString url =
+            content.type == u"url"_s ? content.path : LibraryRules::fileUriFromPath(content.path);
         _sequence->clear();
         emit activityPageRequested(content.title, url, QString(), false, false);
         return;
@@ -883,11 +872,7 @@ QString RuzarDashboardPageState::supportedFormatsText(const QString &uiLang) con
 
 QStringList RuzarDashboardPageState::fileNameFilters(const QString &uiLang) const
 {
-    QStringList patterns;
-    for (const QString &extension : LibraryRules::supportedExtensions())
-        patterns.append(u"*."_s + extension);
-    const QString label = uiLang == u"id"_s ? u"File didukung"_s : u"Supported files"_s;
-    return {label + u" ("_s + patterns.join(u' ') + u')'};
+    return {LibraryRules::fileNameFilter(uiLang)};
 }
 
 bool RuzarDashboardPageState::moveInCollection(int position, int delta)

@@ -6,6 +6,7 @@
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -36,8 +37,10 @@ private slots:
     void supportedExtensions();
     void supportedFormatsText_data();
     void supportedFormatsText();
-    void webAddress_data();
-    void webAddress();
+    void openingAddress_data();
+    void openingAddress();
+    void fileNameFilterIgnoresLetterCase_data();
+    void fileNameFilterIgnoresLetterCase();
 
 private:
     std::unique_ptr<QTemporaryDir> _dir;
@@ -283,44 +286,87 @@ void TstLibraryRules::supportedFormatsText()
     QCOMPARE(text.count(u'\n'), 6);
 }
 
-void TstLibraryRules::webAddress_data()
+void TstLibraryRules::openingAddress_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("address"); // empty: refused
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("opened"); // empty: refused
     QTest::newRow("no scheme") << u"www.example.org/pecahan"_s << u"https://www.example.org/pecahan"_s;
-    QTest::newRow("outer spaces") << u"  example.org  "_s << u"https://example.org"_s;
+    QTest::newRow("scheme-relative") << u"//example.org/x"_s << u"https://example.org/x"_s;
+    QTest::newRow("intranet host without scheme") << u"sekolah/materi"_s << u"https://sekolah/materi"_s;
+    QTest::newRow("host and port") << u"localhost:8080/materi"_s << u"https://localhost:8080/materi"_s;
+    QTest::newRow("address and port") << u"192.168.1.10:8080/"_s << u"https://192.168.1.10:8080/"_s;
+    QTest::newRow("spaces in the path")
+        << u"example.org/bahan ajar.pdf"_s << u"https://example.org/bahan ajar.pdf"_s;
     QTest::newRow("http stays") << u"http://example.org/a?b=1#c"_s << u"http://example.org/a?b=1#c"_s;
     QTest::newRow("https in capitals stays") << u"HTTPS://Example.org/"_s << u"HTTPS://Example.org/"_s;
-    QTest::newRow("scheme-relative") << u"//example.org/x"_s << u"https://example.org/x"_s;
-    QTest::newRow("host and port") << u"localhost:8080/materi"_s << u"https://localhost:8080/materi"_s;
-    QTest::newRow("domain and port") << u"example.org:8443"_s << u"https://example.org:8443"_s;
-    QTest::newRow("ip address") << u"192.168.1.10/materi"_s << u"https://192.168.1.10/materi"_s;
-    QTest::newRow("spaces in the path") << u"example.org/bahan ajar.pdf"_s << u"https://example.org/bahan%20ajar.pdf"_s;
-    QTest::newRow("IDN host") << u"bücher.example/kelas"_s << u"https://bücher.example/kelas"_s;
-    QTest::newRow("IDN host with scheme") << u"https://контрольная.рф/"_s << u"https://контрольная.рф/"_s;
-    QTest::newRow("space in the host") << u"exa mple.org"_s << QString();
-    QTest::newRow("words") << u"pecahan kelas 3"_s << QString();
-    QTest::newRow("one word") << u"pecahan"_s << QString();
+    QTest::newRow("intranet host") << u"http://sekolah/materi"_s << u"http://sekolah/materi"_s;
+    QTest::newRow("intranet address and port")
+        << u"http://192.168.1.10:8080/"_s << u"http://192.168.1.10:8080/"_s;
+    QTest::newRow("localhost") << u"http://localhost/kuis"_s << u"http://localhost/kuis"_s;
+    QTest::newRow("ftp") << u"ftp://example.org/a"_s << u"ftp://example.org/a"_s;
+    QTest::newRow("file typed by hand")
+        << u"file:///home/guru/pecahan.pdf"_s << u"file:///home/guru/pecahan.pdf"_s;
+    QTest::newRow("data") << u"data:text/html,<b>x</b>"_s << u"data:text/html,<b>x</b>"_s;
+    QTest::newRow("mailto") << u"mailto:guru@example.org"_s << u"mailto:guru@example.org"_s;
+    QTest::newRow("a scheme that only begins like javascript") << u"javascripts:x"_s << u"javascripts:x"_s;
+    QTest::newRow("javascript as a host")
+        << u"javascript.example.org"_s << u"https://javascript.example.org"_s;
     QTest::newRow("javascript") << u"javascript:alert(1)"_s << QString();
     QTest::newRow("javascript in capitals") << u"JavaScript:alert(1)"_s << QString();
-    QTest::newRow("file typed by hand") << u"file:///home/guru/pecahan.pdf"_s << QString();
-    QTest::newRow("windows file typed by hand") << u"file:///C:/Materi/pecahan.pdf"_s << QString();
-    QTest::newRow("drive path") << u"C:\\Materi\\pecahan.pdf"_s << QString();
-    QTest::newRow("local path") << u"/home/guru/pecahan.pdf"_s << QString();
-    QTest::newRow("data") << u"data:text/html,<b>x</b>"_s << QString();
-    QTest::newRow("mailto") << u"mailto:guru@example.org"_s << QString();
-    QTest::newRow("ftp") << u"ftp://example.org/a"_s << QString();
-    QTest::newRow("http without slashes") << u"http:example.org"_s << QString();
-    QTest::newRow("no host") << u"https://"_s << QString();
-    QTest::newRow("tab in the path") << u"example.org/a\tb"_s << QString();
+    QTest::newRow("javascript after blanks and control characters")
+        << u" \x01\x1Fjavascript:alert(1)"_s << QString();
+    QTest::newRow("javascript split by a tab and a line break") << u"java\tscr\nipt:alert(1)"_s << QString();
+    QTest::newRow("javascript with nothing after it") << u"javascript:"_s << QString();
 }
 
-void TstLibraryRules::webAddress()
+// What an external web content opens: its address as stored, "https://" in front when it names no scheme;
+// nothing for an address that would run as script in the page.
+void TstLibraryRules::openingAddress()
 {
-    QFETCH(QString, typed);
-    QFETCH(QString, address);
-    const std::optional<QString> result = LibraryRules::webAddress(typed);
-    QCOMPARE(result.value_or(QString()), address);
+    QFETCH(QString, stored);
+    QFETCH(QString, opened);
+    const std::optional<QString> result = LibraryRules::openingAddress(stored);
+    QCOMPARE(result.value_or(QString()), opened);
+    QCOMPARE(LibraryRules::runsScript(stored), opened.isEmpty());
+}
+
+void TstLibraryRules::fileNameFilterIgnoresLetterCase_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("lower case") << u"foto.jpg"_s << true;
+    QTest::newRow("upper-case picture") << u"Foto.JPG"_s << true;
+    QTest::newRow("upper-case document") << u"Buku.PDF"_s << true;
+    QTest::newRow("mixed case with a digit") << u"Lagu.Mp4"_s << true;
+    QTest::newRow("upper-case page") << u"INDEX.HTM"_s << true;
+    QTest::newRow("unsupported") << u"Setup.EXE"_s << false;
+    QTest::newRow("supported name, other extension") << u"pdf.docx"_s << false;
+    QTest::newRow("no extension") << u"PDF"_s << false;
+}
+
+// The picker's patterns as the pickers of this system read them: glob patterns, matched with the
+// letter case they are written in except where the system's own picker ignores it.
+void TstLibraryRules::fileNameFilterIgnoresLetterCase()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN) || defined(Q_OS_ANDROID)
+    const auto caseOption = QRegularExpression::CaseInsensitiveOption;
+#else
+    const auto caseOption = QRegularExpression::NoPatternOption;
+#endif
+    QFETCH(QString, file);
+    QFETCH(bool, listed);
+    const QString filter = LibraryRules::fileNameFilter(u"id"_s);
+    QVERIFY2(filter.startsWith(u"File didukung ("_s) && filter.endsWith(u')'), qPrintable(filter));
+    QVERIFY(LibraryRules::fileNameFilter(u"en"_s).startsWith(u"Supported files ("_s));
+    const QStringList patterns = filter.mid(15, filter.size() - 16).split(u' ');
+    QCOMPARE(patterns.size(), LibraryRules::supportedExtensions().size());
+    bool matched = false;
+    for (const QString &pattern : patterns) {
+        const QRegularExpression glob(QRegularExpression::wildcardToRegularExpression(pattern), caseOption);
+        QVERIFY2(glob.isValid(), qPrintable(pattern));
+        matched = matched || glob.match(file).hasMatch();
+    }
+    QCOMPARE(matched, listed);
 }
 
 QTEST_GUILESS_MAIN(TstLibraryRules)

@@ -463,51 +463,65 @@ void TstCatalogue::loneSurrogateStaysInItsText()
 void TstCatalogue::chapterNumber_data()
 {
     QTest::addColumn<QString>("value"); // JSON text of the "F Bab" value; empty: key missing
-    QTest::addColumn<int>("expected");
+    QTest::addColumn<qint64>("expected");
 
-    QTest::newRow("integer") << u"4"_s << 4;
-    QTest::newRow("text") << u"\"4\""_s << 4;
-    QTest::newRow("text with blanks") << u"\" 4 \""_s << 4;
-    QTest::newRow("text with tab and newline") << u"\"\\t12\\n\""_s << 12;
-    QTest::newRow("text with letter") << u"\"4a\""_s << 0;
-    QTest::newRow("text with inner blank") << u"\"1 2\""_s << 0;
-    QTest::newRow("negative text") << u"\"-2\""_s << -2;
-    QTest::newRow("text with plus sign") << u"\"+7\""_s << 7;
-    QTest::newRow("sign alone") << u"\"-\""_s << 0;
-    QTest::newRow("empty text") << u"\"\""_s << 0;
-    QTest::newRow("fraction text") << u"\"3.0\""_s << 0;
-    QTest::newRow("hex text") << u"\"0x10\""_s << 0;
-    QTest::newRow("non-ASCII digit") << u"\"\u0664\""_s << 0;
-    QTest::newRow("negative integer") << u"-5"_s << -5;
-    QTest::newRow("fraction") << u"3.5"_s << 0;
-    QTest::newRow("integral fraction") << u"3.0"_s << 0;
-    QTest::newRow("exponent") << u"1e2"_s << 0;
-    QTest::newRow("null") << u"null"_s << 0;
-    QTest::newRow("missing") << QString() << 0;
-    QTest::newRow("boolean") << u"true"_s << 0;
-    QTest::newRow("array") << u"[4]"_s << 0;
-    QTest::newRow("object") << u"{\"n\": 4}"_s << 0;
-    QTest::newRow("integer beyond int") << u"5000000000"_s << 0;
-    QTest::newRow("integer beyond qint64") << u"18446744073709551615"_s << 0;
-    QTest::newRow("integer beyond 64 bits") << u"18446744073709551616"_s << 0;
-    QTest::newRow("negative integer beyond 64 bits") << u"-18446744073709551616"_s << 0;
-    QTest::newRow("integer of forty digits") << u"1234567890123456789012345678901234567890"_s << 0;
-    QTest::newRow("exponent beyond double") << u"1e400"_s << 0;
-    QTest::newRow("negative exponent beyond double") << u"-1e400"_s << 0;
-    QTest::newRow("exponent below double") << u"1e-400"_s << 0;
-    QTest::newRow("largest int") << u"2147483647"_s << 2147483647;
-    QTest::newRow("smallest int") << u"-2147483648"_s << -2147483647 - 1;
-    QTest::newRow("integer just beyond int") << u"2147483648"_s << 0;
-    QTest::newRow("integer just below int") << u"-2147483649"_s << 0;
-    QTest::newRow("text beyond int") << u"\"99999999999\""_s << 0;
-    QTest::newRow("largest int as text") << u"\"2147483647\""_s << 2147483647;
-    QTest::newRow("smallest int as text") << u"\"-2147483648\""_s << -2147483647 - 1;
+    QTest::newRow("integer") << u"4"_s << qint64(4);
+    QTest::newRow("text") << u"\"4\""_s << qint64(4);
+    QTest::newRow("text with blanks") << u"\" 4 \""_s << qint64(4);
+    QTest::newRow("text with tab and newline") << u"\"\\t12\\n\""_s << qint64(12);
+    QTest::newRow("text with letter") << u"\"4a\""_s << qint64(0);
+    QTest::newRow("text with inner blank") << u"\"1 2\""_s << qint64(0);
+    QTest::newRow("negative text") << u"\"-2\""_s << qint64(-2);
+    QTest::newRow("text with plus sign") << u"\"+7\""_s << qint64(7);
+    QTest::newRow("sign alone") << u"\"-\""_s << qint64(0);
+    QTest::newRow("empty text") << u"\"\""_s << qint64(0);
+    QTest::newRow("fraction text") << u"\"3.0\""_s << qint64(0);
+    QTest::newRow("hex text") << u"\"0x10\""_s << qint64(0);
+    QTest::newRow("non-ASCII digit") << u"\"\u0664\""_s << qint64(0);
+    QTest::newRow("negative integer") << u"-5"_s << qint64(-5);
+    QTest::newRow("fraction") << u"3.5"_s << qint64(0);
+    QTest::newRow("integral fraction") << u"3.0"_s << qint64(0);
+    QTest::newRow("exponent") << u"1e2"_s << qint64(0);
+    QTest::newRow("null") << u"null"_s << qint64(0);
+    QTest::newRow("missing") << QString() << qint64(0);
+    QTest::newRow("boolean") << u"true"_s << qint64(0);
+    QTest::newRow("array") << u"[4]"_s << qint64(0);
+    QTest::newRow("object") << u"{\"n\": 4}"_s << qint64(0);
+    // A chapter is a 64-bit integer: 32 bits are no limit.
+    QTest::newRow("integer beyond 32 bits") << u"5000000000"_s << qint64(5000000000);
+    QTest::newRow("largest int") << u"2147483647"_s << qint64(2147483647);
+    QTest::newRow("smallest int") << u"-2147483648"_s << qint64(-2147483648);
+    QTest::newRow("integer just beyond int") << u"2147483648"_s << qint64(2147483648);
+    QTest::newRow("integer just below int") << u"-2147483649"_s << qint64(-2147483649);
+    QTest::newRow("text beyond 32 bits") << u"\"99999999999\""_s << qint64(99999999999);
+    QTest::newRow("largest int as text") << u"\"2147483647\""_s << qint64(2147483647);
+    QTest::newRow("smallest int as text") << u"\"-2147483648\""_s << qint64(-2147483648);
+    QTest::newRow("largest 64-bit integer") << u"9223372036854775807"_s << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest 64-bit integer")
+        << u"-9223372036854775808"_s << std::numeric_limits<qint64>::min();
+    QTest::newRow("largest 64-bit integer as text")
+        << u"\" 9223372036854775807 \""_s << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest 64-bit integer as text")
+        << u"\"-9223372036854775808\""_s << std::numeric_limits<qint64>::min();
+    // Beyond 64 bits a number is no integer of the catalogue.
+    QTest::newRow("integer just beyond 64 bits") << u"9223372036854775808"_s << qint64(0);
+    QTest::newRow("integer just below 64 bits") << u"-9223372036854775809"_s << qint64(0);
+    QTest::newRow("text just beyond 64 bits") << u"\"9223372036854775808\""_s << qint64(0);
+    QTest::newRow("text just below 64 bits") << u"\"-9223372036854775809\""_s << qint64(0);
+    QTest::newRow("integer beyond qint64") << u"18446744073709551615"_s << qint64(0);
+    QTest::newRow("integer beyond 64 bits") << u"18446744073709551616"_s << qint64(0);
+    QTest::newRow("negative integer beyond 64 bits") << u"-18446744073709551616"_s << qint64(0);
+    QTest::newRow("integer of forty digits") << u"1234567890123456789012345678901234567890"_s << qint64(0);
+    QTest::newRow("text of forty digits") << u"\"1234567890123456789012345678901234567890\""_s << qint64(0);
+    QTest::newRow("exponent beyond double") << u"1e400"_s << qint64(0);
+    QTest::newRow("negative exponent beyond double") << u"-1e400"_s << qint64(0);
+    QTest::newRow("exponent below double") << u"1e-400"_s << qint64(0);
 }
 
 void TstCatalogue::chapterNumber()
 {
     QFETCH(QString, value);
-    QFETCH(int, expected);
+    QFETCH(qint64, expected);
 
     QString object = u"{\"Fase\": \"A\""_s;
     if (!value.isEmpty())
@@ -843,51 +857,54 @@ void TstCatalogue::normalizeText()
 void TstCatalogue::activityLocation_data()
 {
     QTest::addColumn<QString>("gradeLabel");
-    QTest::addColumn<int>("chapterNo");
+    QTest::addColumn<qint64>("chapterNo");
     QTest::addColumn<QString>("activityId");
     QTest::addColumn<QString>("assetPath");
     QTest::addColumn<QString>("uriPath"); // after the working directory's URI
 
-    QTest::newRow("plain") << u"Kelas 1"_s << 2 << u"MA1021"_s
+    QTest::newRow("plain") << u"Kelas 1"_s << qint64(2) << u"MA1021"_s
                            << u"assets/ruzar/content/vodra_id/Kelas 1/2/MA1021/index.html"_s
                            << u"assets/ruzar/content/vodra_id/Kelas%201/2/MA1021/index.html"_s;
     QTest::newRow("blanks around grade, doubled blank in id")
-        << u"  Kelas 3 "_s << 4 << u"MA  3041"_s
+        << u"  Kelas 3 "_s << qint64(4) << u"MA  3041"_s
         << u"assets/ruzar/content/vodra_id/Kelas 3/4/MA 3041/index.html"_s
         << u"assets/ruzar/content/vodra_id/Kelas%203/4/MA%203041/index.html"_s;
-    QTest::newRow("percent sign") << u"Kelas 5"_s << 1 << u"50%"_s
+    QTest::newRow("percent sign") << u"Kelas 5"_s << qint64(1) << u"50%"_s
                                   << u"assets/ruzar/content/vodra_id/Kelas 5/1/50%/index.html"_s
                                   << u"assets/ruzar/content/vodra_id/Kelas%205/1/50%25/index.html"_s;
-    QTest::newRow("non-ASCII") << u"Kelas \u00E9"_s << 1 << u"\u6570"_s
+    QTest::newRow("non-ASCII") << u"Kelas \u00E9"_s << qint64(1) << u"\u6570"_s
                                << u"assets/ruzar/content/vodra_id/Kelas \u00E9/1/\u6570/index.html"_s
                                << u"assets/ruzar/content/vodra_id/Kelas%20%C3%A9/1/%E6%95%B0/index.html"_s;
     QTest::newRow("sub-delimiters kept")
-        << u"K"_s << 1 << u"a(b)+c;d=e@f:g~h,i!j$k&l'm*n"_s
+        << u"K"_s << qint64(1) << u"a(b)+c;d=e@f:g~h,i!j$k&l'm*n"_s
         << u"assets/ruzar/content/vodra_id/K/1/a(b)+c;d=e@f:g~h,i!j$k&l'm*n/index.html"_s
         << u"assets/ruzar/content/vodra_id/K/1/a(b)+c;d=e@f:g~h,i!j$k&l'm*n/index.html"_s;
     QTest::newRow("delimiters escaped")
-        << u"K"_s << 1 << u"a#b?c[d]e\"f<g>h\\i^j`k{l}m|n"_s
+        << u"K"_s << qint64(1) << u"a#b?c[d]e\"f<g>h\\i^j`k{l}m|n"_s
         << u"assets/ruzar/content/vodra_id/K/1/a#b?c[d]e\"f<g>h\\i^j`k{l}m|n/index.html"_s
         << u"assets/ruzar/content/vodra_id/K/1/"
            "a%23b%3Fc%5Bd%5De%22f%3Cg%3Eh%5Ci%5Ej%60k%7Bl%7Dm%7Cn/index.html"_s;
     QTest::newRow("slash inside the id stays in its segment")
-        << u"K"_s << 1 << u"x/y"_s << u"assets/ruzar/content/vodra_id/K/1/x/y/index.html"_s
+        << u"K"_s << qint64(1) << u"x/y"_s << u"assets/ruzar/content/vodra_id/K/1/x/y/index.html"_s
         << u"assets/ruzar/content/vodra_id/K/1/x%2Fy/index.html"_s;
     QTest::newRow("negative chapter")
-        << u"K"_s << -2 << u"A"_s << u"assets/ruzar/content/vodra_id/K/-2/A/index.html"_s
+        << u"K"_s << qint64(-2) << u"A"_s << u"assets/ruzar/content/vodra_id/K/-2/A/index.html"_s
         << u"assets/ruzar/content/vodra_id/K/-2/A/index.html"_s;
+    QTest::newRow("64-bit chapter") << u"K"_s << qint64(5000000001) << u"A"_s
+                                    << u"assets/ruzar/content/vodra_id/K/5000000001/A/index.html"_s
+                                    << u"assets/ruzar/content/vodra_id/K/5000000001/A/index.html"_s;
     QTest::newRow("empty grade label")
-        << QString() << 0 << u"A"_s << u"assets/ruzar/content/vodra_id//0/A/index.html"_s
+        << QString() << qint64(0) << u"A"_s << u"assets/ruzar/content/vodra_id//0/A/index.html"_s
         << u"assets/ruzar/content/vodra_id//0/A/index.html"_s;
     QTest::newRow("dot segments resolved")
-        << u"."_s << 3 << u".."_s << u"assets/ruzar/content/vodra_id/./3/../index.html"_s
+        << u"."_s << qint64(3) << u".."_s << u"assets/ruzar/content/vodra_id/./3/../index.html"_s
         << u"assets/ruzar/content/vodra_id/index.html"_s;
 }
 
 void TstCatalogue::activityLocation()
 {
     QFETCH(QString, gradeLabel);
-    QFETCH(int, chapterNo);
+    QFETCH(qint64, chapterNo);
     QFETCH(QString, activityId);
     QFETCH(QString, assetPath);
     QFETCH(QString, uriPath);

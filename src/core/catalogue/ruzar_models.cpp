@@ -66,8 +66,8 @@ QString requiredText(RuzarFieldValue &value, int key)
 }
 
 // A decimal integer with an optional sign and white space around it; 0 for anything else,
-// including values outside the range of int.
-int parseChapterText(QStringView text)
+// including values outside the range of a 64-bit integer.
+qint64 parseChapterText(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -82,29 +82,28 @@ int parseChapterText(QStringView text)
     }
     if (begin == end)
         return 0;
-    qint64 magnitude = 0;
+    // The magnitude of the smallest qint64 is one more than the largest.
+    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    quint64 magnitude = 0;
     for (qsizetype i = begin; i < end; ++i) {
         const char16_t c = text[i].unicode();
         if (c < u'0' || c > u'9')
             return 0;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > qint64(std::numeric_limits<int>::max()) + 1)
+        const quint64 digit = c - u'0';
+        if (magnitude > (limit - digit) / 10)
             return 0;
+        magnitude = magnitude * 10 + digit;
     }
-    const qint64 value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int>::max())
-        return 0;
-    return int(value);
+    if (!negative)
+        return qint64(magnitude);
+    return magnitude == limit ? std::numeric_limits<qint64>::min() : -qint64(magnitude);
 }
 
-int chapterNumber(const RuzarFieldValue &value)
+qint64 chapterNumber(const RuzarFieldValue &value)
 {
     switch (value.kind) {
     case RuzarFieldValue::Kind::Integer:
-        if (value.integer < std::numeric_limits<int>::min() ||
-            value.integer > std::numeric_limits<int>::max())
-            return 0;
-        return int(value.integer);
+        return value.integer;
     case RuzarFieldValue::Kind::Text:
         return parseChapterText(value.text);
     default:
@@ -137,8 +136,13 @@ RuzarFieldValue reduce(const QVariantMap &map, QLatin1StringView key)
         break;
     case QMetaType::ULongLong: {
         const qulonglong unsignedValue = value.toULongLong();
-        out.kind = RuzarFieldValue::Kind::Integer;
-        out.integer = qint64(std::min<qulonglong>(unsignedValue, std::numeric_limits<qint64>::max()));
+        // Beyond 64 signed bits a number is read as a real one, as for the catalogue's own readers.
+        if (unsignedValue > qulonglong(std::numeric_limits<qint64>::max())) {
+            out.kind = RuzarFieldValue::Kind::Fraction;
+        } else {
+            out.kind = RuzarFieldValue::Kind::Integer;
+            out.integer = qint64(unsignedValue);
+        }
         break;
     }
     case QMetaType::Double:

@@ -31,7 +31,8 @@ struct RuzarMateriFields {
 // One activity of the catalogue.
 struct RuzarMateri {
     QString gradeLabel;
-    int chapterNo = 0;
+    // A 64-bit integer, as the catalogue's numbers are.
+    qint64 chapterNo = 0;
     QString activityId;
     QString subChapter;
     QString activityTitle;

@@ -413,9 +413,8 @@ RuzarFieldValue reduce(simdjson::dom::element value)
         out.integer = value.get_int64().value_unsafe();
         break;
     case element_type::UINT64:
-        // Beyond qint64 and so beyond any chapter number: any out-of-range integer gives the same result.
-        out.kind = RuzarFieldValue::Kind::Integer;
-        out.integer = std::numeric_limits<qint64>::max();
+        // Beyond 64 signed bits a number is read as a real one, as fromMap reads it: no chapter number.
+        out.kind = RuzarFieldValue::Kind::Fraction;
         break;
     case element_type::DOUBLE:
         out.kind = RuzarFieldValue::Kind::Fraction;

@@ -30,6 +30,146 @@ std::optional<qint64> optionalInteger(const QJsonObject &object, const QString &
     return value.toInteger();
 }
 
+// Walks the members of a stored record text, already known to be one JSON object, to tell how its
+// colour is written: Qt's reader keeps a number such as 4279673674.0 as an integer, so only the text
+// still says it is a real number.
+class ColourToken {
+public:
+    explicit ColourToken(QStringView text) : _text(text) {}
+
+    // The text of the last top-level "phaseColorValue" member (the one the reader keeps); empty if none.
+    QStringView lastColour()
+    {
+        QStringView colour;
+        skipSpace();
+        if (!take(u'{'))
+            return colour;
+        skipSpace();
+        while (_at < _text.size() && !take(u'}')) {
+            const qsizetype before = _at;
+            const QString name = readString();
+            skipSpace();
+            take(u':');
+            skipSpace();
+            const qsizetype start = _at;
+            skipValue();
+            if (name == u"phaseColorValue"_s)
+                colour = _text.mid(start, _at - start);
+            skipSpace();
+            take(u',');
+            skipSpace();
+            if (_at == before) // not the JSON the reader accepted: leave the colour as read
+                break;
+        }
+        return colour;
+    }
+
+private:
+    bool take(QChar c)
+    {
+        if (_at < _text.size() && _text[_at] == c) {
+            ++_at;
+            return true;
+        }
+        return false;
+    }
+
+    void skipSpace()
+    {
+        while (_at < _text.size() && u" \t\n\r"_s.contains(_text[_at]))
+            ++_at;
+    }
+
+    // A string literal, decoded, so that an escaped member name is still its name.
+    QString readString()
+    {
+        QString out;
+        if (!take(u'"'))
+            return out;
+        while (_at < _text.size() && _text[_at] != u'"') {
+            QChar c = _text[_at++];
+            if (c == u'\\' && _at < _text.size()) {
+                const QChar escape = _text[_at++];
+                switch (escape.unicode()) {
+                case u'u':
+                    c = QChar(_text.mid(_at, 4).toUShort(nullptr, 16));
+                    _at += 4;
+                    break;
+                case u'b':
+                    c = u'\b';
+                    break;
+                case u'f':
+                    c = u'\f';
+                    break;
+                case u'n':
+                    c = u'\n';
+                    break;
+                case u'r':
+                    c = u'\r';
+                    break;
+                case u't':
+                    c = u'\t';
+                    break;
+                default:
+                    c = escape;
+                    break;
+                }
+            }
+            out += c;
+        }
+        take(u'"');
+        return out;
+    }
+
+    void skipValue()
+    {
+        int depth = 0;
+        while (_at < _text.size()) {
+            const QChar c = _text[_at];
+            if (c == u'"') {
+                readString();
+            } else if (c == u'{' || c == u'[') {
+                ++depth;
+                ++_at;
+            } else if (c == u'}' || c == u']') {
+                if (depth == 0)
+                    return;
+                --depth;
+                ++_at;
+            } else if (c == u',' && depth == 0) {
+                return;
+            } else {
+                ++_at;
+            }
+            if (depth == 0 && (c == u'"' || c == u'}' || c == u']'))
+                return;
+        }
+    }
+
+    QStringView _text;
+    qsizetype _at = 0;
+};
+
+// A JSON number with a fraction part or an exponent.
+bool isRealNumber(QStringView token)
+{
+    const QStringView trimmed = token.trimmed();
+    if (trimmed.isEmpty() || !(trimmed.front() == u'-' || trimmed.front().isDigit()))
+        return false;
+    return trimmed.contains(u'.') || trimmed.contains(u'e') || trimmed.contains(u'E');
+}
+
+// Every entry stored under key, in stored order; the first broken element fails the whole load.
+QList<BrowserEntry> loadEntries(const QString &key)
+{
+    const QStringList texts = LibraryStore::readList(key);
+    QList<BrowserEntry> entries;
+    entries.reserve(texts.size());
+    for (const QString &text : texts)
+        entries.append(BrowserEntry::fromJsonText(text));
+    return entries;
+}
+
 QJsonValue jsonOrNull(const std::optional<QString> &value)
 {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
@@ -128,6 +268,14 @@ BrowserEntry BrowserEntry::fromJson(const QJsonObject &object)
         optionalString(object, u"phaseDescription"_s), optionalInteger(object, u"phaseColorValue"_s));
 }
 
+BrowserEntry BrowserEntry::fromJsonText(const QString &text)
+{
+    BrowserEntry entry = fromJson(LibraryStore::decodeObject(text));
+    if (entry.phaseColorValue && isRealNumber(ColourToken(text).lastColour()))
+        throw TypeError(u"Member \"phaseColorValue\" is not an integer"_s);
+    return entry;
+}
+
 void BrowserState::registerVisit(const BrowserEntry &entry)
 {
     if (entry.type == BrowserPageType::activity)
@@ -142,7 +290,7 @@ void BrowserState::registerVisit(const BrowserEntry &entry)
 
 QList<BrowserEntry> BrowserState::loadRecent()
 {
-    return LibraryStore::loadRecords<BrowserEntry>(kRecentKey);
+    return loadEntries(kRecentKey);
 }
 
 void BrowserState::clearRecent()
@@ -183,7 +331,7 @@ void BrowserState::_recordRecent(const BrowserEntry &entry)
 
 QList<BrowserEntry> BrowserState::loadBookmarks()
 {
-    return LibraryStore::loadRecords<BrowserEntry>(kBookmarksKey);
+    return loadEntries(kBookmarksKey);
 }
 
 bool BrowserState::toggleBookmark(const BrowserEntry &entry)

@@ -43,6 +43,9 @@ struct BrowserEntry {
     // Reads a decoded object: missing or null "type" or an unknown name gives home, missing or null
     // "title" gives "Home"; a member of another JSON type throws TypeError, nothing is converted.
     static BrowserEntry fromJson(const QJsonObject &object);
+    // Reads one stored text as fromJson reads its object; JsonError when it is no JSON object. A colour
+    // written as a real number (4279673674.0, 4.2e9) throws TypeError, as 1.5 does.
+    static BrowserEntry fromJsonText(const QString &text);
 
     bool operator==(const BrowserEntry &other) const = default;
 };

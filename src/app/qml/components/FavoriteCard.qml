@@ -74,7 +74,8 @@ Rectangle {
                 topMargin: 8
                 rightMargin: 52
             }
-            width: badgeLabel.implicitWidth + 12
+            // A badge can be a whole file URL: it is cut to the room left of the heart, never wider.
+            width: Math.max(0, Math.min(badgeLabel.implicitWidth + 12, parent.width - 52 - 8))
             height: badgeLabel.implicitHeight + 6
             radius: 6
             color: Qt.rgba(1, 1, 1, 0.25)
@@ -84,11 +85,13 @@ Rectangle {
 
                 objectName: "favoriteBadge"
                 anchors.centerIn: parent
+                width: Math.max(0, Math.min(implicitWidth, parent.width - 12))
                 textFormat: Text.PlainText
                 text: card.cardData.badge || ""
                 color: "white"
                 font.pixelSize: 11
                 font.bold: true
+                elide: Text.ElideMiddle
             }
         }
     }
