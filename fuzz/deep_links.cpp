@@ -1,6 +1,7 @@
-// Deep links. activityIdFromLink reads any URL; the local socket turns whatever a client sends into
-// exactly the links of its complete lines (line end "\n" or "\r\n", at most maxLineBytes, UTF-8, trimmed,
-// a URL with a scheme of two or more characters) and nothing else, in order.
+// Deep links. activityIdFromLink reads any URL; handOverForm keeps a link's activity id within one line;
+// the local socket takes from whatever a client sends exactly the links of its complete lines (line end
+// "\n" or "\r\n", at most maxLineBytes, UTF-8, trimmed, a URL with a scheme of two or more characters)
+// and gives out of them, in order, only the newest waiting one at each turn, the last line's always.
 
 #include "deep_links.h"
 #include "fuzz_support.h"
@@ -27,7 +28,10 @@ Server &server()
         s->address = fuzz::scratchDir() + QStringLiteral("/links.sock");
         s->links = new DeepLinks;
         fuzz::check(s->links->listen(s->address), "the deep-link server does not listen");
-        QObject::connect(s->links, &DeepLinks::linkReceived, [s](const QUrl &link) { s->received.append(link); });
+        // Every read's newest link at once, so that a run does not wait out the interval.
+        s->links->setLinkInterval(0);
+        QObject::connect(s->links, &DeepLinks::linkReceived,
+                         [s](const QUrl &link) { s->received.append(link); });
         return s;
     }();
     return *made;
@@ -61,6 +65,32 @@ void checkActivityId(const QUrl &link)
     else
         fuzz::check(id == QUrlQuery(link).queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded),
                     "the id is not the link's decoded id parameter");
+
+    // What a second start hands over: one line, read by the receiver as the same activity.
+    const std::optional<QUrl> form = DeepLinks::handOverForm(link);
+    if (!form)
+        return;
+    const QByteArray line = form->toEncoded();
+    fuzz::check(line.size() <= DeepLinks::maxLineBytes, "a hand-over is longer than a line");
+    if (*form != link) {
+        const QUrl received(QString::fromUtf8(line), QUrl::StrictMode);
+        fuzz::check(received.isValid() && !id.isEmpty() && DeepLinks::activityIdFromLink(received) == id,
+                    "a cut hand-over does not name the link's activity");
+    }
+}
+
+// True when every link of taken is in expected, in the same order.
+bool inOrderWithin(const QList<QUrl> &taken, const QList<QUrl> &expected)
+{
+    qsizetype next = 0;
+    for (const QUrl &link : taken) {
+        while (next < expected.size() && expected.at(next) != link)
+            ++next;
+        if (next == expected.size())
+            return false;
+        ++next;
+    }
+    return true;
 }
 
 } // namespace
@@ -104,6 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    fuzz::check(s.received == expected, "the server took other links than the lines sent");
+    fuzz::check(inOrderWithin(s.received, expected), "the server gave out other links than the lines sent");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app_services.h"
 #include "deep_links.h"
 #include "platform/app_paths.h"
+#include "platform/diagnostics.h"
 #include "web_part_warmer.h"
 
 #include <QGuiApplication>
@@ -23,12 +24,20 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(u"Material"_s);
 
     // One window per data folder: a second start hands its link, or a request for the window, to the
-    // running one and ends.
+    // running one and ends; when it cannot, it says why and ends too, since two windows on one folder
+    // overwrite each other's data.
     const std::optional<QUrl> startLink = DeepLinks::linkFromArguments(QCoreApplication::arguments());
     DeepLinks deepLinks;
     deepLinks.setInitialLink(startLink);
-    if (deepLinks.serveOrHandOver(DeepLinks::socketName(AppPaths::supportDir()), startLink))
+    const DeepLinks::Start start = deepLinks.startInstance(AppPaths::supportDir(), startLink);
+    if (start.role == DeepLinks::StartRole::HandedOver)
         return 0;
+    if (start.role == DeepLinks::StartRole::Refused) {
+        printDiagnostic(u"Error handing over to the running Numbara: "_s, start.reason);
+        return 1;
+    }
+    if (!start.reason.isEmpty())
+        printDiagnostic(u"Error keeping one window per data folder: "_s, start.reason);
     AppServices::setDeepLinks(&deepLinks);
 
     AppServices::initialize();

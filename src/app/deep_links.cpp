@@ -4,13 +4,18 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
-#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -22,9 +27,17 @@ namespace {
 
 // How long listen() waits for an existing socket to answer before it counts it as stale.
 constexpr int probeTimeoutMs = 500;
+// The pause between two tries of a start that finds the instance busy or not listening yet.
+constexpr int retryPauseMs = 100;
+// What the server reads from one connection per event-loop turn, and the unread answers it lets pile
+// up for a client that does not read them: a flood keeps neither the loop nor the memory.
+constexpr qint64 readBufferBytes = 4 * (DeepLinks::maxLineBytes + 2);
+constexpr qint64 maxUnsentAnswerBytes = 1024;
 
 // The request of a start without a link; not a URL, so older instances simply ignore it.
 const QByteArray activateLine = "activate";
+const QByteArray takenAnswer = "ok";
+const QByteArray refusedAnswer = "no";
 
 // A URL with a scheme of two or more letters: a Windows drive letter ("C:\...") is a file, not a link.
 std::optional<QUrl> parseLink(const QString &text, QUrl::ParsingMode mode)
@@ -74,21 +87,72 @@ bool someoneAnswers(const QString &address)
     return true;
 }
 
+// The address a serving instance wrote into its data folder. Only a socket of ours (Unix) or one of
+// our own local pipes (Windows) counts: the file is data, and a changed one must not lead links away.
+std::optional<QString> readAddressFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString address = QString::fromUtf8(file.read(4096)).trimmed();
+    if (address.isEmpty() || address.contains(u'\n'))
+        return std::nullopt;
+#ifdef Q_OS_UNIX
+    if (!QDir::isAbsolutePath(address) || !QFileInfo(address).fileName().startsWith(u"numbara-"_s))
+        return std::nullopt;
+#else
+    if (!address.startsWith(u"\\\\.\\pipe\\numbara-"_s))
+        return std::nullopt;
+#endif
+    return address;
+}
+
+QString lockErrorText(QLockFile::LockError error)
+{
+    switch (error) {
+    case QLockFile::PermissionError:
+        return u"no permission to create it"_s;
+    case QLockFile::LockFailedError:
+        return u"it is held"_s;
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return u"it could not be written"_s;
+}
+
 } // namespace
 
-// Per-connection state: the part of a line read so far, or that an over-long line is being skipped.
-struct DeepLinks::LineReader {
-    QByteArray pending;
+// Per-connection state: the part of a line read so far (or that an over-long line is being skipped),
+// and the newest link or activation not yet given out, which waits for the connection's next turn.
+struct DeepLinks::Connection {
+    QByteArray partial;
     bool discarding = false;
+    std::optional<QUrl> link;
+    bool activation = false;
+    QElapsedTimer sinceDelivery;
+    QPointer<QTimer> pace;
 };
 
 DeepLinks::DeepLinks(QObject *parent) : QObject(parent) {}
 
-DeepLinks::~DeepLinks() = default;
+DeepLinks::~DeepLinks()
+{
+    // The address goes while the lock is still held, so it never names a socket of a later instance.
+    // Connections closed now give out nothing more.
+    blockSignals(true);
+    delete std::exchange(_server, nullptr);
+    if (!_addressFile.isEmpty())
+        QFile::remove(_addressFile);
+    _lock.reset();
+}
 
 QString DeepLinks::socketName(const QString &supportDir)
 {
-    QString dir = QDir::cleanPath(QFileInfo(supportDir).absoluteFilePath());
+    // Resolved links: a folder reached through a symbolic link, or below one, is the same folder.
+    QString dir = QFileInfo(supportDir).canonicalFilePath();
+    if (dir.isEmpty())
+        dir = QDir::cleanPath(QFileInfo(supportDir).absoluteFilePath());
 #ifdef Q_OS_WIN
     dir = dir.toCaseFolded();
 #endif
@@ -120,6 +184,16 @@ QString DeepLinks::serverAddress(const QString &name)
 #endif
 }
 
+QString DeepLinks::lockFilePath(const QString &supportDir)
+{
+    return QDir(supportDir).filePath(u"instance.lock"_s);
+}
+
+QString DeepLinks::addressFilePath(const QString &supportDir)
+{
+    return QDir(supportDir).filePath(u"instance.address"_s);
+}
+
 std::optional<QUrl> DeepLinks::linkFromArguments(const QStringList &arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -139,6 +213,23 @@ QString DeepLinks::activityIdFromLink(const QUrl &link)
     if (!isActivityLink(link))
         return {};
     return QUrlQuery(link).queryItemValue(u"id"_s, QUrl::FullyDecoded);
+}
+
+std::optional<QUrl> DeepLinks::handOverForm(const QUrl &link)
+{
+    if (!link.isValid())
+        return std::nullopt;
+    if (link.toEncoded().size() <= maxLineBytes)
+        return link;
+    // The running instance reads nothing of a link but its activity id.
+    const QString id = activityIdFromLink(link);
+    if (id.isEmpty())
+        return std::nullopt;
+    const QUrl cut =
+        QUrl::fromEncoded("numbara://open/activity?id=" + QUrl::toPercentEncoding(id), QUrl::StrictMode);
+    if (!cut.isValid() || cut.toEncoded().size() > maxLineBytes)
+        return std::nullopt;
+    return cut;
 }
 
 bool DeepLinks::listen(const QString &name)
@@ -174,7 +265,7 @@ bool DeepLinks::listen(const QString &name)
     _name = name;
     connect(_server, &QLocalServer::newConnection, this, &DeepLinks::acceptConnections);
     // Out of descriptors, the server cannot accept and closes itself; it is started again later
-    // instead of leaving later starts to open windows of their own.
+    // instead of leaving later starts without a window to hand their links to.
     if (!_relistenTimer) {
         _relistenTimer = new QTimer(this);
         _relistenTimer->setInterval(2000);
@@ -201,11 +292,97 @@ void DeepLinks::relistenIfClosed()
         _relistenTimer->start(); // try again later
 }
 
-bool DeepLinks::serveOrHandOver(const QString &name, const std::optional<QUrl> &startLink)
+DeepLinks::Start DeepLinks::startInstance(const QString &supportDir, const std::optional<QUrl> &startLink,
+                                          int patienceMs)
 {
-    if (listen(name))
-        return false;
-    return startLink ? forward(name, *startLink) : forwardActivation(name);
+    const QDeadlineTimer deadline(patienceMs);
+    const QString name = socketName(supportDir);
+    auto lock = std::make_unique<QLockFile>(lockFilePath(supportDir));
+    // Held for the whole run, so its age says nothing: only a holder that has gone (or whose process id
+    // now belongs to another program) makes it stale.
+    lock->setStaleLockTime(0);
+
+    // What a hand-over sends; a link too long for one line goes as its activity id alone.
+    std::optional<QByteArray> line;
+    QString what = u"request to show its window"_s;
+    if (!startLink) {
+        line = activateLine + '\n';
+    } else if (const std::optional<QUrl> form = handOverForm(*startLink)) {
+        line = form->toEncoded() + '\n';
+        what = u"link"_s;
+    }
+
+    bool heldByAnother = false;
+    for (;;) {
+        QString target;
+        heldByAnother = false;
+        if (lock->tryLock(0)) {
+            if (listen(name)) {
+                _lock = std::move(lock);
+                QSaveFile file(addressFilePath(supportDir));
+                if (!file.open(QIODevice::WriteOnly) ||
+                    file.write(_server->fullServerName().toUtf8() + '\n') < 0 || !file.commit())
+                    return {StartRole::Serving,
+                            u"could not write "_s + addressFilePath(supportDir) +
+                                u": later starts reach this window only by its folder's path"_s};
+                _addressFile = addressFilePath(supportDir);
+                return {StartRole::Serving, {}};
+            }
+            target = serverAddress(name);
+            if (!isOwnSocketFile(target) || !someoneAnswers(target)) {
+                _lock = std::move(lock);
+                return {StartRole::Serving, u"cannot listen at "_s + target +
+                                                u": links from later starts cannot reach this window"_s};
+            }
+            // An instance of an earlier version serves the folder without taking its lock: it keeps it.
+            lock->unlock();
+        } else if (lock->error() != QLockFile::LockFailedError) {
+            // A folder where no lock can be made (read-only, full): the socket alone keeps one window.
+            const QString why = u"cannot lock the data folder ("_s + lockFilePath(supportDir) + u": "_s +
+                                lockErrorText(lock->error()) + u')';
+            if (listen(name))
+                return {StartRole::Serving, why};
+            target = serverAddress(name);
+        } else {
+            heldByAnother = true;
+            target = readAddressFile(addressFilePath(supportDir)).value_or(serverAddress(name));
+        }
+
+        if (!line) {
+            return {StartRole::Refused, u"the link is %1 bytes long, and at most %2 can be handed over"_s
+                                            .arg(startLink->toEncoded().size())
+                                            .arg(maxLineBytes)};
+        }
+        switch (sendLineOnce(target, *line, remainingMs(deadline))) {
+        case Answer::Taken:
+            return {StartRole::HandedOver, {}};
+        case Answer::Refused:
+            return {StartRole::Refused, u"the running Numbara refused the "_s + what};
+        case Answer::NoAnswer:
+            break;
+        }
+        if (deadline.hasExpired())
+            break;
+        QThread::msleep(qMin(retryPauseMs, remainingMs(deadline)));
+    }
+
+    const QString folder = QDir::toNativeSeparators(supportDir);
+    const QString seconds = QString::number(patienceMs / 1000.0);
+    if (!heldByAnother) {
+        return {StartRole::Refused,
+                u"the Numbara serving the data folder %1 did not take the %2 within %3 s"_s.arg(folder, what,
+                                                                                                seconds)};
+    }
+    qint64 pid = 0;
+    QString host;
+    const QString holder =
+        lock->getLockInfo(&pid, &host, nullptr)
+            ? u"process %1 on %2"_s.arg(pid).arg(host.isEmpty() ? u"this computer"_s : host)
+            : u"another process"_s;
+    return {StartRole::Refused,
+            u"the Numbara that holds the data folder %1 (%2) did not take the %3 within %4 s; if "
+            u"no Numbara is running, remove %5"_s.arg(folder, holder, what, seconds,
+                                                      QDir::toNativeSeparators(lockFilePath(supportDir)))};
 }
 
 bool DeepLinks::isListening() const
@@ -230,23 +407,55 @@ bool DeepLinks::sendLine(const QString &name, const QByteArray &line, int timeou
     if (line.size() - 1 > maxLineBytes)
         return false;
     const QString address = serverAddress(name);
-    if (!isOwnSocketFile(address))
-        return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        switch (sendLineOnce(address, line, remainingMs(deadline))) {
+        case Answer::Taken:
+            return true;
+        case Answer::Refused:
+            return false;
+        case Answer::NoAnswer:
+            break;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(qMin(retryPauseMs, remainingMs(deadline)));
+    }
+}
+
+DeepLinks::Answer DeepLinks::sendLineOnce(const QString &address, const QByteArray &line, int timeoutMs)
+{
+    if (line.size() - 1 > maxLineBytes || !isOwnSocketFile(address))
+        return Answer::NoAnswer;
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(address);
     if (!socket.waitForConnected(remainingMs(deadline)))
-        return false;
+        return Answer::NoAnswer;
     if (socket.write(line) != line.size())
-        return false;
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(remainingMs(deadline)))
-            return false;
-    }
+        return Answer::NoAnswer;
+    // The answer comes through an event loop, so that a server in this same thread (tests) can give it.
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        if (socket.canReadLine())
+            loop.quit();
+    });
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
+    timeout.start(remainingMs(deadline));
+    if (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState)
+        loop.exec();
+    // A server that was full closed the connection unread: busy, and worth another try.
+    if (!socket.canReadLine())
+        return Answer::NoAnswer;
+    const QByteArray answer = socket.readLine(64).trimmed();
     socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(remainingMs(deadline));
-    return true;
+    if (answer == takenAnswer)
+        return Answer::Taken;
+    return answer == refusedAnswer ? Answer::Refused : Answer::NoAnswer;
 }
 
 void DeepLinks::acceptConnections()
@@ -260,7 +469,11 @@ void DeepLinks::acceptConnections()
         }
         ++_connections;
         connect(socket, &QObject::destroyed, this, [this] { --_connections; });
-        auto reader = std::make_shared<LineReader>();
+        socket->setReadBufferSize(readBufferBytes);
+        auto connection = std::make_shared<Connection>();
+        connection->pace = new QTimer(socket);
+        connection->pace->setSingleShot(true);
+        connect(connection->pace, &QTimer::timeout, this, [this, connection] { deliver(*connection); });
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         idle->start(_idleTimeoutMs);
@@ -268,57 +481,98 @@ void DeepLinks::acceptConnections()
             socket->abort();
             socket->deleteLater();
         });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader, idle] {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, connection, idle] {
             idle->start();
-            readLines(*socket, *reader);
+            readLines(*socket, *connection);
         });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, reader] {
-            // Complete lines still buffered count; a line cut off by the disconnect does not.
-            readLines(*socket, *reader);
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, connection] {
+            // Complete lines still buffered count; a line cut off by the disconnect does not. What
+            // waits for its turn is given out now, before the connection goes.
+            readLines(*socket, *connection);
+            deliver(*connection);
             socket->deleteLater();
         });
-        readLines(*socket, *reader);
+        readLines(*socket, *connection);
     }
 }
 
-void DeepLinks::readLines(QLocalSocket &socket, LineReader &reader)
+void DeepLinks::readLines(QLocalSocket &socket, Connection &connection)
 {
     while (socket.bytesAvailable() > 0) {
         const QByteArray chunk = socket.read(maxLineBytes + 2);
         if (chunk.isEmpty())
-            return;
+            break;
         qsizetype start = 0;
         while (start < chunk.size()) {
             const qsizetype newline = chunk.indexOf('\n', start);
             const qsizetype end = newline < 0 ? chunk.size() : newline;
-            if (!reader.discarding) {
-                reader.pending.append(chunk.constData() + start, end - start);
+            if (!connection.discarding) {
+                connection.partial.append(chunk.constData() + start, end - start);
                 // One byte of slack for a carriage return before the newline.
-                if (reader.pending.size() > maxLineBytes + 1) {
-                    reader.pending.clear();
-                    reader.discarding = true;
+                if (connection.partial.size() > maxLineBytes + 1) {
+                    connection.partial.clear();
+                    connection.discarding = true;
                 }
             }
             if (newline < 0)
                 break;
-            if (!reader.discarding)
-                takeLine(std::exchange(reader.pending, {}));
-            reader.discarding = false;
+            const bool taken =
+                !connection.discarding && takeLine(std::exchange(connection.partial, {}), connection);
+            connection.discarding = false;
+            // A client that does not read its answers gets no more of them.
+            if (socket.state() == QLocalSocket::ConnectedState &&
+                socket.bytesToWrite() <= maxUnsentAnswerBytes)
+                socket.write((taken ? takenAnswer : refusedAnswer) + '\n');
             start = newline + 1;
         }
     }
+    deliverWhenDue(connection);
 }
 
-void DeepLinks::takeLine(QByteArray line)
+bool DeepLinks::takeLine(QByteArray line, Connection &connection)
 {
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.size() > maxLineBytes || !line.isValidUtf8())
-        return;
+        return false;
     if (line.trimmed() == activateLine) {
-        emit activateRequested();
+        connection.activation = true;
+        return true;
+    }
+    std::optional<QUrl> link = parseLink(QString::fromUtf8(line).trimmed(), QUrl::StrictMode);
+    if (!link)
+        return false;
+    // Only the newest link waits: a flood of lines becomes one page at a time, not thousands.
+    connection.link = std::move(link);
+    return true;
+}
+
+void DeepLinks::deliverWhenDue(Connection &connection)
+{
+    if (!connection.link && !connection.activation)
+        return;
+    const qint64 since =
+        connection.sinceDelivery.isValid() ? connection.sinceDelivery.elapsed() : _linkIntervalMs;
+    if (since < _linkIntervalMs) {
+        if (connection.pace && !connection.pace->isActive())
+            connection.pace->start(int(_linkIntervalMs - since));
         return;
     }
-    if (const std::optional<QUrl> link = parseLink(QString::fromUtf8(line).trimmed(), QUrl::StrictMode))
+    deliver(connection);
+}
+
+void DeepLinks::deliver(Connection &connection)
+{
+    if (connection.pace)
+        connection.pace->stop();
+    std::optional<QUrl> link = std::exchange(connection.link, std::nullopt);
+    const bool activation = std::exchange(connection.activation, false);
+    if (!link && !activation)
+        return;
+    connection.sinceDelivery.start();
+    // A link brings the window forward too.
+    if (link)
         emit linkReceived(*link);
+    else
+        emit activateRequested();
 }
