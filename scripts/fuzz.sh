@@ -13,7 +13,8 @@ if [ $# -lt 1 ] || ! [[ "$1" =~ ^[0-9]+$ ]]; then
 fi
 seconds=$1
 shift
-all_targets=(catalogue english_table preferences nbjs1 deep_links asset_paths translation_answer translation_cache)
+all_targets=(catalogue english_table preferences nbjs1 deep_links asset_paths translation_answer translation_cache
+  collection_file progress_store)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 for t in "${targets[@]}"; do

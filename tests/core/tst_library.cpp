@@ -1463,6 +1463,8 @@ void TstLibrary::progressEntry_data()
     QTest::newRow("not a date") << u"MA1011=8/10@2026-13-45"_s << QString() << 0 << 0;
     QTest::newRow("no id") << u"=8/10@2026-12-15"_s << QString() << 0 << 0;
     QTest::newRow("words") << u"MA1011=eight/ten@2026-12-15"_s << QString() << 0 << 0;
+    // An id is written as it is, even one that looks like a place holder of a format.
+    QTest::newRow("id with a per cent sign") << u"%1=7/10@2026-12-15"_s << u"%1"_s << 7 << 10;
 }
 
 void TstLibrary::progressEntry()

@@ -37,10 +37,9 @@ std::optional<std::pair<QString, ActivityProgress>> ProgressStore::parse(const Q
 
 QString ProgressStore::format(const QString &id, const ActivityProgress &progress)
 {
-    return u"%1=%2/%3@%4"_s.arg(id)
-        .arg(progress.score)
-        .arg(progress.questions)
-        .arg(progress.lastPlayed.toString(Qt::ISODate));
+    // One arg() call: chained ones would read a "%1" inside the id as a place for the next number.
+    return u"%1=%2/%3@%4"_s.arg(id, QString::number(progress.score), QString::number(progress.questions),
+                                  progress.lastPlayed.toString(Qt::ISODate));
 }
 
 QHash<QString, ActivityProgress> ProgressStore::load()
