@@ -1,5 +1,11 @@
 #include "text_contrast.h"
 
+#include "platform/errors.h"
+#include "platform/preferences.h"
+#include "store_notice.h"
+
+#include <QQmlEngine>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,11 +13,57 @@ namespace {
 
 double luminance(const QColor &colour)
 {
-    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
 }
 
 } // namespace
+
+TextContrast::TextContrast(QObject *parent) : QObject(parent) {}
+
+TextContrast *TextContrast::instance()
+{
+    static TextContrast *contrast = new TextContrast(nullptr);
+    return contrast;
+}
+
+TextContrast *TextContrast::create(QQmlEngine *, QJSEngine *)
+{
+    TextContrast *contrast = instance();
+    // Shared by every engine of the process: no engine may delete it.
+    QQmlEngine::setObjectOwnership(contrast, QQmlEngine::CppOwnership);
+    return contrast;
+}
+
+bool TextContrast::highContrast() const
+{
+    const Preferences *prefs = Preferences::shared();
+    if (!prefs)
+        return false;
+    try {
+        return prefs->getBool(QString::fromUtf16(kKey)).value_or(false);
+    } catch (const TypeError &) {
+        return false; // a value of another type counts as none
+    }
+}
+
+bool TextContrast::setHighContrast(bool on)
+{
+    Preferences *prefs = Preferences::shared();
+    if (!prefs)
+        return false;
+    if (on == highContrast())
+        return true;
+    if (!prefs->setBool(QString::fromUtf16(kKey), on)) {
+        StoreNotice::reportNotSaved();
+        return false;
+    }
+    emit highContrastChanged();
+    return true;
+}
 
 double TextContrast::contrast(const QColor &a, const QColor &b)
 {

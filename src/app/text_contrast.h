@@ -4,16 +4,27 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// Colours for text and for fills that carry text, so that both read from the back of a classroom: the
-// phases' and the app's own colours are kept as they are where they only decorate, and darkened just
-// enough where text is drawn in them or on them.
+class QQmlEngine;
+class QJSEngine;
+
+// Colours for text and for fills that carry text. By default the phases' and the app's own colours are
+// drawn as they are; with high contrast on (a setting kept in the preferences, off by default) they
+// are darkened just enough where text is drawn in them or on them, to read from the back of a
+// classroom. QML asks highContrast and, when it is on, readable().
 class TextContrast : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(bool highContrast READ highContrast NOTIFY highContrastChanged)
 
 public:
-    using QObject::QObject;
+    static TextContrast *create(QQmlEngine *, QJSEngine *);
+    static TextContrast *instance();
+
+    // The kept choice; false when none is kept or the kept value is not a boolean.
+    bool highContrast() const;
+    // Keeps on; false when it could not be saved (then nothing changes).
+    Q_INVOKABLE bool setHighContrast(bool on);
 
     // The contrast ratio of two opaque colours, from 1 to 21 (the usual relative-luminance formula).
     static double contrast(const QColor &a, const QColor &b);
@@ -23,4 +34,11 @@ public:
     Q_INVOKABLE static QColor readable(const QColor &colour, const QColor &background);
 
     static constexpr double kMinimumContrast = 4.6;
+    static constexpr const char16_t *kKey = u"high_contrast";
+
+signals:
+    void highContrastChanged();
+
+private:
+    explicit TextContrast(QObject *parent);
 };

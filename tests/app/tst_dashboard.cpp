@@ -2,6 +2,7 @@
 // and key events.
 
 #include "app_services.h"
+#include "catalogue/ruzar_models.h"
 #include "deep_links.h"
 #include "display_size.h"
 #include "fake_translation_server.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(NumbaraPlugin)
@@ -84,6 +86,8 @@ private slots:
     void keptTranslationsShowInTheFirstFrame();
     void ctrlFGoesToTheSearch();
     void keyboardWalkThroughTheTiles();
+    void aClickOnTheBodyOpensTheActivity_data();
+    void aClickOnTheBodyOpensTheActivity();
     void displaySizeKeepsEveryViewInTheWindow_data();
     void everyControlHasAName_data();
     void everyControlHasAName();
@@ -91,6 +95,8 @@ private slots:
     void readableColour();
     void ownTextKeepsItsContrast_data();
     void ownTextKeepsItsContrast();
+    void phaseColoursAsGivenUnlessHighContrast_data();
+    void phaseColoursAsGivenUnlessHighContrast();
     void displaySizeKeepsEveryViewInTheWindow();
 
 private:
@@ -872,8 +878,28 @@ void TstDashboard::keyboardWalkThroughTheTiles()
     QTRY_COMPARE(dashboard()->property("columnCount").toInt(), 2);
     click(item(u"search_text_field"_s));
     typeText(_window, u"a"_s);
-    QQuickItem *top = nullptr;
-    QTRY_VERIFY((top = item(u"activityTile_MA1012"_s)));
+    // The keys go to the grid as it is on screen: the results take over the rows of the chapter view and
+    // are placed at the next frame, so wait until no two tiles lie on top of each other.
+    const auto tilesApart = [this] {
+        QList<QRectF> placed;
+        const auto walk = [&placed](const auto &self, QQuickItem *at) -> bool {
+            if (!at->isVisible())
+                return true;
+            if (at->objectName().startsWith(u"activityTile_"_s)) {
+                const QRectF rect = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+                for (const QRectF &other : std::as_const(placed)) {
+                    if (other.intersects(rect))
+                        return false;
+                }
+                placed.append(rect);
+            }
+            const QList<QQuickItem *> children = at->childItems();
+            return std::all_of(children.begin(), children.end(),
+                               [&](QQuickItem *child) { return self(self, child); });
+        };
+        return walk(walk, _window->contentItem()) && placed.size() > 2;
+    };
+    QTRY_VERIFY(item(u"activityTile_MA1012"_s) && tilesApart());
     for (int i = 0; i < 40 && !focusedName().startsWith(u"activityTile_"_s); ++i)
         QTest::keyClick(_window, Qt::Key_Tab);
     QVERIFY(focusedName().startsWith(u"activityTile_"_s));
@@ -887,6 +913,63 @@ void TstDashboard::keyboardWalkThroughTheTiles()
         qPrintable(u"%1,%2 below %3,%4"_s.arg(belowAt.x()).arg(belowAt.y()).arg(topAt.x()).arg(topAt.y())));
     QTest::keyClick(_window, Qt::Key_Up);
     QCOMPARE(focusedName(), topName);
+}
+
+void TstDashboard::aClickOnTheBodyOpensTheActivity_data()
+{
+    QTest::addColumn<int>("width");        // of the window
+    QTest::addColumn<bool>("besideHeart"); // else below it: a tile too narrow for it beside the badge
+    QTest::newRow("1920 wide") << 1920 << true;
+    QTest::newRow("1280 wide") << 1280 << true;
+    QTest::newRow("510 wide, narrow tiles") << 510 << false;
+}
+
+// The mouse over a tile shows its details button in the corner by the heart, clear of the badge: a
+// click on the body, also just below the badge, opens the activity; the button takes only its own clicks.
+void TstDashboard::aClickOnTheBodyOpensTheActivity()
+{
+    QFETCH(int, width);
+    QFETCH(bool, besideHeart);
+    _window->resize(width, 800);
+    QTRY_COMPARE(_window->width(), width);
+    QTRY_COMPARE(dashboard()->property("columnCount").toInt(), columnCountForWidth(width));
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    const auto within = [tile](QQuickItem *part) {
+        return part->mapRectToItem(tile, QRectF(0, 0, part->width(), part->height()));
+    };
+    const auto showButton = [&] {
+        QTest::mouseMove(_window, centreOf(tile));
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = findItem(tile, u"tileDetailsButton"_s)));
+    };
+    UI_STEP(showButton());
+    const QRectF badge = within(findItem(tile, u"tileBadge"_s));
+
+    // Below the badge at the left edge, where the button used to show.
+    const QPoint belowBadge = tile->mapToScene(QPointF(26, badge.bottom() + 22)).toPoint();
+    QSignalSpy pages(dashboard(), SIGNAL(activityPageRequested(QString, QString, QString, bool, bool)));
+    QTest::mouseClick(_window, Qt::LeftButton, {}, belowBadge);
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages.first().at(1).toString().contains(u"/MA1011/index.html"_s));
+    QVERIFY(!item(u"startActivityButton"_s));
+    QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+
+    UI_STEP(showButton());
+    const QRectF button = within(findItem(tile, u"tileDetailsButton"_s));
+    const QRectF heart = within(findItem(tile, u"favoriteButton"_s));
+    const auto near = [](qreal a, qreal b) { return qAbs(a - b) < 0.5; };
+    if (besideHeart)
+        QVERIFY(near(button.right(), heart.left()) && near(button.top(), heart.top()));
+    else
+        QVERIFY(near(button.top(), heart.bottom()) && near(button.center().x(), heart.center().x()));
+    QVERIFY(!button.adjusted(4, 8, -4, -8).intersects(badge)); // its circle
+    click(findItem(tile, u"tileDetailsButton"_s));
+    QTRY_VERIFY(item(u"startActivityButton"_s));
+    QCOMPARE(pages.size(), 1);
 }
 
 // A French dashboard whose texts were translated in an earlier run starts with them: its first frame
@@ -1133,21 +1216,32 @@ void TstDashboard::ownTextKeepsItsContrast_data()
 {
     QTest::addColumn<int>("view");
     QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("highContrast");
     for (const int percent : {100, 200}) {
         for (const auto &[name, view] : kEveryView)
-            QTest::newRow(qPrintable(u"%1 at %2 %"_s.arg(QLatin1StringView(name)).arg(percent)))
-                << int(view) << percent;
+            QTest::newRow(
+                qPrintable(u"%1 at %2 %, high contrast"_s.arg(QLatin1StringView(name)).arg(percent)))
+                << int(view) << percent << true;
     }
+    for (const auto &[name, view] : kEveryView)
+        QTest::newRow(qPrintable(u"%1, phase colours as given"_s.arg(QLatin1StringView(name))))
+            << int(view) << 100 << false;
 }
 
-// Every text the app draws in its own colours reads at a contrast of at least 4.5:1 against what lies
-// behind it (disabled controls and placeholders excepted, as usual), at the normal and the largest size.
+// With high contrast, every text the app draws in its own colours reads at a contrast of at least 4.5:1
+// against what lies behind it (disabled controls and placeholders excepted, as usual), at the normal and
+// the largest size. Without it, only the phases' own colours, exactly as given, may read at less.
 void TstDashboard::ownTextKeepsItsContrast()
 {
     QFETCH(int, view);
     QFETCH(int, percent);
+    QFETCH(bool, highContrast);
     const auto restore = qScopeGuard([] { DisplaySize::instance()->reset(); });
     QVERIFY(DisplaySize::instance()->setPercent(percent));
+    QVERIFY(TextContrast::instance()->setHighContrast(highContrast));
+    QSet<QRgb> phaseColours;
+    for (const RuzarPhase &phase : RuzarPhase::all())
+        phaseColours.insert(phase.color);
     QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView",
                                       Q_ARG(DashboardView::View, DashboardView::View(view))));
     QTest::qWait(300);
@@ -1160,7 +1254,10 @@ void TstDashboard::ownTextKeepsItsContrast()
             const QColor colour = item->property("color").value<QColor>();
             const QColor back = backgroundOf(item, windowColour);
             const double ratio = TextContrast::contrast(over(colour, back), back);
-            if (ratio < 4.5)
+            // A phase colour as given: the text's own, or the fill behind white text.
+            const bool phaseColour = phaseColours.contains(colour.rgba()) ||
+                                     (colour == QColor(Qt::white) && phaseColours.contains(back.rgba()));
+            if (ratio < 4.5 && (highContrast || !phaseColour))
                 poor.append(u"\"%1\" %2 on %3 (%4:1)"_s
                                 .arg(item->property("text").toString().left(30), colour.name(QColor::HexArgb),
                                      back.name())
@@ -1171,6 +1268,80 @@ void TstDashboard::ownTextKeepsItsContrast()
     };
     walk(_window->contentItem());
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(u"; "_s)));
+}
+
+void TstDashboard::phaseColoursAsGivenUnlessHighContrast_data()
+{
+    QTest::addColumn<bool>("highContrast");
+    QTest::newRow("by default") << false;
+    QTest::newRow("high contrast") << true;
+}
+
+// By default the phases' colours show exactly as given on the phase and element chips, the tile's phase
+// line and badge, and the start button; high contrast (switched on while the view is shown) darkens each
+// of them, in its own hue, until its text reads at 4.5:1.
+void TstDashboard::phaseColoursAsGivenUnlessHighContrast()
+{
+    QFETCH(bool, highContrast);
+    const QColor green(u"#16A34A"_s);
+    const QColor orange(u"#EA580C"_s);
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1011"_s)));
+    click(tile, Qt::RightButton);
+    QQuickItem *start = nullptr;
+    QTRY_VERIFY((start = item(u"startActivityButton"_s)));
+    QTest::qWait(400); // the sheet slides in
+    if (highContrast)
+        QVERIFY(TextContrast::instance()->setHighContrast(true));
+
+    const auto fillOf = [](QQuickItem *control) {
+        return control->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+    };
+    const QColor window = _window->color();
+    struct Shown {
+        const char *what;
+        QColor colour;     // as drawn
+        QColor given;      // the phase's colour
+        QColor textOn;     // for a fill: the text on it; invalid for a text's own colour
+        QColor background; // behind the text
+    };
+    QQuickItem *labelB = findFirst(item(u"phaseChip_B"_s), [](QQuickItem *at) {
+        return at->inherits("QQuickText") && at->property("text").toString() == u"Fase B"_s;
+    });
+    QQuickItem *phaseLine = findItem(tile, u"tilePhaseLine"_s);
+    QVERIFY(labelB && phaseLine);
+    const QList<Shown> shown = {
+        {"selected phase chip", fillOf(item(u"phaseChip_A"_s)), green, Qt::white, {}},
+        {"label of another phase's chip",
+         labelB->property("color").value<QColor>(),
+         orange,
+         {},
+         backgroundOf(labelB, window)},
+        {"selected element chip", fillOf(item(u"elementChip_Bilangan"_s)), green, Qt::white, {}},
+        {"tile's phase line",
+         phaseLine->property("color").value<QColor>(),
+         green,
+         {},
+         backgroundOf(phaseLine, window)},
+        {"tile's badge",
+         findItem(tile, u"tileBadge"_s)->property("color").value<QColor>(),
+         green,
+         Qt::white,
+         {}},
+        {"start button", fillOf(start), green, Qt::white, {}},
+    };
+    for (const Shown &place : shown) {
+        const QString where = QString::fromLatin1(place.what) + u": "_s + place.colour.name();
+        if (!highContrast) {
+            QVERIFY2(place.colour == place.given, qPrintable(where));
+            continue;
+        }
+        QVERIFY2(place.colour != place.given, qPrintable(where));
+        QVERIFY2(qAbs(place.colour.hslHueF() - place.given.hslHueF()) < 0.02, qPrintable(where));
+        const double ratio = place.textOn.isValid() ? TextContrast::contrast(place.textOn, place.colour)
+                                                    : TextContrast::contrast(place.colour, place.background);
+        QVERIFY2(ratio >= 4.5, qPrintable(where));
+    }
 }
 
 int main(int argc, char *argv[])

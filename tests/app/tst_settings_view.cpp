@@ -5,10 +5,12 @@
 #include "language/target_languages.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
-#include "progress.h"
 #include "platform/preferences.h"
+#include "progress.h"
+#include "text_contrast.h"
 #include "ui_test_support.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QJsonObject>
 #include <QQuickStyle>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <memory>
@@ -42,8 +45,12 @@ private slots:
     void serviceAwayIsSaidWithTheKeptTexts();
     void resetProgressAsksFirst_data();
     void resetProgressAsksFirst();
+    void highContrastIsKeptAndShown_data();
+    void highContrastIsKeptAndShown();
 
 private:
+    void start();
+    void scrollIntoView(QQuickItem *control);
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
     Preferences stored() { return Preferences(_data->filePath(u"preferences.json"_s)); }
     void pickTarget(int steps);
@@ -57,6 +64,12 @@ void TstSettingsView::init()
 {
     _data = std::make_unique<QTemporaryDir>();
     QVERIFY(_data->isValid());
+    UI_STEP(start());
+}
+
+// The app started on the preferences of _data, read afresh from the file, with the settings view shown.
+void TstSettingsView::start()
+{
     // No translation request may leave this machine: point the service at a closed local port.
     qputenv("NUMBARA_TRANSLATE_BASE_URL", "http://127.0.0.1:9/");
     TranslationHelper::resetForTests();
@@ -83,6 +96,27 @@ void TstSettingsView::cleanup()
     _window = nullptr;
     Preferences::setShared(nullptr);
     _data.reset();
+}
+
+// Turns the mouse wheel over the view until control lies wholly inside the window, as a user scrolls
+// to a control below the fold.
+void TstSettingsView::scrollIntoView(QQuickItem *control)
+{
+    QVERIFY(control);
+    const QPointF over = centreOf(item(u"settingsView"_s));
+    const auto placed = [&] {
+        return control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+    };
+    for (int i = 0; i < 40 && !QRectF(0, 0, _window->width(), _window->height()).contains(placed()); ++i) {
+        const int step = placed().top() < 0 ? 120 : -120;
+        QWheelEvent wheel(over, _window->mapToGlobal(over), QPoint(), QPoint(0, step), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // The view scrolls by the wheel's speed, measured from the events' times.
+        wheel.setTimestamp(ulong(QDateTime::currentMSecsSinceEpoch()));
+        QGuiApplication::sendEvent(_window, &wheel);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY(QRectF(0, 0, _window->width(), _window->height()).contains(placed()));
 }
 
 void TstSettingsView::pickTarget(int steps)
@@ -243,6 +277,7 @@ void TstSettingsView::resetProgressAsksFirst()
     // A round finished in an activity, as its page reports it.
     QVERIFY(Progress::instance()->recordRound(u"MA1011"_s, 8, 10));
     QTRY_VERIFY(item(u"resetProgressButton"_s)->isEnabled());
+    UI_STEP(scrollIntoView(item(u"resetProgressButton"_s)));
     click(item(u"resetProgressButton"_s));
     QQuickItem *confirm = nullptr;
     QTRY_VERIFY((confirm = item(u"resetProgressConfirm"_s)));
@@ -256,6 +291,74 @@ void TstSettingsView::resetProgressAsksFirst()
     QTRY_VERIFY(!item(u"resetProgressConfirm"_s));
     QCOMPARE(stored().getStringList(u"activity_progress"_s).value_or(QStringList()).isEmpty(), reset);
     QTRY_COMPARE(item(u"resetProgressButton"_s)->isEnabled(), !reset);
+}
+
+void TstSettingsView::highContrastIsKeptAndShown_data()
+{
+    QTest::addColumn<bool>("keyboard"); // Tab to the switch and Space, else a click
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keyboard") << true;
+}
+
+// "Kontras tinggi" is off at first, when the accent shows as given; switched on it is stored at once and
+// darkens the accent behind the chips' white text, and it is still on after a restart.
+void TstSettingsView::highContrastIsKeptAndShown()
+{
+    QFETCH(bool, keyboard);
+    _window->resize(1024, 600);
+    QTRY_COMPARE(_window->size(), QSize(1024, 600));
+    const QColor accent(u"#16A34A"_s);
+    const auto chipFill = [this] {
+        return item(u"uiLangChip_id"_s)
+            ->property("background")
+            .value<QQuickItem *>()
+            ->property("color")
+            .value<QColor>();
+    };
+    const auto toggle = [&] {
+        QQuickItem *control = item(u"highContrastSwitch"_s);
+        QVERIFY(control);
+        if (!keyboard) {
+            UI_STEP(scrollIntoView(control));
+            click(control);
+            return;
+        }
+        // From the language chip above (already chosen: the click only takes the keyboard there).
+        click(item(u"uiLangChip_id"_s));
+        QTRY_VERIFY(item(u"uiLangChip_id"_s)->hasActiveFocus());
+        for (int i = 0; i < 20 && !control->hasActiveFocus(); ++i)
+            QTest::keyClick(_window, Qt::Key_Tab);
+        QVERIFY(control->hasActiveFocus());
+        // Below the fold of a low window, the view scrolls to it.
+        QTRY_VERIFY(
+            QRectF(0, 0, _window->width(), _window->height())
+                .contains(control->mapRectToScene(QRectF(0, 0, control->width(), control->height()))));
+        QTest::keyClick(_window, Qt::Key_Space);
+    };
+
+    QCOMPARE(text(item(u"highContrastSwitch"_s)), u"Kontras tinggi"_s);
+    QVERIFY(!item(u"highContrastSwitch"_s)->property("checked").toBool());
+    QCOMPARE(chipFill(), accent);
+    UI_STEP(toggle());
+    QTRY_VERIFY(item(u"highContrastSwitch"_s)->property("checked").toBool());
+    QCOMPARE(stored().getBool(u"high_contrast"_s), std::optional<bool>(true));
+    QCOMPARE(chipFill(), TextContrast::readable(accent, Qt::white));
+    QVERIFY(TextContrast::contrast(chipFill(), Qt::white) >= 4.5);
+
+    // A restart reads the preferences afresh from the file.
+    _engine.reset();
+    _window = nullptr;
+    Preferences::setShared(nullptr);
+    UI_STEP(start());
+    _window->resize(1024, 600);
+    QTRY_COMPARE(_window->size(), QSize(1024, 600));
+    QVERIFY(item(u"highContrastSwitch"_s)->property("checked").toBool());
+    QCOMPARE(chipFill(), TextContrast::readable(accent, Qt::white));
+
+    UI_STEP(toggle());
+    QTRY_VERIFY(!item(u"highContrastSwitch"_s)->property("checked").toBool());
+    QCOMPARE(stored().getBool(u"high_contrast"_s), std::optional<bool>(false));
+    QCOMPARE(chipFill(), accent);
 }
 
 int main(int argc, char *argv[])

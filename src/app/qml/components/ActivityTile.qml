@@ -9,6 +9,10 @@ Rectangle {
 
     // One tile map of the dashboard state: entry, badge, title, phaseLine, color, picture, favorite.
     required property var tileData
+    // The tile colour of the phase line and the badge; with high contrast, made dark enough for text.
+    readonly property color inkColor: !tileData.color ? "transparent"
+                                                      : TextContrast.highContrast ? TextContrast.readable(tileData.color, "white")
+                                                                                  : tileData.color
 
     signal openRequested(int entry)
     signal detailRequested(int entry)
@@ -129,10 +133,11 @@ Rectangle {
         spacing: 2
 
         Text {
+            objectName: "tilePhaseLine"
             width: parent.width
             textFormat: Text.PlainText
             text: tile.tileData.phaseLine || ""
-            color: tile.tileData.color ? TextContrast.readable(tile.tileData.color, "white") : "transparent"
+            color: tile.inkColor
             font.pixelSize: 13
             font.bold: true
             elide: Text.ElideRight
@@ -158,6 +163,7 @@ Rectangle {
     Rectangle {
         id: idBadge
 
+        objectName: "tileBadge"
         anchors {
             top: parent.top
             left: parent.left
@@ -166,7 +172,7 @@ Rectangle {
         width: badgeLabel.implicitWidth + 12
         height: badgeLabel.implicitHeight + 6
         radius: 6
-        color: tile.tileData.color ? TextContrast.readable(tile.tileData.color, "white") : "transparent"
+        color: tile.inkColor
 
         Text {
             id: badgeLabel
@@ -213,19 +219,24 @@ Rectangle {
     }
 
     // For mouse users: a small button that opens the details, shown while the tile is hovered or has
-    // the keyboard (which opens them with the Menu key).
+    // the keyboard (which opens them with the Menu key). It sits in the corner beside the heart, off the
+    // body's open area; a tile too narrow for it between the badge and the heart has it below the heart.
     Item {
+        id: detailsButton
+
+        // Room beside the heart: its circle (4 px inside its 40 px) keeps 4 px clear of the badge.
+        readonly property bool besideHeart: idBadge.x + idBadge.width + 4
+                                            <= tile.width - favoriteButton.anchors.margins - favoriteButton.width - 40 + 4
+
         objectName: "tileDetailsButton"
         visible: body.containsMouse || detailsArea.containsMouse || tile.activeFocus
-        // Below the id badge: beside the heart, on a narrow tile, it would cover the badge, and the
-        // stars of a played activity sit at the bottom right.
         anchors {
-            top: idBadge.bottom
-            left: parent.left
-            leftMargin: 2
+            top: besideHeart ? favoriteButton.top : favoriteButton.bottom
+            right: besideHeart ? favoriteButton.left : undefined
+            horizontalCenter: besideHeart ? undefined : favoriteButton.horizontalCenter
         }
-        width: 48
-        height: 44
+        width: 40
+        height: 48
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("activity_details")
 
@@ -236,9 +247,9 @@ Rectangle {
             sourceComponent: Item {
                 Rectangle {
                     anchors.centerIn: parent
-                    width: 34
-                    height: 34
-                    radius: 17
+                    width: 32
+                    height: 32
+                    radius: 16
                     color: Qt.rgba(1, 1, 1, 0.9)
                     border.color: "#D1D5DB"
 

@@ -13,11 +13,13 @@ AbstractButton {
     property bool boldAlways: false
     property string iconName: ""
 
-    // Text reads at 4.5:1 at least: the fill behind white text and the text on the tint are the chip's
-    // colour made dark enough where it is not already.
-    readonly property color fillColor: TextContrast.readable(chipColor, "white")
-    readonly property color inkColor: TextContrast.readable(chipColor, Qt.tint("#F8FAFC", Qt.rgba(chipColor.r, chipColor.g,
-                                                                                           chipColor.b, 0.14)))
+    // The chip's colour as given; with high contrast, the fill behind white text and the text on the
+    // tint are that colour made dark enough to read at 4.5:1 where it is not already.
+    readonly property color fillColor: TextContrast.highContrast ? TextContrast.readable(chipColor, "white") : chipColor
+    readonly property color inkColor: TextContrast.highContrast
+                                      ? TextContrast.readable(chipColor, Qt.tint("#F8FAFC", Qt.rgba(chipColor.r, chipColor.g,
+                                                                                                     chipColor.b, 0.14)))
+                                      : chipColor
 
     implicitHeight: 44
     implicitWidth: contentRow.implicitWidth + 32

@@ -111,7 +111,7 @@ Drawer {
             font.bold: true
             font.pixelSize: 16
             highlighted: true
-            Material.accent: TextContrast.readable(sheet.startColor, "white")
+            Material.accent: TextContrast.highContrast ? TextContrast.readable(sheet.startColor, "white") : sheet.startColor
             // No Material.foreground here: on a filled button an explicit foreground turns its label dark.
             onClicked: {
                 const entry = sheet.detail.entry;

@@ -19,6 +19,26 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
+    // The control the keyboard reaches is scrolled into view, also below the fold of a low window.
+    Connections {
+        target: view.Window.window
+
+        function onActiveFocusItemChanged() {
+            const focused = view.Window.activeFocusItem;
+            let inside = focused;
+            while (inside && inside !== view.contentItem)
+                inside = inside.parent;
+            if (!view.visible || !inside)
+                return;
+            const top = focused.mapToItem(view.contentItem, 0, 0).y;
+            const bottom = top + focused.height;
+            if (top < view.contentY)
+                view.contentY = Math.max(0, top - 16);
+            else if (bottom > view.contentY + view.height)
+                view.contentY = Math.min(bottom - view.height + 16, view.contentHeight - view.height);
+        }
+    }
+
     ColumnLayout {
         id: column
 
@@ -202,7 +222,8 @@ Flickable {
                             text: qsTr("clear_kept_translations")
                             flat: true
                             font.pixelSize: 15
-                            Material.foreground: view.accent
+                            Material.foreground: TextContrast.highContrast ? TextContrast.readable(view.accent, "white")
+                                                                           : view.accent
                             onClicked: Lang.clearKeptTranslations()
                         }
                     }
@@ -252,6 +273,53 @@ Flickable {
                             onClicked: DisplaySize.setPercent(modelData)
                         }
                     }
+                }
+            }
+        }
+
+        // Darker phase colours for text, for a pale projector or a sunny room; off by default, when the
+        // phases' colours show as they are.
+        Pane {
+            Layout.fillWidth: true
+            padding: 20
+            Material.elevation: 0
+            background: Rectangle {
+                radius: 16
+                color: "white"
+                border.color: "#E5E7EB"
+            }
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 4
+
+                Switch {
+                    id: highContrastSwitch
+
+                    objectName: "highContrastSwitch"
+                    Layout.fillWidth: true
+                    text: qsTr("high_contrast")
+                    font.pixelSize: 16
+                    Material.accent: view.accent
+                    checked: TextContrast.highContrast
+                    onToggled: {
+                        TextContrast.setHighContrast(checked);
+                        // The toggle broke the binding; the stored choice is what the switch shows.
+                        checked = Qt.binding(() => TextContrast.highContrast);
+                    }
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    // Under the switch's own text.
+                    leftPadding: highContrastSwitch.leftPadding
+                                 + (highContrastSwitch.indicator ? highContrastSwitch.indicator.width + highContrastSwitch.spacing : 0)
+                    textFormat: Text.PlainText
+                    text: qsTr("high_contrast_hint")
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 15
+                    color: "#4B5563"
                 }
             }
         }
