@@ -84,6 +84,11 @@ QObject *ActivityView::bridge() const
     return _bridge;
 }
 
+QString ActivityView::channelScript()
+{
+    return TranslationBridge::channelScript();
+}
+
 void ActivityView::setPageUrl(const QUrl &url)
 {
     if (url == _pageUrl)

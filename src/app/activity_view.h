@@ -39,6 +39,8 @@ class ActivityView : public QObject {
     Q_PROPERTY(double shownZoom READ shownZoom NOTIFY zoomChanged)
     // The translation bridge object of catalogue activities; null for external contents.
     Q_PROPERTY(QObject *bridge READ bridge NOTIFY loadUrlChanged)
+    // What the web view of a catalogue activity runs as each document is created (TranslationBridge).
+    Q_PROPERTY(QString channelScript READ channelScript CONSTANT)
     // The address the web view shows now (set by the view on every change); it can differ from loadUrl
     // once the page has navigated.
     Q_PROPERTY(QUrl pageUrl READ pageUrl WRITE setPageUrl NOTIFY pageUrlChanged)
@@ -66,6 +68,7 @@ public:
     double zoomLevel() const { return _zoomLevel; }
     double shownZoom() const { return _shownZoom; }
     QObject *bridge() const;
+    static QString channelScript();
     QUrl pageUrl() const { return _pageUrl; }
     void setPageUrl(const QUrl &url);
 

@@ -1,10 +1,10 @@
 #include "translation_bridge.h"
 
 #include "activity_view.h"
-#include "progress.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "platform/diagnostics.h"
+#include "progress.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -18,6 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kLangPlaceholder = u"__NUMBARA_LANG__"_s;
+const QString kChannelOnlyPlaceholder = u"__NUMBARA_CHANNEL_ONLY__"_s;
 
 QString readResource(const QString &path)
 {
@@ -51,6 +52,8 @@ struct Batch {
 TranslationBridge::TranslationBridge(ActivityView *view, TranslationService *service)
     : QObject(view), _view(view), _service(service)
 {
+    if (service)
+        connect(service, &TranslationService::resumed, this, &TranslationBridge::_askForDeferredTexts);
 }
 
 void TranslationBridge::postMessage(const QString &message)
@@ -85,7 +88,19 @@ QString TranslationBridge::injectionScript(const QString &lang)
 {
     QString script = pageScript();
     script.replace(kLangPlaceholder, javaScriptString(lang));
+    script.replace(kChannelOnlyPlaceholder, u"false"_s);
     return webChannelClient() + u'\n' + script;
+}
+
+QString TranslationBridge::channelScript()
+{
+    QString script = pageScript();
+    script.replace(kLangPlaceholder, javaScriptString(u"id"_s));
+    script.replace(kChannelOnlyPlaceholder, u"true"_s);
+    // One function around the client keeps QWebChannel out of the page's globals; a view without the
+    // channel (an external content) gets nothing at all.
+    return u"(function () {\nif (typeof qt === \"undefined\" || !qt.webChannelTransport)\nreturn;\n"_s +
+           webChannelClient() + u'\n' + script + u"\n})();"_s;
 }
 
 QString TranslationBridge::replyScript(const QHash<QString, QString> &translations)
@@ -109,6 +124,8 @@ void TranslationBridge::_injectTranslationIfNeeded()
     if (!_view || !_view->controllerReady() || !_pageIsActivity())
         return;
     const QString lang = TranslationHelper::interactiveLang();
+    // A new document (or a new language) asks for its texts itself.
+    _deferredTexts.clear();
     _view->runScript(injectionScript(lang), [](const std::optional<QString> &error) {
         if (error)
             printDiagnostic(u"Error injecting translation script: "_s, *error);
@@ -156,28 +173,63 @@ void TranslationBridge::_handleTranslationRequest(const QString &message)
     emit translationRequested(texts);
 
     const QPointer<TranslationBridge> self(this);
-    auto batch = std::make_shared<Batch>();
-    const auto answer = [self, batch] {
+    _translateBatch(texts, lang, [self](const QHash<QString, QString> &translations) {
         // The page may have gone elsewhere while the texts were on their way.
         if (!self || !self->_pageIsActivity())
             return;
-        self->_view->runScript(replyScript(batch->translations), [](const std::optional<QString> &error) {
+        self->_view->runScript(replyScript(translations), [](const std::optional<QString> &error) {
             if (error)
                 printDiagnostic(u"Error handling translation request: "_s, *error);
         });
-    };
+    });
+}
+
+void TranslationBridge::_translateBatch(const QStringList &texts, const QString &lang,
+                                        std::function<void(const QHash<QString, QString> &)> done)
+{
+    auto batch = std::make_shared<Batch>();
     if (texts.isEmpty()) {
-        answer();
+        done(batch->translations);
         return;
     }
     batch->outstanding = texts.size();
-    for (const QString &text : std::as_const(texts)) {
-        _translateTextOnline(text, lang, [batch, text, answer](const QString &translation) {
+    for (const QString &text : texts) {
+        _translateTextOnline(text, lang, [batch, text, done](const QString &translation) {
             batch->translations.insert(text, translation); // for a repeated text the last answer stands
             if (--batch->outstanding == 0)
-                answer();
+                done(batch->translations);
         });
     }
+}
+
+void TranslationBridge::_askForDeferredTexts()
+{
+    if (_deferredTexts.isEmpty())
+        return;
+    const QStringList texts(_deferredTexts.cbegin(), _deferredTexts.cend());
+    _deferredTexts.clear();
+    // Another page, or another language, asks for its own texts when it is set up.
+    if (!_view || !_view->controllerReady() || !_pageIsActivity() ||
+        _deferredLang != TranslationHelper::interactiveLang())
+        return;
+    const QPointer<TranslationBridge> self(this);
+    _translateBatch(texts, _deferredLang, [self](const QHash<QString, QString> &translations) {
+        if (!self || !self->_pageIsActivity())
+            return;
+        // Only what is now translated: a text the page has since had translated must not go back to
+        // itself should the service be away again.
+        QHash<QString, QString> arrived;
+        for (auto it = translations.cbegin(); it != translations.cend(); ++it) {
+            if (it.value() != it.key())
+                arrived.insert(it.key(), it.value());
+        }
+        if (arrived.isEmpty())
+            return;
+        self->_view->runScript(replyScript(arrived), [](const std::optional<QString> &error) {
+            if (error)
+                printDiagnostic(u"Error handling translation request: "_s, *error);
+        });
+    });
 }
 
 void TranslationBridge::_translateTextOnline(const QString &text, const QString &lang,
@@ -187,5 +239,21 @@ void TranslationBridge::_translateTextOnline(const QString &text, const QString 
         done(text);
         return;
     }
-    _service->_translateTextOnline(text, lang, std::move(done));
+    const QPointer<TranslationBridge> self(this);
+    _service->_translateTextOnline(
+        text, lang,
+        TranslationService::OnlineDone(
+            [self, text, lang, done = std::move(done)](const QString &translation, bool deferred) {
+                if (deferred && self) {
+                    if (self->_deferredLang != lang)
+                        self->_deferredTexts.clear();
+                    self->_deferredLang = lang;
+                    self->_deferredTexts.insert(text);
+                    // Answered from a pause that has ended since: the resumption has passed it by.
+                    if (self->_service && !self->_service->isPaused())
+                        QMetaObject::invokeMethod(self, &TranslationBridge::_askForDeferredTexts,
+                                                  Qt::QueuedConnection);
+                }
+                done(translation);
+            }));
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,9 @@ public:
 
     // Qt's web-channel client followed by the page script with lang in place of its placeholder.
     static QString injectionScript(const QString &lang);
+    // Opens the document's channel to the program and gives the page its global HostTranslationChannel;
+    // does nothing in a view without the channel. Leaves no other global behind.
+    static QString channelScript();
     // "if (window.applyTranslations) window.applyTranslations(<map as JSON>);"
     static QString replyScript(const QHash<QString, QString> &translations);
     // text as a double-quoted JavaScript string literal that no content can leave.
@@ -50,7 +54,17 @@ private:
                               std::function<void(const QString &)> done);
     // The channel belongs to the activity: only its own prepared pages get the script or an answer.
     bool _pageIsActivity() const;
+    // Translates texts into lang, each at once, and hands the map to done when the last has come back.
+    void _translateBatch(const QStringList &texts, const QString &lang,
+                         std::function<void(const QHash<QString, QString> &)> done);
+    // The service is back: the page's texts it could not translate meanwhile are asked for again, and
+    // those now translated are handed to the page.
+    void _askForDeferredTexts();
 
     QPointer<ActivityView> _view;
     QPointer<TranslationService> _service;
+    // Texts of the shown document that came back untranslated because the service was away or pausing,
+    // and the language they were asked in.
+    QSet<QString> _deferredTexts;
+    QString _deferredLang;
 };

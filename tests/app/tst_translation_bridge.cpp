@@ -7,6 +7,7 @@
 #include "app_services.h"
 #include "capture_stdout.h"
 #include "language/translation_helper.h"
+#include "language/translation_request.h"
 #include "library/browser_state.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
@@ -71,7 +72,8 @@ public:
         QString text;
     };
 
-    bool start()
+    // On port, or on a free one when it is 0.
+    bool start(quint16 port = 0)
     {
         connect(&_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = _server.nextPendingConnection()) {
@@ -79,7 +81,7 @@ public:
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
             }
         });
-        return _server.listen(QHostAddress::LocalHost, 0);
+        return _server.listen(QHostAddress::LocalHost, port);
     }
     QString baseUrl() const { return u"http://127.0.0.1:%1/"_s.arg(_server.serverPort()); }
     QStringList texts() const
@@ -155,6 +157,8 @@ private slots:
     void malformedMessages();
     void pageOutsideTheActivityGetsNothing_data();
     void pageOutsideTheActivityGetsNothing();
+    void pageReachesTheChannelItself();
+    void textsComeOnceTheServiceIsBack();
 
 private:
     void openActivity();
@@ -197,7 +201,8 @@ void TstBridgeScripts::javaScriptString()
 void TstBridgeScripts::injectionScriptFillsEveryPlaceholder()
 {
     const QString script = TranslationBridge::injectionScript(u"fr"_s);
-    QVERIFY(!script.contains(u"__NUMBARA_LANG__"_s));
+    QVERIFY(!script.contains(u"__NUMBARA_"_s));
+    QVERIFY(!TranslationBridge::channelScript().contains(u"__NUMBARA_"_s));
     QCOMPARE(script.count(u"\"fr\""_s), 6);
     // Qt's own web-channel client comes first, so the bridge can reach the program.
     QVERIFY(script.indexOf(u"QWebChannel = function"_s) >= 0);
@@ -228,7 +233,12 @@ void TstTranslationBridge::init()
     const QString root = _dir->filePath(u"bundle"_s);
     const QString grade = root + u"/assets/ruzar/content/vodra_id/Kelas 1"_s;
     writeFile(root + u"/assets/ruzar/items.js"_s, "var items = [];");
-    writeFile(grade + u"/1/MA1011/index.html"_s, fixture(u"index.html"_s));
+    // The page notes whether the channel is there for its own first script.
+    writeFile(grade + u"/1/MA1011/index.html"_s,
+              fixture(u"index.html"_s)
+                  .replace("</head>", "<script>window.channelAtStart = typeof HostTranslationChannel;"
+                                      " window.clientAtStart = typeof QWebChannel;</script>"
+                                      "</head>"));
     const QByteArray key = ContentPacker::decodeKey(BuildSettings::contentKeyBase64());
     writeFile(grade + u"/shared/app.js.enc"_s, ContentPacker::encryptScript(fixture(u"app.js"_s), key));
 
@@ -578,7 +588,11 @@ void TstTranslationBridge::pageOutsideTheActivityGetsNothing()
     QTest::qWait(300);
     QCOMPARE(evaluate(u"typeof window.translationInitialized"_s), u"undefined"_s);
 
-    // The page's own code reaches the channel and posts; the program does not answer.
+    // The page's own code posts through the channel's global, which every document of the view has,
+    // and through a channel client of its own; the program answers neither.
+    QCOMPARE(evaluate(u"typeof HostTranslationChannel === 'object' && (HostTranslationChannel.postMessage("
+                      u"JSON.stringify({texts: ['Halaman luar']})), 'posted')"_s),
+             u"posted"_s);
     QFile client(u":/qtwebchannel/qwebchannel.js"_s);
     QVERIFY(client.open(QIODevice::ReadOnly));
     QMetaObject::invokeMethod(webView(), "runJavaScript",
@@ -592,6 +606,68 @@ void TstTranslationBridge::pageOutsideTheActivityGetsNothing()
     QCOMPARE(batches.size(), 0);
     QCOMPARE(_service.requests.size(), sent);
     QCOMPARE(textOf(u"q1"_s), u"Halaman luar"_s);
+}
+
+// The channel is the page's global HostTranslationChannel, there from the page's first script on: the
+// page can post a message itself, and gets its answer as the bridge's own messages do.
+void TstTranslationBridge::pageReachesTheChannelItself()
+{
+    TranslationHelper::saveSettings(u"en"_s, false, true);
+    openActivity();
+    QCOMPARE(evaluate(u"window.channelAtStart"_s), u"object"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"q1"_s), u"EN(Berapa banyak apel?)"_s, kWebTimeout);
+    // Only the channel is given to the page's scripts: Qt's client stays out of their names.
+    QCOMPARE(evaluate(u"window.clientAtStart"_s), u"undefined"_s);
+    QCOMPARE(evaluate(u"typeof HostTranslationChannel.postMessage"_s), u"function"_s);
+    QSignalSpy batches(bridge(), &TranslationBridge::translationRequested);
+
+    QCOMPARE(
+        evaluate(u"(HostTranslationChannel.postMessage(JSON.stringify({texts: ['Buah naga']})), 'posted')"_s),
+        u"posted"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(u"window.translationCache['Buah naga']"_s), u"EN(Buah naga)"_s,
+                              kWebTimeout);
+    QCOMPARE(batches.size(), 1);
+    QCOMPARE(batches.first().first().toStringList(), QStringList{u"Buah naga"_s});
+}
+
+// A school's Wi-Fi that connects after the activity has opened: the page's texts, answered untranslated
+// while the service could not be reached, are asked for again and shown, without a reload.
+void TstTranslationBridge::textsComeOnceTheServiceIsBack()
+{
+    QTcpServer reserve;
+    QVERIFY(reserve.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = reserve.serverPort();
+    reserve.close();
+    TranslationService *service = AppServices::translationService();
+    QVERIFY(service);
+    service->setBaseUrl(u"http://127.0.0.1:%1/"_s.arg(port));
+    service->setRetryPauses(200, 400);
+
+    TranslationHelper::saveSettings(u"fr"_s, false, true);
+    captureStdout(_dir->filePath(u"stdout.txt"_s), [&] {
+        openActivity();
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(u"window.translationCache['Berapa banyak apel?']"_s),
+                                  u"Berapa banyak apel?"_s, kWebTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(u"window.translationCache['Coba lagi']"_s), u"Coba lagi"_s,
+                                  kWebTimeout);
+    });
+    QVERIFY(!service->isReachable());
+    QCOMPARE(textOf(u"q1"_s), u"Berapa banyak apel?"_s);
+    QVERIFY(evaluate(u"window.sameDocument = true"_s) == u"true"_s);
+
+    QSignalSpy published(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+    FakeTranslator late;
+    QVERIFY(late.start(port));
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"q1"_s), u"FR(Berapa banyak apel?)"_s, kWebTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"hint1"_s), u"FR(Coba lagi)"_s, kWebTimeout);
+    QCOMPARE(textOf(u"hint2"_s), u"FR(Coba lagi)"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(u"spaced"_s), u"  FR(kucing)  "_s, kWebTimeout);
+    QCOMPARE(evaluate(u"window.sameDocument"_s), u"true"_s);
+    QVERIFY(late.texts().contains(u"Berapa banyak apel?"_s));
+    QVERIFY(service->isReachable());
+    // The rest of the UI is looked up again once.
+    QTest::qWait(200);
+    QCOMPARE(published.count(), 2);
 }
 
 int main(int argc, char *argv[])

@@ -6,36 +6,41 @@
 #include "platform/errors.h"
 #include "platform/preferences.h"
 
+#include "capture_stdout.h"
+#include "fake_translation_server.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include "capture_stdout.h"
-#include "fake_translation_server.h"
+#include <QThread>
 
 #include <QTest>
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
-
 
 using namespace Qt::Literals::StringLiterals;
 using Kind = TranslationService::Result::Kind;
 
 namespace {
 
+// Qt's warning when a reply is aborted after its failure was already on its way.
+const QRegularExpression kRepeatedFailureWarning(u"must only be called once"_s);
 
 QString withUnits(std::initializer_list<char16_t> units)
 {
@@ -68,6 +73,8 @@ private slots:
 
     void serviceAnswer_data();
     void serviceAnswer();
+    void retryAfterValue_data();
+    void retryAfterValue();
     void unreachableServiceIsAnError();
     void codeOutsideListSendsNothing_data();
     void codeOutsideListSendsNothing();
@@ -79,6 +86,7 @@ private slots:
     void contentTextsShareTrimmedEntry();
     void lookupsInFlightSendOneRequest();
     void answersArrivingTogetherAreStoredAndRebuild();
+    void failedStatusStoresNothingAndAsksAgain_data();
     void failedStatusStoresNothingAndAsksAgain();
     void errorsArePrinted_data();
     void errorsArePrinted();
@@ -92,12 +100,16 @@ private slots:
     void failuresAreNotKept();
     void serviceAwaySaysOnceWithoutStorm_data();
     void serviceAwaySaysOnceWithoutStorm();
+    void outageLeavesOtherRequestsToEndQuietly();
+    void askedPauseIsSilent_data();
+    void askedPauseIsSilent();
     void serviceBackRefreshesOnce();
 
 private:
     // A base address where nothing listens (a port that was just free).
     static QString closedBaseUrl();
-    // What a lookup through via ("ui", "content" or "activity") gives now; activity texts wait for their answer.
+    // What a lookup through via ("ui", "content" or "activity") gives now; activity texts wait for their
+    // answer.
     QString lookUp(const QString &via, const QString &text);
     void startHelper(const QString &lang);
     std::optional<TranslationService::Result> translateAndWait(const QString &text, const QString &lang);
@@ -309,14 +321,18 @@ void TstTranslation::serviceAnswer_data()
     QTest::addColumn<FakeTranslationServer::Answer>("answer");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("deferred"); // worth asking again once the service is back
 
     using Answer = FakeTranslationServer::Answer;
-    QTest::newRow("translation") << Answer::Translate << Kind::Translation << u"fr:Halo dunia"_s;
-    QTest::newRow("status 500") << Answer::Status500 << Kind::NoTranslation << QString();
-    QTest::newRow("other shape") << Answer::OtherShape << Kind::NoTranslation << QString();
-    QTest::newRow("invalid UTF-8") << Answer::InvalidUtf8 << Kind::Error << QString();
-    QTest::newRow("invalid JSON") << Answer::InvalidJson << Kind::Error << QString();
-    QTest::newRow("segment not a string") << Answer::SegmentNotString << Kind::Error << QString();
+    QTest::newRow("translation") << Answer::Translate << Kind::Translation << u"fr:Halo dunia"_s << false;
+    QTest::newRow("status 404") << Answer::Status404 << Kind::NoTranslation << QString() << false;
+    QTest::newRow("status 500") << Answer::Status500 << Kind::NoTranslation << QString() << false;
+    QTest::newRow("status 429") << Answer::Status429 << Kind::NoTranslation << QString() << true;
+    QTest::newRow("status 503") << Answer::Status503 << Kind::NoTranslation << QString() << true;
+    QTest::newRow("other shape") << Answer::OtherShape << Kind::NoTranslation << QString() << false;
+    QTest::newRow("invalid UTF-8") << Answer::InvalidUtf8 << Kind::Error << QString() << false;
+    QTest::newRow("invalid JSON") << Answer::InvalidJson << Kind::Error << QString() << false;
+    QTest::newRow("segment not a string") << Answer::SegmentNotString << Kind::Error << QString() << false;
 }
 
 void TstTranslation::serviceAnswer()
@@ -324,11 +340,13 @@ void TstTranslation::serviceAnswer()
     QFETCH(FakeTranslationServer::Answer, answer);
     QFETCH(Kind, kind);
     QFETCH(QString, text);
+    QFETCH(bool, deferred);
 
     m_server->answers.insert(u"Halo dunia"_s, answer);
     const auto result = translateAndWait(u"Halo dunia"_s, u"fr"_s);
     QVERIFY(result);
     QCOMPARE(result->kind, kind);
+    QCOMPARE(result->deferred, deferred);
     if (kind == Kind::Error)
         QVERIFY(!result->text.isEmpty());
     else
@@ -340,6 +358,34 @@ void TstTranslation::serviceAnswer()
     QCOMPARE(request.target, "/translate_a/single?client=gtx&sl=id&tl=fr&dt=t&q=Halo%20dunia"_ba);
     QVERIFY(request.body.isEmpty());
     QCOMPARE(m_service->requestsInFlight(), 0);
+}
+
+void TstTranslation::retryAfterValue_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("ms"); // -1: not a wait
+    QTest::newRow("seconds") << "120"_ba << qint64(120000);
+    QTest::newRow("seconds with white space") << " 5 "_ba << qint64(5000);
+    QTest::newRow("zero") << "0"_ba << qint64(0);
+    QTest::newRow("date ahead") << "Mon, 01 Jan 2024 12:01:30 GMT"_ba << qint64(90000);
+    QTest::newRow("date past") << "Sun, 31 Dec 2023 23:00:00 GMT"_ba << qint64(0);
+    QTest::newRow("date, obsolete form") << "Monday, 01-Jan-24 12:00:10 GMT"_ba << qint64(10000);
+    QTest::newRow("date, C form") << "Mon Jan  1 12:00:05 2024"_ba << qint64(5000);
+    QTest::newRow("date without zone") << "Mon, 01 Jan 2024 12:01:30"_ba << qint64(-1);
+    QTest::newRow("more than a timer holds")
+        << "99999999999999999999"_ba << qint64(std::numeric_limits<int>::max());
+    QTest::newRow("empty") << QByteArray() << qint64(-1);
+    QTest::newRow("negative") << "-5"_ba << qint64(-1);
+    QTest::newRow("fraction") << "1.5"_ba << qint64(-1);
+    QTest::newRow("word") << "soon"_ba << qint64(-1);
+}
+
+void TstTranslation::retryAfterValue()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, ms);
+    const QDateTime now(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC);
+    QCOMPARE(TranslationService::retryAfterMs(value, now).value_or(-1), ms);
 }
 
 void TstTranslation::unreachableServiceIsAnError()
@@ -508,26 +554,49 @@ void TstTranslation::answersArrivingTogetherAreStoredAndRebuild()
     QCOMPARE(spy.count() % 2, 0);
 }
 
+void TstTranslation::failedStatusStoresNothingAndAsksAgain_data()
+{
+    QTest::addColumn<FakeTranslationServer::Answer>("answer");
+    using Answer = FakeTranslationServer::Answer;
+    QTest::newRow("other shape") << Answer::OtherShape;
+    QTest::newRow("status 404") << Answer::Status404;
+    QTest::newRow("status 500") << Answer::Status500;
+}
+
+// A failed answer concerns its own text: no pause, no notice, and a request on its way meanwhile ends
+// with its translation.
 void TstTranslation::failedStatusStoresNothingAndAsksAgain()
 {
+    QFETCH(FakeTranslationServer::Answer, answer);
     startHelper(u"fr"_s);
-    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
-    m_server->answers.insert(u"Pecahan"_s, FakeTranslationServer::Answer::OtherShape);
+    QSignalSpy notices(m_service.get(), &TranslationService::unavailable);
+    QSignalSpy reachable(m_service.get(), &TranslationService::reachableChanged);
+    m_server->answers.insert(u"Pecahan"_s, answer);
+    m_server->holdTexts.insert(u"Beranda"_s);
 
+    QSignalSpy spy(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
     bool settled = false;
     const QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [this, &settled] {
+        QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
         TranslationHelper::translateContent(u"Pecahan"_s);
         settled = QTest::qWaitFor(
-            [this] { return m_server->requests.size() == 1 && m_service->requestsInFlight() == 0; });
+            [this] { return m_server->requests.size() == 2 && m_service->requestsInFlight() == 1; });
     });
     QVERIFY(settled);
     QCOMPARE(output, QString());
     QTest::qWait(50);
     QCOMPARE(spy.count(), 0);
-    // An answer of another shape still comes from a service that answers: the next lookup asks again.
     QVERIFY(m_service->isReachable());
+    QVERIFY(!m_service->isPaused());
+    QCOMPARE(notices.count(), 0);
+    QCOMPARE(reachable.count(), 0);
+
+    m_server->release();
+    QTRY_COMPARE(TranslationHelper::translate(u"menu_home"_s), u"fr:Beranda"_s);
+    // The next lookup asks again, at once.
     QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Pecahan"_s);
-    QTRY_COMPARE(m_server->requests.size(), 2);
+    QTRY_COMPARE(m_server->requests.size(), 3);
+    QCOMPARE(m_server->requests.last().text, u"Pecahan"_s);
 }
 
 void TstTranslation::errorsArePrinted_data()
@@ -597,6 +666,8 @@ void TstTranslation::onlineTranslation_data()
     QTest::newRow("lone point") << u"."_s << u"fr"_s << Answer::Translate << u"fr:."_s << true << none;
     QTest::newRow("comma decimal") << u"3,5"_s << u"fr"_s << Answer::Translate << u"fr:3,5"_s << true << none;
     QTest::newRow("status 500") << u"Halo"_s << u"fr"_s << Answer::Status500 << u"Halo"_s << true << none;
+    QTest::newRow("status 404") << u"Halo"_s << u"fr"_s << Answer::Status404 << u"Halo"_s << true << none;
+    QTest::newRow("status 429") << u"Halo"_s << u"fr"_s << Answer::Status429 << u"Halo"_s << true << none;
     QTest::newRow("other shape") << u"Halo"_s << u"fr"_s << Answer::OtherShape << u"Halo"_s << true << none;
     QTest::newRow("invalid UTF-8") << u"Halo"_s << u"fr"_s << Answer::InvalidUtf8 << u"Halo"_s << true
                                    << u"Online translation error: "_s;
@@ -632,9 +703,12 @@ void TstTranslation::onlineTranslation()
     else
         QVERIFY2(output.startsWith(printed) && output.size() > printed.size() + 1, qPrintable(output));
 
-    // Without kept translations nothing is kept: the same text is asked for again. A status other than
-    // 200 is a service away, which is asked again only after a pause.
-    if (sent && printed.isEmpty() && answer != FakeTranslationServer::Answer::Status500) {
+    // Without kept translations nothing is kept: the same text is asked for again, unless the service
+    // asked for a pause.
+    const bool pausing = answer == FakeTranslationServer::Answer::Status429 ||
+                         answer == FakeTranslationServer::Answer::Status503;
+    QCOMPARE(m_service->isPaused(), pausing);
+    if (sent && printed.isEmpty() && !pausing) {
         result.reset();
         m_service->_translateTextOnline(text, lang, [&result](const QString &r) { result = r; });
         QTRY_VERIFY(result.has_value());
@@ -737,7 +811,8 @@ void TstTranslation::failuresAreNotKept()
     const QString text = via == u"ui"_s ? u"menu_home"_s : u"Berapa?"_s;
     captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
         lookUp(via, text);
-        std::ignore = QTest::qWaitFor([this] { return !m_server->requests.isEmpty() && m_service->requestsInFlight() == 0; });
+        std::ignore = QTest::qWaitFor(
+            [this] { return !m_server->requests.isEmpty() && m_service->requestsInFlight() == 0; });
         QTest::qWait(50);
     });
     QCOMPARE(m_server->requests.size(), 1);
@@ -750,7 +825,7 @@ void TstTranslation::serviceAwaySaysOnceWithoutStorm_data()
 {
     QTest::addColumn<QString>("away");
     QTest::newRow("nothing listens") << u"closed"_s;
-    QTest::newRow("status 503") << u"status"_s;
+    QTest::newRow("TLS failure") << u"tls"_s;
     QTest::newRow("no answer") << u"silent"_s;
 }
 
@@ -759,23 +834,28 @@ void TstTranslation::serviceAwaySaysOnceWithoutStorm_data()
 void TstTranslation::serviceAwaySaysOnceWithoutStorm()
 {
     QFETCH(QString, away);
-    if (away == u"closed"_s)
+    QTest::failOnWarning(kRepeatedFailureWarning);
+    if (away == u"closed"_s) {
         m_service->setBaseUrl(closedBaseUrl());
-    else if (away == u"status"_s)
-        m_server->fallback = FakeTranslationServer::Answer::Status500;
-    else
+    } else if (away == u"tls"_s) {
+        m_server->notTls = true;
+        m_service->setBaseUrl(QString(m_server->baseUrl()).replace(u"http:"_s, u"https:"_s));
+    } else {
         m_server->hold = true;
+    }
     // The default pauses (5 s, doubling); a shorter time-out than the default, so that ten seconds see it.
     m_service->setTimeout(1000);
     startHelper(u"fr"_s);
     QSignalSpy notices(m_service.get(), &TranslationService::unavailable);
     QSignalSpy reachable(m_service.get(), &TranslationService::reachableChanged);
     qsizetype sentAtFailure = -1;
-    connect(m_service.get(), &TranslationService::reachableChanged, this,
-            [this, &sentAtFailure](bool up) { if (!up) sentAtFailure = m_service->requestsSent(); });
+    connect(m_service.get(), &TranslationService::reachableChanged, this, [this, &sentAtFailure](bool up) {
+        if (!up)
+            sentAtFailure = m_service->requestsSent();
+    });
 
-    const QStringList keys{u"menu_home"_s, u"menu_collections"_s, u"menu_external"_s, u"menu_favorites"_s,
-                           u"menu_archive"_s, u"menu_settings"_s, u"search_hint"_s, u"phase"_s};
+    const QStringList keys{u"menu_home"_s,    u"menu_collections"_s, u"menu_external"_s, u"menu_favorites"_s,
+                           u"menu_archive"_s, u"menu_settings"_s,    u"search_hint"_s,   u"phase"_s};
     QElapsedTimer clock;
     clock.start();
     captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
@@ -798,6 +878,110 @@ void TstTranslation::serviceAwaySaysOnceWithoutStorm()
     QCOMPARE(TranslationHelper::translate(u"menu_home"_s), u"Beranda"_s);
     QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Pecahan"_s);
     QCOMPARE(m_service->retryPauseMs(), 10000);
+}
+
+// Requests on their way when the service is found away end on their own (none is aborted, which made
+// Qt warn about replies whose failure was already on its way), each without a translation and silently:
+// only the first failure is printed.
+void TstTranslation::outageLeavesOtherRequestsToEndQuietly()
+{
+    QTest::failOnWarning(kRepeatedFailureWarning);
+    m_service->setBaseUrl(closedBaseUrl());
+    startHelper(u"fr"_s);
+    QList<TranslationService::Result> results;
+    QStringList texts;
+    for (int i = 0; i < 30; ++i)
+        texts.append(u"Soal %1"_s.arg(i));
+    const QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
+        for (const QString &text : std::as_const(texts))
+            m_service->translate(text, u"fr"_s,
+                                 [&results](const TranslationService::Result &r) { results.append(r); });
+        // A busy UI thread: the failures of several requests are waiting before the first is handled.
+        QThread::msleep(300);
+        std::ignore = QTest::qWaitFor([&] { return results.size() == texts.size(); });
+        QTest::qWait(100);
+    });
+    QCOMPARE(results.size(), texts.size());
+    QCOMPARE(m_service->requestsInFlight(), 0);
+    QVERIFY(!m_service->isReachable());
+    const qsizetype errors =
+        std::count_if(results.cbegin(), results.cend(),
+                      [](const TranslationService::Result &r) { return r.kind == Kind::Error; });
+    QCOMPARE(errors, 1);
+    for (const TranslationService::Result &result : std::as_const(results)) {
+        QVERIFY(result.kind != Kind::Translation);
+        QVERIFY(result.deferred);
+    }
+    QCOMPARE(output, QString());
+}
+
+void TstTranslation::askedPauseIsSilent_data()
+{
+    QTest::addColumn<FakeTranslationServer::Answer>("answer");
+    QTest::addColumn<QByteArray>("retryAfter");
+    QTest::addColumn<int>("lowestMs"); // the pause, at least and at most
+    QTest::addColumn<int>("highestMs");
+    using Answer = FakeTranslationServer::Answer;
+    QTest::newRow("429, no Retry-After") << Answer::Status429 << QByteArray() << 1500 << 1500;
+    QTest::newRow("503, Retry-After in seconds") << Answer::Status503 << "2"_ba << 2000 << 2000;
+    // Three seconds ahead, written when the row runs; read in whole seconds, so 2 to 3 s from then.
+    QTest::newRow("429, Retry-After as a date") << Answer::Status429 << "date"_ba << 1800 << 3000;
+    QTest::newRow("503, Retry-After zero") << Answer::Status503 << "0"_ba << 1000 << 1000;
+}
+
+// A service that asks for a pause is left alone as long as it asked, without the connection notice; a
+// request already on its way is left to end, and after the pause the texts come.
+void TstTranslation::askedPauseIsSilent()
+{
+    QFETCH(FakeTranslationServer::Answer, answer);
+    QFETCH(QByteArray, retryAfter);
+    QFETCH(int, lowestMs);
+    QFETCH(int, highestMs);
+    QTest::failOnWarning(kRepeatedFailureWarning);
+    m_service->setRetryPauses(1500, 4000);
+    startHelper(u"fr"_s);
+    QSignalSpy notices(m_service.get(), &TranslationService::unavailable);
+    QSignalSpy reachable(m_service.get(), &TranslationService::reachableChanged);
+    QSignalSpy resumed(m_service.get(), &TranslationService::resumed);
+    m_server->holdTexts.insert(u"Beranda"_s);
+    m_server->answers.insert(u"Pecahan"_s, answer);
+    m_server->retryAfter = retryAfter != "date"_ba ? retryAfter
+                                                   : QLocale::c()
+                                                         .toString(QDateTime::currentDateTimeUtc().addSecs(3),
+                                                                   u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s)
+                                                         .toLatin1();
+
+    QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
+        TranslationHelper::translate(u"menu_home"_s);
+        TranslationHelper::translateContent(u"Pecahan"_s);
+        QTRY_VERIFY(m_service->isPaused());
+    });
+    QCOMPARE(output, QString());
+    QVERIFY(m_service->isReachable());
+    QVERIFY2(m_service->retryPauseMs() >= lowestMs && m_service->retryPauseMs() <= highestMs,
+             qPrintable(QString::number(m_service->retryPauseMs())));
+    QCOMPARE(notices.count(), 0);
+    QCOMPARE(reachable.count(), 0);
+
+    // Meanwhile nothing goes out, and the answer already on its way is taken as it comes.
+    m_server->release();
+    QTRY_COMPARE(TranslationHelper::translate(u"menu_home"_s), u"fr:Beranda"_s);
+    QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Pecahan"_s);
+    TranslationHelper::translate(u"menu_settings"_s);
+    QTest::qWait(100);
+    QCOMPARE(m_server->requests.size(), 2);
+    QVERIFY(m_service->isPaused());
+
+    // The pause over, one retry goes out; its answer ends the pause and every view looks again.
+    m_server->answers.clear();
+    QSignalSpy published(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_service->isPaused(), highestMs + 2000);
+    QCOMPARE(resumed.count(), 1);
+    QTRY_VERIFY(published.count() >= 2);
+    QTRY_COMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"fr:Pecahan"_s);
+    QTRY_COMPARE(TranslationHelper::translate(u"menu_settings"_s), u"fr:Pengaturan"_s);
+    QCOMPARE(notices.count(), 0);
+    QCOMPARE(reachable.count(), 0);
 }
 
 void TstTranslation::serviceBackRefreshesOnce()

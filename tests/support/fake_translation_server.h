@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -15,10 +16,20 @@
 
 // A stand-in for the translation service on 127.0.0.1. It translates q into "<tl>:" + q (two segments),
 // and answers a text listed in `answers` in the way given there. While `hold` is set, answers wait for
-// release().
+// release(); so do the answers to the texts in `holdTexts`.
 class FakeTranslationServer : public QObject {
 public:
-    enum class Answer { Translate, Status500, OtherShape, InvalidUtf8, InvalidJson, SegmentNotString };
+    enum class Answer {
+        Translate,
+        Status404,
+        Status500,
+        Status429, // sends retryAfter as its Retry-After header, when set
+        Status503, // likewise
+        OtherShape,
+        InvalidUtf8,
+        InvalidJson,
+        SegmentNotString,
+    };
     struct Request {
         QByteArray method;
         QByteArray target; // path and query, as sent
@@ -34,9 +45,11 @@ public:
     }
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(_server.serverPort()); }
 
+    // Sends every held answer; later requests are answered at once.
     void release()
     {
         hold = false;
+        holdTexts.clear();
         const auto held = std::exchange(_held, {});
         for (const auto &[socket, request] : held) {
             if (socket)
@@ -49,11 +62,21 @@ public:
     // The answer to a text not listed in answers.
     Answer fallback = Answer::Translate;
     bool hold = false;
+    QSet<QString> holdTexts;
+    QByteArray retryAfter;
+    // Every connection gets a line of plain text and is closed: what a TLS client sees as a failed handshake.
+    bool notTls = false;
 
 private:
     void accept()
     {
         while (QTcpSocket *socket = _server.nextPendingConnection()) {
+            if (notTls) {
+                socket->write("not a TLS server\r\n");
+                socket->disconnectFromHost();
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                continue;
+            }
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         }
@@ -86,7 +109,7 @@ private:
         }
         requests.append(request);
 
-        if (hold)
+        if (hold || holdTexts.contains(request.text))
             _held.append({QPointer<QTcpSocket>(socket), request});
         else
             respond(socket, request);
@@ -98,13 +121,24 @@ private:
             QJsonArray{QJsonArray{request.lang + u':', request.text}, QJsonArray{request.text, request.text}},
             QJsonValue::Null, QStringLiteral("id")};
         QByteArray status = "200 OK";
+        QByteArray extraHeaders;
         QByteArray body = QJsonDocument(translated).toJson(QJsonDocument::Compact);
         switch (answers.value(request.text, fallback)) {
         case Answer::Translate:
             break;
+        // A well-formed translation with each of these: only the status may make it unused.
+        case Answer::Status404:
+            status = "404 Not Found";
+            break;
         case Answer::Status500:
-            // A well-formed translation: only the status may make it unused.
             status = "500 Internal Server Error";
+            break;
+        case Answer::Status429:
+        case Answer::Status503:
+            status = answers.value(request.text, fallback) == Answer::Status429 ? "429 Too Many Requests"
+                                                                                : "503 Service Unavailable";
+            if (!retryAfter.isEmpty())
+                extraHeaders = "Retry-After: " + retryAfter + "\r\n";
             break;
         case Answer::OtherShape:
             body = R"({"sentences": [{"trans": "x"}]})";
@@ -119,9 +153,9 @@ private:
             body = "[[[\"ok\"], [7]]]";
             break;
         }
-        socket->write("HTTP/1.1 " + status +
-                      "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json; charset=utf-8\r\n" +
+                      extraHeaders + "Content-Length: " + QByteArray::number(body.size()) +
+                      "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
@@ -129,4 +163,3 @@ private:
     QHash<QTcpSocket *, QByteArray> _buffers;
     QList<std::pair<QPointer<QTcpSocket>, Request>> _held;
 };
-

@@ -1,6 +1,8 @@
 // Translates a running catalogue activity through the program. Run after every completed load of the
 // activity's page; the program puts the target language, as a JavaScript string literal, in place of
 // each language placeholder and runs Qt's web-channel client (QWebChannel) just before this text.
+// The same text also runs as each document of the activity's view is created, before the page's own
+// scripts, with the channel placeholder true: it then only opens the channel to the program.
 (function () {
     "use strict";
 
@@ -11,6 +13,9 @@
     // Per-document state that a later injection into the same document must reach: the pending set,
     // the debounce timer and the channel. Hidden from enumeration, and not writable by the page.
     var STATE_KEY = "__numbaraTranslationState";
+    // The document's one connection to the program (a second QWebChannel client on the same transport
+    // would take the first one's answers). Hidden and not writable, as the state.
+    var HOST_KEY = "__numbaraHost";
 
     function setLabel(id, html) {
         var element = document.getElementById(id);
@@ -209,31 +214,70 @@
         }, DEBOUNCE_MS);
     }
 
-    // The channel to the program is reached asynchronously; messages posted before it is ready wait.
+    // The channel to the program is reached asynchronously; what is sent before it is ready waits.
+    // The page reaches the program the same way, through the global HostTranslationChannel and its
+    // postMessage(text); the program answers only the activity's own pages.
+    function hostConnection() {
+        if (window[HOST_KEY])
+            return window[HOST_KEY];
+        var host = null;
+        var waiting = [];
+        var connection = {
+            // The program's object, or null while the channel is not ready.
+            host: function () {
+                return host;
+            },
+            // Runs use with the program's object once the channel is ready.
+            use: function (use) {
+                if (host)
+                    use(host);
+                else
+                    waiting.push(use);
+            },
+        };
+        if (typeof qt !== "undefined" && qt.webChannelTransport && typeof QWebChannel === "function") {
+            new QWebChannel(qt.webChannelTransport, function (channel) {
+                host = channel.objects.HostTranslationChannel || null;
+                if (host)
+                    waiting.splice(0).forEach(function (use) {
+                        use(host);
+                    });
+            });
+        }
+        Object.defineProperty(window, HOST_KEY, { value: connection });
+        window.HostTranslationChannel = {
+            postMessage: function (text) {
+                var message = String(text);
+                connection.use(function (program) {
+                    program.postMessage(message);
+                });
+            },
+        };
+        return connection;
+    }
+
     // The activity's finished rounds ("numbara:round" events of the document) go the same way.
     function createState() {
-        var host = null;
-        var queue = [];
-        var rounds = [];
+        var connection = hostConnection();
         function sendRound(round) {
-            if (host && typeof host.reportRound === "function")
-                host.reportRound(round.score, round.questions);
+            connection.use(function (host) {
+                if (typeof host.reportRound === "function")
+                    host.reportRound(round.score, round.questions);
+            });
         }
         document.addEventListener("numbara:round", function (event) {
             var detail = event.detail || {};
             var round = { score: Number(detail.score), questions: Number(detail.questions) };
             if (!isFinite(round.score) || !isFinite(round.questions))
                 return;
-            if (host)
-                sendRound(round);
-            else
-                rounds.push(round);
+            sendRound(round);
         });
         // Keys the page leaves unused while nothing in it has the focus (the page's own handlers run
         // first and mark what they use) go to the program: moving on in present mode, blanking, reading
         // aloud.
         var PAGE_KEYS = ["PageDown", "PageUp", "ArrowLeft", "ArrowRight", "b", "B", "r", "R"];
         window.addEventListener("keydown", function (event) {
+            var host = connection.host();
             if (event.defaultPrevented || event.ctrlKey || event.altKey || event.metaKey
                 || PAGE_KEYS.indexOf(event.key) < 0 || !host || typeof host.pageKey !== "function")
                 return;
@@ -248,25 +292,18 @@
             scanTimeout: null,
             scan: scanPage,
             post: function (message) {
-                if (host)
+                connection.use(function (host) {
                     host.postMessage(message);
-                else
-                    queue.push(message);
+                });
             },
         };
-        if (typeof qt !== "undefined" && qt.webChannelTransport && typeof QWebChannel === "function") {
-            new QWebChannel(qt.webChannelTransport, function (channel) {
-                host = channel.objects.HostTranslationChannel || null;
-                if (host) {
-                    queue.splice(0).forEach(function (message) {
-                        host.postMessage(message);
-                    });
-                    rounds.splice(0).forEach(sendRound);
-                }
-            });
-        }
         Object.defineProperty(window, STATE_KEY, { value: state });
         return state;
+    }
+
+    if (__NUMBARA_CHANNEL_ONLY__) {
+        hostConnection();
+        return;
     }
 
     // Labels come first, on every injection: the activity switches its own texts on window.bahasa.

@@ -307,6 +307,17 @@ Item {
                         activityView.loadFinished(loadProgress === 100, "");
                     }
                 }
+                // A catalogue activity's pages find HostTranslationChannel from their first script on;
+                // in place before the first page is asked for.
+                Component.onCompleted: {
+                    if (root.assetPath !== "")
+                        userScripts.collection = [{
+                                name: "HostTranslationChannel",
+                                sourceCode: activityView.channelScript,
+                                injectionPoint: WebEngineScript.DocumentCreation,
+                                worldId: WebEngineScript.MainWorld
+                            }];
+                }
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -166,7 +168,9 @@ TranslationService::~TranslationService()
         if (!reply)
             continue;
         reply->disconnect(this);
-        reply->abort();
+        // Aborting a reply whose failure is already on its way makes Qt warn; a finished one needs none.
+        if (reply->isRunning())
+            reply->abort();
         reply->deleteLater();
     }
 }
@@ -181,6 +185,36 @@ void TranslationService::setRetryPauses(int firstMs, int longestMs)
     _firstPauseMs = firstMs;
     _longestPauseMs = std::max(firstMs, longestMs);
     _pauseMs = std::clamp(_pauseMs, _firstPauseMs, _longestPauseMs);
+}
+
+std::optional<qint64> TranslationService::retryAfterMs(const QByteArray &value, const QDateTime &now)
+{
+    constexpr qint64 longest = std::numeric_limits<int>::max();
+    const QByteArray trimmed = value.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (std::all_of(trimmed.cbegin(), trimmed.cend(), [](char c) { return c >= '0' && c <= '9'; })) {
+        // More digits than any wait a timer can hold are that longest wait, not an overflow.
+        if (trimmed.size() > 12)
+            return longest;
+        return std::min(trimmed.toLongLong() * 1000, longest);
+    }
+    // An HTTP date, in any of the three forms HTTP allows, always in GMT. The day's name adds nothing
+    // and is left out, so that a two-digit year cannot fail on it.
+    QString text = QString::fromLatin1(trimmed).simplified();
+    text = text.sliced(std::max(text.indexOf(u','), text.indexOf(u' ')) + 1).trimmed();
+    for (const QString &format :
+         {u"dd MMM yyyy hh:mm:ss 'GMT'"_s, u"dd-MMM-yy hh:mm:ss 'GMT'"_s, u"MMM d hh:mm:ss yyyy"_s}) {
+        QDateTime when = QLocale::c().toDateTime(text, format);
+        if (!when.isValid())
+            continue;
+        when.setTimeSpec(Qt::UTC);
+        // A two-digit year is read in the 1900s; HTTP means the most recent such year.
+        if (format.contains(u"-yy "_s) && when.date().year() < 1970)
+            when = when.addYears(100);
+        return std::clamp(now.msecsTo(when), qint64(0), longest);
+    }
+    return std::nullopt;
 }
 
 void TranslationService::translate(const QString &text, const QString &lang, Done done)
@@ -206,10 +240,10 @@ void TranslationService::translate(const QString &text, const QString &lang, Don
         return;
     }
 
-    // While the service cannot be reached, nothing goes out but the retry, which asks for the latest text.
-    if (!_reachable) {
+    // While paused, nothing goes out but the retry, which asks for the latest text.
+    if (isPaused()) {
         _retryKey = key;
-        later(std::move(done), {Result::Kind::NoTranslation, {}});
+        later(std::move(done), {Result::Kind::NoTranslation, {}, true});
         return;
     }
     send(key, std::move(done));
@@ -228,39 +262,44 @@ void TranslationService::send(const RequestKey &key, Done done)
     QNetworkRequest request(url);
     request.setTransferTimeout(_timeoutMs);
     QNetworkReply *reply = _network->get(request);
-    ++_requestsSent;
+    const qsizetype serial = _requestsSent++;
     _inFlight.insert(key, {std::move(done)});
     _replies.insert(key, reply);
-    connect(reply, &QNetworkReply::finished, this, [this, key, reply] { finish(key, reply); });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, key, reply, serial] { finish(key, reply, serial); });
 }
 
-void TranslationService::finish(const RequestKey &key, QNetworkReply *reply)
+void TranslationService::finish(const RequestKey &key, QNetworkReply *reply, qsizetype serial)
 {
+    enum class Outcome { Answered, Throttled, NotReached };
+    Outcome outcome = Outcome::Answered;
     Result result;
-    // Whether the service answered at all: any status of 200, whatever its body.
-    bool answered = false;
-    try {
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid())
-            throw NetworkError(reply->errorString());
-        if (status.toInt() == 200) {
-            answered = true;
+    std::optional<qint64> askedMs;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        // No status at all: no connection, no such host, a TLS failure or the time-out.
+        outcome = Outcome::NotReached;
+        result = {Result::Kind::Error, reply->errorString(), true};
+    } else if (status.toInt() == 429 || status.toInt() == 503) {
+        outcome = Outcome::Throttled;
+        result = {Result::Kind::NoTranslation, {}, true};
+        if (reply->hasRawHeader("Retry-After"))
+            askedMs = retryAfterMs(reply->rawHeader("Retry-After"), QDateTime::currentDateTimeUtc());
+    } else if (status.toInt() == 200) {
+        try {
             if (reply->error() != QNetworkReply::NoError)
                 throw NetworkError(reply->errorString());
             if (std::optional<QString> translation = parseTranslation(reply->readAll()))
                 result = {Result::Kind::Translation, std::move(*translation)};
+        } catch (const NumbaraError &error) {
+            result = {Result::Kind::Error, error.message()};
         }
-    } catch (const NumbaraError &error) {
-        result = {Result::Kind::Error, error.message()};
     }
     reply->deleteLater();
-    // Ended here because the service went away: no answer, and nothing to print or learn from it.
-    const bool abandoned = _abandoned.remove(reply);
-    if (abandoned)
-        result = {Result::Kind::NoTranslation, {}};
     const bool wasRetry = reply == _retryReply;
     if (wasRetry)
         _retryReply = nullptr;
+    const bool fresh = wasRetry || serial >= _pauseSerial;
 
     // Taken out first, so that a waiter that asks again for the same text starts a new request.
     _replies.remove(key);
@@ -269,63 +308,97 @@ void TranslationService::finish(const RequestKey &key, QNetworkReply *reply)
     if (result.kind == Result::Kind::Translation && _cache)
         _cache->insert(key.first, key.second, result.text);
     // Before the waiters run, so that what they ask next already follows the new state.
-    if (answered)
-        noteReachable();
-    else if (!abandoned)
-        noteUnreachable(key, wasRetry);
+    switch (outcome) {
+    case Outcome::Answered:
+        noteAnswered(fresh);
+        break;
+    case Outcome::Throttled:
+        noteThrottled(key, fresh, askedMs);
+        break;
+    case Outcome::NotReached:
+        // Sent before the service was found away: its failure is that one again, said once already.
+        if (isPaused() && !fresh)
+            result = {Result::Kind::NoTranslation, {}, true};
+        noteUnreachable(key, fresh);
+        break;
+    }
 
     for (const Done &done : waiters)
         done(result);
 }
 
-void TranslationService::noteUnreachable(const RequestKey &key, bool wasRetry)
+void TranslationService::pause(const RequestKey &key, qint64 ms)
 {
-    if (_reachable) {
-        _reachable = false;
-        _pauseMs = _firstPauseMs;
+    if (!_retryKey)
         _retryKey = key;
-        // Requests still queued would each wait for the same failure: they end now, without a translation.
-        const QList<QPointer<QNetworkReply>> others = _replies.values();
-        for (const QPointer<QNetworkReply> &other : others) {
-            if (!other)
-                continue;
-            _abandoned.insert(other);
-            other->abort();
-        }
-        emit reachableChanged(false);
-        if (!_unavailableAnnounced) {
-            _unavailableAnnounced = true;
-            emit unavailable();
-        }
-    } else if (wasRetry) {
-        _pauseMs = std::min(_pauseMs * 2, _longestPauseMs);
-    } else {
-        // A request that went out before the service was found away: the retry is already planned.
-        return;
-    }
-    _retryTimer.start(_pauseMs);
+    // Replies to requests sent before now say nothing new about this pause.
+    _pauseSerial = _requestsSent;
+    _retryTimer.start(int(ms));
 }
 
-void TranslationService::noteReachable()
+void TranslationService::noteUnreachable(const RequestKey &key, bool fresh)
 {
-    if (_reachable)
+    if (!fresh)
         return;
+    const bool wasPaused = isPaused();
+    _throttled = false;
+    _pauseMs = wasPaused ? std::min(_pauseMs * 2, _longestPauseMs) : _firstPauseMs;
+    if (!wasPaused)
+        _retryKey = key;
+    pause(key, _pauseMs);
+    if (_reachable) {
+        _reachable = false;
+        emit reachableChanged(false);
+    }
+    if (!_unavailableAnnounced) {
+        _unavailableAnnounced = true;
+        emit unavailable();
+    }
+}
+
+void TranslationService::noteThrottled(const RequestKey &key, bool fresh, std::optional<qint64> askedMs)
+{
+    // Any status is an answer: the service can be reached, whatever it says.
+    if (!_reachable) {
+        _reachable = true;
+        emit reachableChanged(true);
+    } else if (_throttled && !fresh) {
+        return;
+    }
+    _pauseMs = _throttled ? std::min(_pauseMs * 2, _longestPauseMs) : _firstPauseMs;
+    _throttled = true;
+    pause(key, askedMs ? std::max<qint64>(*askedMs, 1000) : _pauseMs);
+}
+
+void TranslationService::noteAnswered(bool fresh)
+{
+    // While the service is away any answer brings it back; a pause it asked for ends only with a reply
+    // sent after it began.
+    if (!isPaused() || (_reachable && !fresh))
+        return;
+    const bool wasReachable = _reachable;
     _reachable = true;
+    _throttled = false;
     _retryTimer.stop();
     _retryKey.reset();
     _pauseMs = _firstPauseMs;
-    emit reachableChanged(true);
+    if (!wasReachable)
+        emit reachableChanged(true);
+    emit resumed();
     // Every view asks again for what it still shows untranslated; those requests go out now.
     TranslationHelper::refreshTranslations();
 }
 
 void TranslationService::retry()
 {
-    if (_reachable || !_retryKey || _retryReply)
+    if (!isPaused() || !_retryKey || _retryReply)
         return;
     const RequestKey key = *_retryKey;
-    if (_inFlight.contains(key))
+    if (_inFlight.contains(key)) {
+        // Its own reply ends or extends the pause; should it say nothing new, this retry comes again.
+        _retryTimer.start(_pauseMs);
         return;
+    }
     // The answer reaches the views through the kept translations and the refresh that follows it.
     send(key, [](const Result &) {});
     _retryReply = _replies.value(key);
@@ -374,23 +447,30 @@ void TranslationService::_translateContentTextAsync(const QString &text, const Q
 void TranslationService::_translateTextOnline(const QString &text, const QString &lang,
                                               std::function<void(const QString &)> done)
 {
+    _translateTextOnline(text, lang, OnlineDone([done = std::move(done)](const QString &translation, bool) {
+                             done(translation);
+                         }));
+}
+
+void TranslationService::_translateTextOnline(const QString &text, const QString &lang, OnlineDone done)
+{
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || isNumericText(trimmed)) {
-        later([done = std::move(done), text](const Result &) { done(text); }, {});
+        later([done = std::move(done), text](const Result &) { done(text, false); }, {});
         return;
     }
     // The page's own text goes out untrimmed; the trimmed form only decides whether to ask at all.
     translate(text, lang, [done = std::move(done), text](const Result &result) {
         switch (result.kind) {
         case Result::Kind::Translation:
-            done(result.text);
+            done(result.text, false);
             break;
         case Result::Kind::NoTranslation:
-            done(text);
+            done(text, result.deferred);
             break;
         case Result::Kind::Error:
             printDiagnostic(u"Online translation error: "_s, result.text);
-            done(text);
+            done(text, result.deferred);
             break;
         }
     });

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QSet>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -33,11 +33,14 @@ std::optional<QString> parseTranslation(const QByteArray &body);
 // Sends translation requests through the program's one network access manager and wires the answers
 // into TranslationHelper's caches and the kept translations. Lives on the UI thread.
 //
-// When the service cannot be reached (no connection, a name that does not resolve, a timeout, a status
-// other than 200), lookups stop going out: they are answered at once with no translation, and one
-// retry, of the latest text asked for, goes out after a pause that doubles after each failed retry
-// (5 s up to 5 minutes unless set). The first answer after that makes the service reachable again and
-// has every view look its texts up once more.
+// Two kinds of pause stop lookups from going out; they are answered at once with no translation, and
+// one retry, of the latest text asked for, goes out when the pause ends:
+// - the service cannot be reached (no connection, a name that does not resolve, a TLS failure, the
+//   time-out): the pause starts at 5 s and doubles after each failed retry, up to 5 minutes unless set;
+// - the service asked for one (a 429 or 503 answer): as long as its Retry-After asks (at least 1 s, so
+//   that "0" cannot make a storm), else as the pause above; no notice goes out for it.
+// The first answer after that ends the pause and has every view look its texts up once more. Any other
+// status than 200 is an answer too: it gives no translation, and the next lookup asks again.
 class TranslationService : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +52,9 @@ public:
         };
         Kind kind = Kind::NoTranslation;
         QString text;
+        // The service was not asked or not reached (away, or pausing): asking again once it is back may
+        // give a translation.
+        bool deferred = false;
     };
     using Done = std::function<void(const Result &result)>;
 
@@ -73,10 +79,12 @@ public:
     void setTimeout(int ms) { _timeoutMs = ms; }
     void setRetryPauses(int firstMs, int longestMs);
 
-    // False from a failed request until the first answer after it.
+    // False from a request that could not reach the service until the first answer after it.
     bool isReachable() const { return _reachable; }
-    // The pause before the next retry while the service cannot be reached (0 while it can).
-    int retryPauseMs() const { return _reachable ? 0 : _pauseMs; }
+    // Whether lookups wait for a retry: the service cannot be reached, or asked for a pause.
+    bool isPaused() const { return !_reachable || _throttled; }
+    // The pause before the next retry while paused (0 otherwise).
+    int retryPauseMs() const { return isPaused() ? _retryTimer.interval() : 0; }
 
     // Asks for text in lang; done runs later from the event loop, never inside this call.
     void translate(const QString &text, const QString &lang, Done done);
@@ -94,20 +102,33 @@ public:
     // Empty and numeric texts come back unchanged without a request. Nothing is cached.
     void _translateTextOnline(const QString &text, const QString &lang,
                               std::function<void(const QString &)> done);
+    // The same; deferred tells that text came back unchanged because the service was away or pausing.
+    using OnlineDone = std::function<void(const QString &translation, bool deferred)>;
+    void _translateTextOnline(const QString &text, const QString &lang, OnlineDone done);
+
+    // The wait a Retry-After value asks for (delta-seconds or an HTTP date, read at now); nullopt when
+    // the value is neither. At least 0, at most what a timer can wait.
+    static std::optional<qint64> retryAfterMs(const QByteArray &value, const QDateTime &now);
 
 signals:
     void reachableChanged(bool reachable);
     // The first time in the life of the service (a run) that the service could not be reached.
     void unavailable();
+    // Lookups go out again after a pause; what was answered untranslated meanwhile can be asked again.
+    void resumed();
 
 private:
     using RequestKey = QPair<QString, QString>; // language, text
 
     void send(const RequestKey &key, Done done);
-    void finish(const RequestKey &key, QNetworkReply *reply);
+    void finish(const RequestKey &key, QNetworkReply *reply, qsizetype serial);
     void later(Done done, Result result);
-    void noteUnreachable(const RequestKey &key, bool wasRetry);
-    void noteReachable();
+    // Each takes whether the reply was sent after the current pause began (or is its retry): only such a
+    // reply says something new about a pause.
+    void noteUnreachable(const RequestKey &key, bool fresh);
+    void noteThrottled(const RequestKey &key, bool fresh, std::optional<qint64> askedMs);
+    void noteAnswered(bool fresh);
+    void pause(const RequestKey &key, qint64 ms);
     void retry();
 
     QNetworkAccessManager *_network;
@@ -120,12 +141,15 @@ private:
     int _timeoutMs = kDefaultTimeoutMs;
     int _firstPauseMs = kDefaultFirstPauseMs;
     int _longestPauseMs = kDefaultLongestPauseMs;
+    // The doubling pause; a Retry-After can make the wait longer without changing it.
     int _pauseMs = kDefaultFirstPauseMs;
     bool _reachable = true;
+    // The service answered 429 or 503 and is left alone until the retry.
+    bool _throttled = false;
     bool _unavailableAnnounced = false;
-    // Replies ended here because the service went away: their failure says nothing new.
-    QSet<QNetworkReply *> _abandoned;
     qsizetype _requestsSent = 0;
+    // The serial number (count of requests sent before it) from which replies are fresh for the pause.
+    qsizetype _pauseSerial = 0;
     // What the next retry asks for, and the retry on its way.
     std::optional<RequestKey> _retryKey;
     QPointer<QNetworkReply> _retryReply;
