@@ -30,8 +30,9 @@ int DisplaySize::percent() const
     std::optional<qint64> kept;
     try {
         kept = prefs->getInt(QString::fromUtf16(kKey));
-    } catch (const TypeError &) {
-        // A value of another type counts as none.
+    } catch (const TypeError &error) {
+        // A value of another type counts as none, and is replaced at the next change.
+        prefs->reportWrongType(QString::fromUtf16(kKey), error.message());
     }
     return kept && choices().contains(int(*kept)) ? int(*kept) : 100;
 }

@@ -10,6 +10,7 @@
 #include "library/teacher_mode_manager.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
+#include "capture_stdout.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,8 @@ private slots:
     void progressRefusesWhatIsNoRound_data();
     void progressRefusesWhatIsNoRound();
     void progressClears();
+    void wrongTypedListIsToldOnceAndReplaced_data();
+    void wrongTypedListIsToldOnceAndReplaced();
 
     void pageTypeNames();
     void entryJson_data();
@@ -597,11 +600,12 @@ void TstLibrary::recentIsClearedWithTheHistory()
     QCOMPARE(BrowserState::loadRecent(), QList<BrowserEntry>());
     QCOMPARE(BrowserState::_history().size(), 0);
     QCOMPARE(BrowserState::_historyIndex(), -1);
-    // A broken stored list makes the load fail and is not overwritten by a visit.
+    // A broken entry is told and left out, and the next visit writes the list anew without it.
     _prefs->setStringList(u"recently_opened"_s, {u"{broken"_s});
+    QCOMPARE(BrowserState::loadRecent(), QList<BrowserEntry>());
     BrowserState::registerVisit(pageEntry(u"C"_s));
-    QCOMPARE(_prefs->getStringList(u"recently_opened"_s), QStringList{u"{broken"_s});
-    QCOMPARE(errorKind([] { BrowserState::loadRecent(); }), u"JsonError"_s);
+    reopen();
+    QCOMPARE(BrowserState::loadRecent().size(), 1);
 }
 
 void TstLibrary::registerVisit_data()
@@ -1558,6 +1562,61 @@ void TstLibrary::progressClears()
     _prefs->_failWriteStepForTests(std::nullopt);
     reopen();
     QCOMPARE(ProgressStore::load().size(), 1);
+}
+
+void TstLibrary::wrongTypedListIsToldOnceAndReplaced_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("stored"); // the member's JSON value in the file
+    QTest::newRow("progress as a text") << u"activity_progress"_s << QByteArray(R"("MA1011=8/10@2026-12-15")");
+    QTest::newRow("progress as a number") << u"activity_progress"_s << QByteArray("7");
+    QTest::newRow("recent as an object") << u"recently_opened"_s << QByteArray(R"({"a": 1})");
+    QTest::newRow("recent with an entry that is no page") << u"recently_opened"_s << QByteArray(R"(["{not json"])");
+}
+
+// A hand-edited value of another type under a key the app alone keeps: told once, read as empty, and
+// replaced by the next change, so that rounds and openings are kept again instead of vanishing each time.
+void TstLibrary::wrongTypedListIsToldOnceAndReplaced()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, stored);
+    Preferences::setShared(nullptr);
+    _prefs.reset();
+    {
+        QFile file(prefsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"" + key.toUtf8() + "\": " + stored + "}");
+    }
+    reopen();
+    const bool progress = key == u"activity_progress"_s;
+    const BrowserEntry page(BrowserPageType::activity, u"Aktivitas : Membilang"_s, u"file:///a/MA1011/index.html"_s,
+                            u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s);
+    const QString output = captureStdout(_dir->filePath(u"stdout.txt"_s), [&] {
+        for (int round = 0; round < 3; ++round) {
+            if (progress) {
+                QVERIFY(ProgressStore::load().isEmpty() || round > 0);
+            } else {
+                QVERIFY(BrowserState::loadRecent().isEmpty() || round > 0);
+            }
+        }
+        // Still in the file until the next change replaces it.
+        QVERIFY(fileBytes().contains(stored));
+        if (progress) {
+            QVERIFY(ProgressStore::recordRound(u"MA1011"_s, 9, 10, QDate(2026, 12, 16)));
+        } else {
+            BrowserState::registerVisit(page);
+        }
+    });
+    QVERIFY2(output.count(u'\n') == 1, qPrintable(output));
+    QVERIFY2(output.startsWith(u"Error reading preferences: "_s), qPrintable(output));
+    QVERIFY2(output.contains(key), qPrintable(output));
+    reopen();
+    if (progress) {
+        QCOMPARE(ProgressStore::load().value(u"MA1011"_s).score, 9);
+    } else {
+        QCOMPARE(BrowserState::loadRecent().size(), 1);
+        QCOMPARE(BrowserState::loadRecent().first().key(), page.key());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstLibrary)

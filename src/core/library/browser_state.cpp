@@ -290,7 +290,18 @@ void BrowserState::registerVisit(const BrowserEntry &entry)
 
 QList<BrowserEntry> BrowserState::loadRecent()
 {
-    return loadEntries(kRecentKey);
+    // Kept by the app alone: a list of another type, or an entry that is no page, is told once and
+    // left out, so that the next opening writes the list anew instead of never being recorded.
+    QList<BrowserEntry> entries;
+    const QStringList texts = LibraryStore::readListOrReport(kRecentKey);
+    for (const QString &text : texts) {
+        try {
+            entries.append(BrowserEntry::fromJsonText(text));
+        } catch (const NumbaraError &error) {
+            LibraryStore::preferences().reportWrongType(kRecentKey, u"an entry is no page: "_s + error.message());
+        }
+    }
+    return entries;
 }
 
 void BrowserState::clearRecent()

@@ -31,6 +31,18 @@ inline QStringList readList(const QString &key)
     return preferences().getStringList(key).value_or(QStringList());
 }
 
+// The same for a key an addition keeps (progress, recently opened): a value of another type is reported
+// once and read as an empty list, so that the next write replaces it instead of every change failing.
+inline QStringList readListOrReport(const QString &key)
+{
+    try {
+        return readList(key);
+    } catch (const TypeError &error) {
+        preferences().reportWrongType(key, error.message());
+        return {};
+    }
+}
+
 // Replaces the list under key; StoreWriteError when it could not be saved (nothing changed then), so that
 // no store operation reports a success that was not stored.
 inline void writeList(const QString &key, const QStringList &list)

@@ -45,7 +45,7 @@ QString ProgressStore::format(const QString &id, const ActivityProgress &progres
 QHash<QString, ActivityProgress> ProgressStore::load()
 {
     QHash<QString, ActivityProgress> all;
-    for (const QString &entry : LibraryStore::readList(kProgressKey)) {
+    for (const QString &entry : LibraryStore::readListOrReport(kProgressKey)) {
         if (const auto parsed = parse(entry))
             all.insert(parsed->first, parsed->second);
     }
@@ -58,7 +58,7 @@ bool ProgressStore::recordRound(const QString &id, int score, int questions, con
         score > questions || !day.isValid())
         return false;
     ActivityProgress progress{score, questions, day};
-    QStringList entries = LibraryStore::readList(kProgressKey);
+    QStringList entries = LibraryStore::readListOrReport(kProgressKey);
     const QString prefix = id + u'=';
     for (qsizetype i = entries.size(); i-- > 0;) {
         if (!entries.at(i).startsWith(prefix))

@@ -66,6 +66,15 @@ Preferences::Preferences(QString filePath) : _filePath(std::move(filePath))
         printDiagnostic(u"Error reading preferences: "_s, reason + u"; could not move it aside"_s);
 }
 
+void Preferences::reportWrongType(const QString &key, const QString &reason) const
+{
+    if (_reportedKeys.contains(key))
+        return;
+    _reportedKeys.insert(key);
+    printDiagnostic(u"Error reading preferences: "_s,
+                    reason + u"; it counts as empty and is replaced at the next change of \""_s + key + u'"');
+}
+
 void Preferences::removeStaleTemporaries() const
 {
     AtomicFile::removeStaleTemporaries(_filePath);

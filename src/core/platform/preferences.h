@@ -3,6 +3,7 @@
 #include "atomic_file.h"
 
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -54,6 +55,11 @@ public:
     // Stores every member of changes in one write: all of them or, on failure, none.
     bool setValues(const QJsonObject &changes);
 
+    // Says once per key and run, on standard output, that the value stored under key is not of the type
+    // its reader expects (why: reason). The reader then goes on as if it were absent; the value stays in
+    // the file until the next successful write of that key replaces it.
+    void reportWrongType(const QString &key, const QString &reason) const;
+
     // Makes step fail in every later write of this store, or no step for nothing (tests only).
     void _failWriteStepForTests(std::optional<WriteStep> step) { _failingStep = step; }
 
@@ -69,4 +75,5 @@ private:
     QString _readError;
     QString _lastWriteError;
     std::optional<WriteStep> _failingStep;
+    mutable QSet<QString> _reportedKeys;
 };
