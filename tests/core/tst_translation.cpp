@@ -561,6 +561,9 @@ void TstTranslation::failedStatusStoresNothingAndAsksAgain_data()
     QTest::newRow("other shape") << Answer::OtherShape;
     QTest::newRow("status 404") << Answer::Status404;
     QTest::newRow("status 500") << Answer::Status500;
+    // Never read whole: 64 MiB once took gigabytes and froze the UI for seconds.
+    QTest::newRow("64 MiB answer") << Answer::Huge;
+    QTest::newRow("64 MiB answer of no given length") << Answer::HugeUnsized;
 }
 
 // A failed answer concerns its own text: no pause, no notice, and a request on its way meanwhile ends

@@ -29,6 +29,8 @@ public:
         InvalidUtf8,
         InvalidJson,
         SegmentNotString,
+        Huge,        // a well-formed translation of 64 MiB, its length given
+        HugeUnsized, // the same without a length: the body ends when the connection closes
     };
     struct Request {
         QByteArray method;
@@ -152,10 +154,16 @@ private:
         case Answer::SegmentNotString:
             body = "[[[\"ok\"], [7]]]";
             break;
+        case Answer::Huge:
+        case Answer::HugeUnsized:
+            body = "[[[\"" + QByteArray(64 * 1024 * 1024, 'x') + "\"]]]";
+            break;
         }
+        const bool sized = answers.value(request.text, fallback) != Answer::HugeUnsized;
         socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json; charset=utf-8\r\n" +
-                      extraHeaders + "Content-Length: " + QByteArray::number(body.size()) +
-                      "\r\nConnection: close\r\n\r\n" + body);
+                      extraHeaders +
+                      (sized ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray()) +
+                      "Connection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

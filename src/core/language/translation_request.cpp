@@ -267,6 +267,17 @@ void TranslationService::send(const RequestKey &key, Done done)
     _replies.insert(key, reply);
     connect(reply, &QNetworkReply::finished, this,
             [this, key, reply, serial] { finish(key, reply, serial); });
+    // Told by its length before the body comes, or by what arrived so far.
+    const auto dropIfTooLarge = [reply](qint64 received) {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (received > kMaxAnswerBytes || (length.isValid() && length.toLongLong() > kMaxAnswerBytes)) {
+            reply->setProperty("numbaraTooLarge", true);
+            reply->abort();
+        }
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [dropIfTooLarge] { dropIfTooLarge(0); });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [dropIfTooLarge](qint64 received, qint64) { dropIfTooLarge(received); });
 }
 
 void TranslationService::finish(const RequestKey &key, QNetworkReply *reply, qsizetype serial)
@@ -276,7 +287,9 @@ void TranslationService::finish(const RequestKey &key, QNetworkReply *reply, qsi
     Result result;
     std::optional<qint64> askedMs;
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    if (reply->property("numbaraTooLarge").toBool()) {
+        // The service answered, with something no translation is: stored nowhere, asked again next time.
+    } else if (!status.isValid()) {
         // No status at all: no connection, no such host, a TLS failure or the time-out.
         outcome = Outcome::NotReached;
         result = {Result::Kind::Error, reply->errorString(), true};

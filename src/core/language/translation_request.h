@@ -63,6 +63,9 @@ public:
     ~TranslationService() override;
 
     static constexpr int kDefaultTimeoutMs = 10000;
+    // An answer larger than this is dropped unread as a failed answer: one text's translation takes a
+    // few kilobytes.
+    static constexpr qint64 kMaxAnswerBytes = 1024 * 1024;
     static constexpr int kDefaultFirstPauseMs = 5000;
     static constexpr int kDefaultLongestPauseMs = 5 * 60 * 1000;
 
