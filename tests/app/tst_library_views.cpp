@@ -1,6 +1,7 @@
 // The user-library views as the user meets them: favourites, collections with their dialogs and the
 // add-to-collection sheet, the archive and the external contents, on the real QML offscreen.
 
+#include "../core/tmpfs_mount.h"
 #include "app_services.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
@@ -10,7 +11,6 @@
 #include "platform/preferences.h"
 #include "store_notice.h"
 #include "ui_test_support.h"
-#include "../core/tmpfs_mount.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -105,6 +105,7 @@ private slots:
     void favoritesNewestFirstWithTheirLook();
     void longFavoriteTitlesShowTwoLines();
     void removingAFavoriteWhoseKeyOccursTwice();
+    void longFavoriteBadgesStayInsideTheirCards();
     void collectionsEmptyStates();
     void collectionContentsInCatalogueOrder();
     void playlistOrderIsKeptAcrossARestart();
@@ -129,13 +130,18 @@ private slots:
     void addDialogEmptyFields_data();
     void addDialogEmptyFields();
     void addDialogSavesTrimmedValues();
-    void addDialogRefusesWhatIsNoWebAddress();
+    void addDialogStoresTheAddressAsTyped_data();
+    void addDialogStoresTheAddressAsTyped();
     void switchingFromFileToUrlEmptiesTheAddress();
     void pickedFileFillsOnlyAnEmptyTitle_data();
     void pickedFileFillsOnlyAnEmptyTitle();
+    void pickerListsExtensionsInAnyLetterCase_data();
+    void pickerListsExtensionsInAnyLetterCase();
     void editDialogPicksAnotherFile();
     void withoutAFileDialogAPathIsTyped();
     void editDialogEmptyFields();
+    void contentsWithAnyAddressAreRenamed_data();
+    void contentsWithAnyAddressAreRenamed();
     void deletingAContent();
     void openingAContent_data();
     void openingAContent();
@@ -321,6 +327,50 @@ void TstLibraryViews::removingAFavoriteWhoseKeyOccursTwice()
     QVERIFY(stored);
     QCOMPARE(stored->size(), 1);
     QVERIFY(stored->first().contains(u"Situs Belajar"_s));
+}
+
+void TstLibraryViews::longFavoriteBadgesStayInsideTheirCards()
+{
+    // A local file URL without a dot is its own badge, the whole URL in capitals.
+    seed(u"activity_bookmarks_v2"_s,
+         {contentBookmark(u"Catatan"_s,
+                          u"file:///home/guru/dokumen/catatan_pelajaran_matematika_kelas_tiga"_s),
+          contentBookmark(u"Lembar"_s,
+                          u"file:///home/guru/dokumen/lembar_kerja_pecahan_dan_desimal_kelas_empat"_s),
+          contentBookmark(u"Situs"_s, u"https://example.org/belajar"_s)});
+    UI_STEP(start());
+    _window->setWidth(1200); // several columns, so that a neighbour is there to cover
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
+    QList<QQuickItem *> cards;
+    QTRY_COMPARE((cards = findAll(_window->contentItem(), u"favoriteCard"_s)).size(), 3);
+    QTRY_VERIFY(cards.at(1)->mapToScene(QPointF()).x() > cards.at(0)->mapToScene(QPointF()).x());
+    for (QQuickItem *card : std::as_const(cards)) {
+        QQuickItem *badge = findItem(card, u"favoriteBadge"_s);
+        QVERIFY(badge);
+        const QRectF pill = badge->parentItem()->mapRectToItem(card, badge->parentItem()->boundingRect());
+        const QRectF label = badge->mapRectToItem(card, badge->boundingRect());
+        const QRectF heart =
+            findItem(card, u"favoriteRemoveButton"_s)->mapRectToItem(card, QRectF(0, 0, 48, 48));
+        const QString where = text(badge) + u": pill "_s + QString::number(pill.left()) + u" to "_s +
+                              QString::number(pill.right()) + u" in a card of "_s +
+                              QString::number(card->width());
+        QVERIFY2(pill.left() >= 0 && pill.right() <= heart.left(), qPrintable(where));
+        QVERIFY2(label.left() >= pill.left() && label.right() <= pill.right(), qPrintable(where));
+        for (QQuickItem *other : std::as_const(cards)) {
+            if (other == card)
+                continue;
+            const QRectF otherRect = other->mapRectToScene(other->boundingRect());
+            QVERIFY2(!badge->parentItem()
+                          ->mapRectToScene(badge->parentItem()->boundingRect())
+                          .intersects(otherRect),
+                     qPrintable(where));
+        }
+    }
+    // The long ones are cut, the short one is whole.
+    QVERIFY(findItem(cards.at(1), u"favoriteBadge"_s)->property("truncated").toBool());
+    QVERIFY(findItem(cards.at(2), u"favoriteBadge"_s)->property("truncated").toBool());
+    QCOMPARE(text(findItem(cards.at(0), u"favoriteBadge"_s)), u"LINK"_s);
+    QVERIFY(!findItem(cards.at(0), u"favoriteBadge"_s)->property("truncated").toBool());
 }
 
 void TstLibraryViews::collectionsEmptyStates()
@@ -544,12 +594,15 @@ void TstLibraryViews::importRefusesWhatIsNoCollectionFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message"); // %1: the file's path
-    QTest::newRow("a link to an endless device") << u"zero"_s << u"\"%1\" bukan file biasa dan tidak dapat diimpor."_s;
+    QTest::newRow("a link to an endless device")
+        << u"zero"_s << u"\"%1\" bukan file biasa dan tidak dapat diimpor."_s;
     QTest::newRow("a named pipe") << u"fifo"_s << u"\"%1\" bukan file biasa dan tidak dapat diimpor."_s;
     QTest::newRow("a folder") << u"folder"_s << u"\"%1\" bukan file biasa dan tidak dapat diimpor."_s;
-    QTest::newRow("over 4 MiB") << u"large"_s << u"File ini terlalu besar untuk sebuah koleksi (lebih dari 4 MiB)."_s;
+    QTest::newRow("over 4 MiB") << u"large"_s
+                                << u"File ini terlalu besar untuk sebuah koleksi (lebih dari 4 MiB)."_s;
     QTest::newRow("more than 10,000 ids")
-        << u"many"_s << u"File ini berisi lebih dari 10.000 aktivitas; koleksi sebesar itu tidak dapat diimpor."_s;
+        << u"many"_s
+        << u"File ini berisi lebih dari 10.000 aktivitas; koleksi sebesar itu tidak dapat diimpor."_s;
 }
 
 // None of these is read whole or waited for: each is refused at once with its reason, and nothing is
@@ -599,7 +652,8 @@ void TstLibraryViews::importRefusesWhatIsNoCollectionFile()
         QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
                                   Q_ARG(QUrl, QUrl::fromLocalFile(path)));
         QVERIFY(ok);
-        QCOMPARE(storedRecords<UserCollection>(u"user_collections"_s).first().materiIds, QStringList{u"MA1011"_s});
+        QCOMPARE(storedRecords<UserCollection>(u"user_collections"_s).first().materiIds,
+                 QStringList{u"MA1011"_s});
     }
 }
 
@@ -645,8 +699,8 @@ void TstLibraryViews::exportOnAFullDiskKeepsTheEarlierFile()
     }
     const auto exportTo = [this](const QString &file) {
         bool ok = false;
-        QMetaObject::invokeMethod(dashboard(), "exportCollection", Q_RETURN_ARG(bool, ok), Q_ARG(QString, u"1"_s),
-                                  Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+        QMetaObject::invokeMethod(dashboard(), "exportCollection", Q_RETURN_ARG(bool, ok),
+                                  Q_ARG(QString, u"1"_s), Q_ARG(QUrl, QUrl::fromLocalFile(file)));
         return ok;
     };
     QVERIFY(exportTo(path));
@@ -671,7 +725,8 @@ void TstLibraryViews::exportOnAFullDiskKeepsTheEarlierFile()
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), earlier);
     const QStringList left = QDir(root.filePath(u"disk"_s)).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(QSet<QString>(left.cbegin(), left.cend()), (QSet<QString>{u"Pecahan.numbara.json"_s, u"filler"_s}));
+    QCOMPARE(QSet<QString>(left.cbegin(), left.cend()),
+             (QSet<QString>{u"Pecahan.numbara.json"_s, u"filler"_s}));
 }
 
 void TstLibraryViews::importLeavesOutUnknownIds()
@@ -957,21 +1012,6 @@ void TstLibraryViews::addDialogEmptyFields()
     QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
 }
 
-void TstLibraryViews::addDialogRefusesWhatIsNoWebAddress()
-{
-    UI_STEP(start());
-    UI_STEP(openAddDialog());
-    typeText(_window, u"Skrip"_s);
-    UI_STEP(typeInto(u"contentAddressField"_s, u"javascript:alert(1)"_s));
-    click(item(u"externalSave"_s));
-    QTRY_COMPARE(text(item(u"snackBarText"_s)),
-                 u"\"javascript:alert(1)\" bukan alamat web. Masukkan alamat seperti https://contoh.sch.id/materi."_s);
-    // The dialog stays open with what was typed; nothing is stored.
-    QCOMPARE(text(item(u"contentAddressField"_s)), u"javascript:alert(1)"_s);
-    QCOMPARE(text(item(u"contentTitleField"_s)), u"Skrip"_s);
-    QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
-}
-
 void TstLibraryViews::addDialogSavesTrimmedValues()
 {
     UI_STEP(start());
@@ -986,10 +1026,59 @@ void TstLibraryViews::addDialogSavesTrimmedValues()
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().title, u"Kalkulator"_s);
     QCOMPARE(stored.first().type, u"url"_s);
-    QCOMPARE(stored.first().path, u"https://example.org/kalkulator"_s);
+    QCOMPARE(stored.first().path, u"example.org/kalkulator"_s);
     QTRY_COMPARE(text(item(u"externalCountLine"_s)), u"1 Konten Eksternal"_s);
     QCOMPARE(text(item(u"externalBadge"_s)), u"LINK"_s);
     QCOMPARE(text(item(u"externalType"_s)), u"Tautan Web / URL"_s);
+}
+
+void TstLibraryViews::addDialogStoresTheAddressAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("withEnter");  // Enter in the address field, else the save button
+    QTest::addColumn<QString>("refusal"); // the snack bar; empty: stored as typed
+    QTest::newRow("no scheme") << u"www.example.org/pecahan"_s << true << QString();
+    QTest::newRow("intranet host") << u"http://sekolah/materi"_s << false << QString();
+    QTest::newRow("intranet address and port") << u"http://192.168.1.10:8080/"_s << true << QString();
+    QTest::newRow("localhost") << u"http://localhost/kuis"_s << false << QString();
+    QTest::newRow("one word") << u"pecahan"_s << false << QString();
+    QTest::newRow("another scheme") << u"ftp://guru.example.org/soal.pdf"_s << false << QString();
+    QTest::newRow("spaces in the path") << u"https://example.org/bahan ajar"_s << true << QString();
+    QTest::newRow("javascript")
+        << u"javascript:alert(1)"_s << false
+        << u"\"javascript:alert(1)\" bukan alamat web. Masukkan alamat seperti https://contoh.sch.id/materi."_s;
+    QTest::newRow("javascript in capitals, by Enter")
+        << u"JavaScript:alert(1)"_s << true
+        << u"\"JavaScript:alert(1)\" bukan alamat web. Masukkan alamat seperti https://contoh.sch.id/materi."_s;
+}
+
+void TstLibraryViews::addDialogStoresTheAddressAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, withEnter);
+    QFETCH(QString, refusal);
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
+    typeText(_window, u"Materi"_s);
+    UI_STEP(typeInto(u"contentAddressField"_s, typed));
+    if (withEnter)
+        QTest::keyClick(_window, Qt::Key_Return);
+    else
+        click(item(u"externalSave"_s));
+    if (!refusal.isEmpty()) {
+        QTRY_COMPARE(text(item(u"snackBarText"_s)), refusal);
+        // The dialog stays open with what was typed; nothing is stored.
+        QCOMPARE(text(item(u"contentAddressField"_s)), typed);
+        QCOMPARE(text(item(u"contentTitleField"_s)), u"Materi"_s);
+        QVERIFY(storedRecords<ExternalContent>(u"external_contents"_s).isEmpty());
+        return;
+    }
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    const QList<ExternalContent> stored = storedRecords<ExternalContent>(u"external_contents"_s);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().type, u"url"_s);
+    QCOMPARE(stored.first().path, typed);
+    QTRY_COMPARE(text(item(u"externalTitle"_s)), u"Materi"_s);
 }
 
 // Opens the edit dialog of the first external content through its tile menu.
@@ -1087,6 +1176,33 @@ void TstLibraryViews::pickedFileFillsOnlyAnEmptyTitle()
     QCOMPARE(text(item(u"externalType"_s)), u"File Lokal"_s);
 }
 
+void TstLibraryViews::pickerListsExtensionsInAnyLetterCase_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("badge");
+    QTest::newRow("picture") << u"Foto.JPG"_s << u"JPG"_s;
+    QTest::newRow("document") << u"Buku.PDF"_s << u"PDF"_s;
+    QTest::newRow("mixed case") << u"Lagu.Mp3"_s << u"MP3"_s;
+}
+
+void TstLibraryViews::pickerListsExtensionsInAnyLetterCase()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, badge);
+    const QString path = fileToPick(file);
+    UI_STEP(start());
+    UI_STEP(openAddDialog());
+    click(item(u"typeFileRadio"_s));
+    QTRY_VERIFY(item(u"chooseFileButton"_s));
+    UI_STEP(pickWithTheFileDialog(path));
+    QTRY_COMPARE(text(item(u"contentAddressField"_s)), path);
+    QCOMPARE(text(item(u"contentTitleField"_s)), QFileInfo(file).baseName());
+    click(item(u"externalSave"_s));
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    QCOMPARE(storedRecords<ExternalContent>(u"external_contents"_s).first().path, path);
+    QTRY_COMPARE(text(item(u"externalBadge"_s)), badge);
+}
+
 void TstLibraryViews::editDialogPicksAnotherFile()
 {
     const QString file = fileToPick(u"Baru.pdf"_s);
@@ -1153,6 +1269,35 @@ void TstLibraryViews::editDialogEmptyFields()
     QCOMPARE(storedRecords<ExternalContent>(u"external_contents"_s).first().type, u"url"_s);
 }
 
+void TstLibraryViews::contentsWithAnyAddressAreRenamed_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("intranet host") << u"http://sekolah/materi"_s;
+    QTest::newRow("intranet address and port") << u"http://192.168.1.10:8080/"_s;
+    QTest::newRow("localhost and port") << u"localhost:8080/kuis"_s;
+    QTest::newRow("no scheme") << u"www.example.org/pecahan"_s;
+}
+
+void TstLibraryViews::contentsWithAnyAddressAreRenamed()
+{
+    QFETCH(QString, address);
+    seed(u"external_contents"_s, {content(u"5"_s, u"Situs"_s, u"url"_s, address)});
+    UI_STEP(start());
+    UI_STEP(openEditDialog());
+    QTRY_COMPARE(text(item(u"contentAddressField"_s)), address);
+    QTest::qWait(350);
+    QTRY_VERIFY(item(u"contentTitleField"_s)->hasActiveFocus());
+    QTest::keyClick(_window, Qt::Key_A, Qt::ControlModifier);
+    typeText(_window, u"Materi Sekolah"_s);
+    QTest::keyClick(_window, Qt::Key_Return);
+    QTRY_VERIFY(!item(u"contentTitleField"_s));
+    const QList<ExternalContent> stored = storedRecords<ExternalContent>(u"external_contents"_s);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().title, u"Materi Sekolah"_s);
+    QCOMPARE(stored.first().path, address);
+    QTRY_COMPARE(text(item(u"externalTitle"_s)), u"Materi Sekolah"_s);
+}
+
 void TstLibraryViews::deletingAContent()
 {
     seed(u"external_contents"_s, {content(u"5"_s, u"Situs"_s, u"url"_s, u"https://example.org"_s)});
@@ -1169,30 +1314,67 @@ void TstLibraryViews::deletingAContent()
 
 void TstLibraryViews::openingAContent_data()
 {
+    QTest::addColumn<QString>("from"); // "content" or "favorite"
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("url");
-    QTest::newRow("address without scheme") << u"url"_s << u"example.org/a b"_s << u"https://example.org/a%20b"_s;
-    QTest::newRow("web address") << u"url"_s << u"http://example.org/a"_s << u"http://example.org/a"_s;
-    QTest::newRow("windows file") << u"file"_s << u"C:\\Users\\Guru\\Materi Ajar\\Pecahan ½.pdf"_s
+    QTest::addColumn<QString>("url");    // what the page is given
+    QTest::addColumn<QString>("loaded"); // what its web view loads; empty: refused
+    // Port 1 of this machine: nothing listens, so no page leaves it.
+    QTest::newRow("address without scheme") << u"content"_s << u"url"_s << u"127.0.0.1:1/a b"_s
+                                            << u"127.0.0.1:1/a b"_s << u"https://127.0.0.1:1/a%20b"_s;
+    QTest::newRow("address without scheme, from favourites")
+        << u"favorite"_s << u"url"_s << u"localhost:1/kuis"_s << u"localhost:1/kuis"_s
+        << u"https://localhost:1/kuis"_s;
+    QTest::newRow("web address") << u"content"_s << u"url"_s << u"http://127.0.0.1:1/a"_s
+                                 << u"http://127.0.0.1:1/a"_s << u"http://127.0.0.1:1/a"_s;
+    QTest::newRow("windows file") << u"content"_s << u"file"_s
+                                  << u"C:\\Users\\Guru\\Materi Ajar\\Pecahan ½.pdf"_s
+                                  << u"file:///C:/Users/Guru/Materi%20Ajar/Pecahan%20%C2%BD.pdf"_s
                                   << u"file:///C:/Users/Guru/Materi%20Ajar/Pecahan%20%C2%BD.pdf"_s;
+    QTest::newRow("javascript stored earlier")
+        << u"content"_s << u"url"_s << u"javascript:alert(1)"_s << u"javascript:alert(1)"_s << QString();
+    QTest::newRow("javascript from favourites")
+        << u"favorite"_s << u"url"_s << u" JavaScript:alert(1)"_s << u" JavaScript:alert(1)"_s << QString();
 }
 
 void TstLibraryViews::openingAContent()
 {
+    QFETCH(QString, from);
     QFETCH(QString, type);
     QFETCH(QString, path);
     QFETCH(QString, url);
-    seed(u"external_contents"_s, {content(u"5"_s, u"Materi"_s, type, path)});
+    QFETCH(QString, loaded);
+    const QString record = content(u"5"_s, u"Materi"_s, type, path);
+    if (from == u"favorite"_s)
+        seed(u"activity_bookmarks_v2"_s, {contentBookmark(u"Materi"_s, path)});
+    else
+        seed(u"external_contents"_s, {record});
     UI_STEP(start());
-    UI_STEP(openDrawerEntry(u"menu_external"_s));
+    UI_STEP(openDrawerEntry(from == u"favorite"_s ? u"menu_favorites"_s : u"menu_external"_s));
     QSignalSpy opened(dashboard(), SIGNAL(activityPageRequested(QString, QString, QString, bool, bool)));
-    QTRY_VERIFY(item(u"externalTileBody"_s));
-    click(item(u"externalTileBody"_s));
+    const QString body = from == u"favorite"_s ? u"favoriteCardBody"_s : u"externalTileBody"_s;
+    QTRY_VERIFY(item(body));
+    click(item(body));
     QTRY_COMPARE(opened.size(), 1);
     QCOMPARE(opened.first().at(0).toString(), u"Materi"_s);
     QCOMPARE(opened.first().at(1).toString(), url);
     QCOMPARE(opened.first().at(2).toString(), QString());
+
+    QQuickItem *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = item(u"mobileWebView"_s)), 20000);
+    QObject *activity = view->property("activity").value<QObject *>();
+    QVERIFY(activity);
+    if (loaded.isEmpty()) {
+        QTRY_VERIFY(item(u"activityError"_s));
+        QVERIFY2(text(item(u"activityError"_s)).contains(u"bukan alamat web"_s),
+                 qPrintable(text(item(u"activityError"_s))));
+        QCOMPARE(activity->property("loadUrl").toUrl(), QUrl());
+    } else {
+        QTRY_COMPARE(activity->property("loadUrl").toUrl().toString(QUrl::FullyEncoded), loaded);
+    }
+    // Opening never rewrites what is stored.
+    if (from == u"content"_s)
+        QCOMPARE(storedPreferences().getStringList(u"external_contents"_s), QStringList{record});
 }
 
 void TstLibraryViews::aPdfOpensPageByPage()

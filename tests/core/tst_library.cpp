@@ -161,6 +161,8 @@ private slots:
 
     void brokenStoredElement_data();
     void brokenStoredElement();
+    void storedColourForms_data();
+    void storedColourForms();
     void storedValueOfWrongType_data();
     void storedValueOfWrongType();
     void noPreferencesStore_data();
@@ -883,6 +885,10 @@ void TstLibrary::brokenStoredElement_data()
     QTest::newRow("bookmark null") << kBookmarks << u"null"_s << u"TypeError"_s;
     QTest::newRow("bookmark title of wrong type") << kBookmarks << uR"({"title":1})"_s << u"TypeError"_s;
     QTest::newRow("bookmark real colour") << kBookmarks << uR"({"phaseColorValue":0.5})"_s << u"TypeError"_s;
+    QTest::newRow("bookmark colour with a fraction part")
+        << kBookmarks << uR"({"phaseColorValue":4279673674.0})"_s << u"TypeError"_s;
+    QTest::newRow("bookmark colour with an exponent")
+        << kBookmarks << uR"({"phaseColorValue":4.279673674E9})"_s << u"TypeError"_s;
 
     QTest::newRow("collection not JSON") << kCollections << u"{id:1}"_s << u"JsonError"_s;
     QTest::newRow("collection not an object") << kCollections << uR"(["2","B"])"_s << u"TypeError"_s;
@@ -898,6 +904,61 @@ void TstLibrary::brokenStoredElement_data()
         << kContents << uR"({"id":"2","title":"T","type":"url"})"_s << u"TypeError"_s;
     QTest::newRow("content type null")
         << kContents << uR"({"id":"2","title":"T","type":null,"path":"p"})"_s << u"TypeError"_s;
+}
+
+void TstLibrary::storedColourForms_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<qint64>("colour"); // read, when error is empty
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("integer") << uR"({"phaseColorValue":4279673674})"_s << kGreen << QString();
+    QTest::newRow("negative integer") << uR"({"phaseColorValue":-1})"_s << qint64(-1) << QString();
+    QTest::newRow("fraction part") << uR"({"phaseColorValue":4279673674.0})"_s << qint64(0) << u"TypeError"_s;
+    QTest::newRow("fraction part of zero") << uR"({"phaseColorValue":0.0})"_s << qint64(0) << u"TypeError"_s;
+    QTest::newRow("exponent") << uR"({"phaseColorValue":1e2})"_s << qint64(0) << u"TypeError"_s;
+    QTest::newRow("beyond 64 bits") << uR"({"phaseColorValue":18446744073709551616})"_s << qint64(0)
+                                    << u"TypeError"_s;
+    QTest::newRow("escaped member name")
+        << uR"({"phase\u0043olorValue":4279673674.0})"_s << qint64(0) << u"TypeError"_s;
+    QTest::newRow("later duplicate is real")
+        << uR"({"phaseColorValue":5,"phaseColorValue":5.0})"_s << qint64(0) << u"TypeError"_s;
+    // The reader keeps the last of duplicate members; real numbers elsewhere are no colour.
+    QTest::newRow("earlier duplicate is real")
+        << uR"({"phaseColorValue":5.0 , "phaseColorValue" : 5})"_s << qint64(5) << QString();
+    QTest::newRow("real in a nested member")
+        << uR"({"extra":{"phaseColorValue":1.5,"x":[{"phaseColorValue":2.0}]},"phaseColorValue":5})"_s
+        << qint64(5) << QString();
+    QTest::newRow("real inside a text")
+        << uR"({"title":"\"phaseColorValue\":1.0, {[","phaseColorValue":5})"_s << qint64(5) << QString();
+}
+
+// Qt's reader keeps a number written with a fraction part or an exponent as an integer when its value
+// is integral; the stored text still says it is a real number, which no colour is.
+void TstLibrary::storedColourForms()
+{
+    QFETCH(QString, element);
+    QFETCH(qint64, colour);
+    QFETCH(QString, error);
+
+    for (const QString &key : {kBookmarks, u"recently_opened"_s}) {
+        _prefs->setStringList(key, {element});
+        reopen();
+        QList<BrowserEntry> loaded;
+        const QString kind = errorKind(
+            [&] { loaded = key == kBookmarks ? BrowserState::loadBookmarks() : BrowserState::loadRecent(); });
+        // The recently opened list leaves a broken entry out (and says so once) instead of failing.
+        if (key != kBookmarks && !error.isEmpty()) {
+            QCOMPARE(kind, QString());
+            QVERIFY(loaded.isEmpty());
+            continue;
+        }
+        QCOMPARE(kind, error);
+        if (error.isEmpty()) {
+            QCOMPARE(loaded.size(), 1);
+            QCOMPARE(loaded.first().phaseColorValue, std::optional<qint64>(colour));
+        }
+    }
 }
 
 // A well-formed stored text of the store under key, the record that operationsOn aims at.
