@@ -14,7 +14,7 @@ fi
 seconds=$1
 shift
 all_targets=(catalogue english_table preferences nbjs1 deep_links asset_paths translation_answer translation_cache
-  collection_file progress_store)
+  collection_file progress_store address_rules)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 for t in "${targets[@]}"; do
