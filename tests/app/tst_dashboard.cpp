@@ -57,6 +57,10 @@ private slots:
     void favoritesFilterWithoutFavorites();
     void switchingViewsKeepsTheSearchText();
     void drawerEntriesAndFloatingButton();
+    void drawerByKeyboard_data();
+    void drawerByKeyboard();
+    void ctrlNumberOpensTheViews_data();
+    void ctrlNumberOpensTheViews();
     void viewsAreMadeWhenFirstOpened_data();
     void viewsAreMadeWhenFirstOpened();
     void languageChangeRelabelsAndKeepsState();
@@ -246,6 +250,85 @@ void TstDashboard::switchingViewsKeepsTheSearchText()
     UI_STEP(openDrawerEntry(u"menu_home"_s));
     QCOMPARE(dashboard()->property("searchQuery").toString(), u"bil"_s);
     QCOMPARE(text(item(u"search_text_field"_s)), u"bil"_s);
+}
+
+void TstDashboard::drawerByKeyboard_data()
+{
+    QTest::addColumn<int>("key");      // the key that moves the focus
+    QTest::addColumn<int>("steps");    // how often it is pressed from the current view's entry
+    QTest::addColumn<int>("open");     // the key that opens the entry
+    QTest::addColumn<QString>("title"); // the app bar's title afterwards
+    QTest::newRow("Down twice, Enter") << int(Qt::Key_Down) << 2 << int(Qt::Key_Return) << u"Konten Saya"_s;
+    QTest::newRow("Tab three times, Space") << int(Qt::Key_Tab) << 3 << int(Qt::Key_Space) << u"Favorit Saya"_s;
+    QTest::newRow("Up wraps to the last, Enter") << int(Qt::Key_Up) << 1 << int(Qt::Key_Return) << u"Tentang"_s;
+    QTest::newRow("Shift+Tab wraps, Space") << int(Qt::Key_Backtab) << 2 << int(Qt::Key_Space) << u"Pengaturan"_s;
+}
+
+// The drawer without a mouse: Enter on the menu button opens it with the focus (and its ring) on the
+// current view's entry; the keys move between entries; Enter or Space opens one; Escape closes it and
+// gives the focus back to the menu button.
+void TstDashboard::drawerByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, steps);
+    QFETCH(int, open);
+    QFETCH(QString, title);
+    const auto focused = [this] {
+        QQuickItem *item = _window->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    QQuickItem *menu = item(u"appBarMenu"_s);
+    QVERIFY(menu);
+    menu->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(_window, Qt::Key_Return);
+    QTRY_COMPARE(focused(), u"drawerEntry_menu_home"_s);
+    QTRY_VERIFY(item(u"focusRing"_s));
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(_window, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(focused().startsWith(u"drawerEntry_"_s));
+    QTest::keyClick(_window, Qt::Key(open));
+    UI_STEP(waitForDrawerClosed());
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), title);
+
+    // Escape closes it and the menu button has the focus again.
+    menu = item(u"appBarMenu"_s);
+    menu->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(_window, Qt::Key_Space);
+    QTRY_VERIFY(focused().startsWith(u"drawerEntry_"_s));
+    QTest::keyClick(_window, Qt::Key_Escape);
+    UI_STEP(waitForDrawerClosed());
+    QTRY_COMPARE(focused(), u"appBarMenu"_s);
+    QCOMPARE(text(item(u"appBarTitle"_s)), title);
+}
+
+void TstDashboard::ctrlNumberOpensTheViews_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("title");
+    const QStringList titles{u"NUMBARA Matematika"_s, u"Koleksi Saya"_s, u"Konten Saya"_s, u"Favorit Saya"_s,
+                             u"Terakhir dibuka"_s,   u"Arsip"_s,        u"Pengaturan"_s,  u"Tentang"_s};
+    // From the last view back to the first, so that every row changes the view.
+    for (int number = 8; number >= 1; --number)
+        QTest::addRow("Ctrl+%d", number) << number << titles.at(number - 1);
+}
+
+// Ctrl+1 ... Ctrl+8 open the views in the drawer's order, also while the drawer is open.
+void TstDashboard::ctrlNumberOpensTheViews()
+{
+    QFETCH(int, number);
+    QFETCH(QString, title);
+    if (number != 1)
+        QTest::keyClick(_window, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(_window, Qt::Key(Qt::Key_0 + number), Qt::ControlModifier);
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), title);
+    // With the drawer open, the key closes it and shows the view.
+    QTest::keyClick(_window, Qt::Key(Qt::Key_0 + (number == 1 ? 2 : 1)), Qt::ControlModifier);
+    click(item(u"appBarMenu"_s));
+    QTRY_VERIFY(item(u"drawerEntry_menu_home"_s));
+    QTest::qWait(400); // the drawer slides in
+    QTest::keyClick(_window, Qt::Key(Qt::Key_0 + number), Qt::ControlModifier);
+    UI_STEP(waitForDrawerClosed());
+    QTRY_COMPARE(text(item(u"appBarTitle"_s)), title);
 }
 
 void TstDashboard::drawerEntriesAndFloatingButton()

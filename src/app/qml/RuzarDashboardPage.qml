@@ -85,6 +85,27 @@ Page {
         property var initialProperties: ({})
     }
 
+    // Ctrl+1 ... Ctrl+8 open the views in the drawer's order, while the dashboard is the page on screen.
+    Repeater {
+        model: [DashboardView.Home, DashboardView.Collections, DashboardView.External, DashboardView.Favorites,
+                DashboardView.Recent, DashboardView.Archive, DashboardView.Settings, DashboardView.About]
+
+        Item {
+            required property int index
+            required property int modelData
+
+            Shortcut {
+                sequence: "Ctrl+" + (index + 1)
+                enabled: page.StackView.status === StackView.Active
+                onActivated: {
+                    if (drawerLoader.item)
+                        drawerLoader.item.close();
+                    dashboardState.switchView(modelData);
+                }
+            }
+        }
+    }
+
     // The display size from the keyboard, while the dashboard is the page on screen.
     Shortcut {
         sequences: ["Ctrl+=", "Ctrl++"]
