@@ -854,10 +854,11 @@ void TstLibrary::keyInThisRun()
     QFETCH(QString, key);
     QFETCH(bool, rebased);
 
-    const QString savedDir = QDir::currentPath();
-    const auto restoreDir = qScopeGuard([&savedDir] { QDir::setCurrent(savedDir); });
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // Left before the folder is removed: Windows cannot remove a working directory.
+    const QString savedDir = QDir::currentPath();
+    const auto restoreDir = qScopeGuard([&savedDir] { QDir::setCurrent(savedDir); });
     QVERIFY(QDir(dir.path()).mkdir(u"folder guru"_s));
     QVERIFY(QDir::setCurrent(dir.filePath(u"folder guru"_s)));
     RuzarMateri entry;
