@@ -1,5 +1,7 @@
 #include "home_rows_model.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 HomeRowsModel::HomeRowsModel(TileData tileData, QObject *parent)
@@ -72,4 +74,20 @@ void HomeRowsModel::refreshTiles()
 {
     if (!_rows.isEmpty())
         emit dataChanged(index(0), index(int(_rows.size() - 1)), {TilesRole});
+}
+
+void HomeRowsModel::refreshTiles(const std::function<bool(qsizetype)> &changed)
+{
+    for (qsizetype first = 0; first < _rows.size(); ++first) {
+        const auto touched = [&](qsizetype row) {
+            return std::any_of(_rows.at(row).entries.cbegin(), _rows.at(row).entries.cend(), changed);
+        };
+        if (!touched(first))
+            continue;
+        qsizetype last = first;
+        while (last + 1 < _rows.size() && touched(last + 1))
+            ++last;
+        emit dataChanged(index(int(first)), index(int(last)), {TilesRole});
+        first = last;
+    }
 }

@@ -35,6 +35,8 @@ public:
     void setRows(QList<HomeRow> rows);
     // The tiles' data changed (favourites, language): visible rows read it again.
     void refreshTiles();
+    // The tiles of the entries for which changed(entry) holds have new data: only their rows read it.
+    void refreshTiles(const std::function<bool(qsizetype)> &changed);
 
     const QList<HomeRow> &rows() const { return _rows; }
 

@@ -53,7 +53,14 @@ template <typename Load> bool tryLoad(const char *what, Load &&load)
 RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
     : QObject(parent),
       _homeRows(new HomeRowsModel([this](qsizetype entry) { return tile(int(entry)); }, this)),
-      _sequence(new ActivitySequence(this))
+      _collectionsModel(new CollectionsModel(this)),
+      _collectionTiles(
+          new ActivityTilesModel([this](qsizetype entry, int role) { return tileField(entry, role); }, this)),
+      _archiveTiles(
+          new ActivityTilesModel([this](qsizetype entry, int role) { return tileField(entry, role); }, this)),
+      _favoriteCards(new EntryCardsModel(EntryCardsModel::Order::NewestFirst, this)),
+      _recentCards(new EntryCardsModel(EntryCardsModel::Order::Stored, this)),
+      _externalTiles(new ExternalContentsModel(this)), _sequence(new ActivitySequence(this))
 {
     // A new language, or a machine translation that arrived, changes catalogue texts and grouping keys.
     // A republish passes through an empty value first; only the language it ends on counts.
@@ -64,28 +71,25 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
                 _catalogue.invalidateTranslations();
                 rebuild();
                 _homeRows->refreshTiles();
-                emit favoriteCardsChanged();
-                emit recentChanged();
-                emit libraryTilesChanged();
+                const QList<LibraryListModel *> translated{_collectionTiles, _archiveTiles, _favoriteCards,
+                                                           _recentCards};
+                for (LibraryListModel *model : translated)
+                    model->refreshAll();
             });
-    // The library's tiles show favourite marks and are picked by collection and archive membership.
-    connect(this, &RuzarDashboardPageState::favoritesChanged, this, [this] {
-        emit favoriteCardsChanged();
-        emit libraryTilesChanged();
-    });
-    connect(this, &RuzarDashboardPageState::collectionsChanged, this,
-            &RuzarDashboardPageState::libraryTilesChanged);
-    connect(this, &RuzarDashboardPageState::archiveChanged, this,
-            &RuzarDashboardPageState::libraryTilesChanged);
-    connect(this, &RuzarDashboardPageState::catalogueLoaded, this,
-            &RuzarDashboardPageState::libraryTilesChanged);
     connect(StoreNotice::instance(), &StoreNotice::announced, this, &RuzarDashboardPageState::storeNotice);
     connect(Progress::instance(), &Progress::changed, this, [this] {
         if (!_started)
             return;
+        const QHash<QString, ActivityProgress> before = _progress;
         _loadProgress();
-        _homeRows->refreshTiles();
-        emit libraryTilesChanged();
+        // Only the tiles of activities whose progress changed show other stars.
+        const auto changed = [this, &before](qsizetype entry) {
+            const QString &id = allMateri().at(entry).activityId;
+            return before.value(id) != _progress.value(id) || before.contains(id) != _progress.contains(id);
+        };
+        _homeRows->refreshTiles(changed);
+        _collectionTiles->refreshEntries(changed, {ActivityTilesModel::StarsRole});
+        _archiveTiles->refreshEntries(changed, {ActivityTilesModel::StarsRole});
     });
     if (TranslationService *service = AppServices::translationService()) {
         connect(service, &TranslationService::unavailable, this, [this] {
@@ -187,6 +191,8 @@ void RuzarDashboardPageState::_loadAllMateri()
             _catalogue = std::move(*catalogue);
         _isLoading = false;
         rebuild();
+        _archiveTiles->setEntries(archivedEntries());
+        showSelectedCollectionTiles();
         emit catalogueLoaded();
     });
     watcher->setFuture(QtConcurrent::run([assets]() -> std::optional<HomeCatalogue> {
@@ -200,6 +206,7 @@ void RuzarDashboardPageState::_loadAllMateri()
 
 void RuzarDashboardPageState::_loadFavorites()
 {
+    const QSet<QString> before = _favoriteKeys;
     tryLoad("Error loading favorites: ", [this] {
         _favorites = BrowserState::loadBookmarks();
         _favoriteKeys.clear();
@@ -207,15 +214,27 @@ void RuzarDashboardPageState::_loadFavorites()
         for (const BrowserEntry &entry : std::as_const(_favorites))
             _favoriteKeys.insert(BrowserState::keyInThisRun(entry.key()));
     });
+    _favoriteCards->setEntries(_favorites);
+    _recentCards->setEntries(_recent, &_favoriteKeys);
     rebuild();
-    _homeRows->refreshTiles();
+    // A heart tap changes one key: only the tiles of the keys that came or went show it.
+    QSet<QString> flipped = before;
+    flipped.unite(_favoriteKeys).subtract(QSet<QString>(before).intersect(_favoriteKeys));
+    if (!flipped.isEmpty()) {
+        const auto changed = [this, &flipped](qsizetype entry) {
+            return flipped.contains(_catalogue.activityKey(entry));
+        };
+        _homeRows->refreshTiles(changed);
+        _collectionTiles->refreshEntries(changed, {ActivityTilesModel::FavoriteRole});
+        _archiveTiles->refreshEntries(changed, {ActivityTilesModel::FavoriteRole});
+    }
     emit favoritesChanged();
 }
 
 void RuzarDashboardPageState::_loadRecent()
 {
     tryLoad("Error loading recently opened: ", [this] { _recent = BrowserState::loadRecent(); });
-    emit recentChanged();
+    _recentCards->setEntries(_recent, &_favoriteKeys);
 }
 
 void RuzarDashboardPageState::_loadProgress()
@@ -230,6 +249,7 @@ void RuzarDashboardPageState::_loadArchive()
         _archivedSet = QSet<QString>(_archivedIds.cbegin(), _archivedIds.cend());
     });
     rebuild();
+    _archiveTiles->setEntries(archivedEntries());
     emit archiveChanged();
 }
 
@@ -248,6 +268,8 @@ void RuzarDashboardPageState::_loadCollections()
             }
         }
     });
+    _collectionsModel->setCollections(_collections);
+    showSelectedCollectionTiles();
     emit collectionsChanged();
 }
 
@@ -255,7 +277,26 @@ void RuzarDashboardPageState::_loadExternalContents()
 {
     tryLoad("Error loading external contents: ",
             [this] { _externalContents = ExternalContentManager::loadContents(); });
+    _externalTiles->setContents(_externalContents);
     emit externalContentsChanged();
+}
+
+void RuzarDashboardPageState::showSelectedCollectionTiles()
+{
+    _collectionTiles->setEntries(_selectedCollection ? collectionEntries(*_selectedCollection)
+                                                     : QList<qsizetype>());
+}
+
+QList<qsizetype> RuzarDashboardPageState::archivedEntries() const
+{
+    QList<qsizetype> entries;
+    if (_archivedSet.isEmpty())
+        return entries;
+    for (qsizetype i = 0; i < allMateri().size(); ++i) {
+        if (_archivedSet.contains(allMateri().at(i).activityId))
+            entries.append(i);
+    }
+    return entries;
 }
 
 void RuzarDashboardPageState::setWindowWidth(double width)
@@ -272,8 +313,10 @@ void RuzarDashboardPageState::switchView(DashboardView::View view)
 {
     const bool hadCollection = _selectedCollection.has_value();
     _selectedCollection.reset();
-    if (hadCollection)
+    if (hadCollection) {
+        showSelectedCollectionTiles();
         emit collectionsChanged();
+    }
     if (view == DashboardView::Recent)
         _loadRecent();
     if (view != _currentView) {
@@ -287,6 +330,7 @@ void RuzarDashboardPageState::clearSelectedCollection()
     if (!_selectedCollection)
         return;
     _selectedCollection.reset();
+    showSelectedCollectionTiles();
     emit collectionsChanged();
 }
 
@@ -385,21 +429,43 @@ QVariantMap RuzarDashboardPageState::tile(int entry) const
 {
     if (entry < 0 || entry >= allMateri().size())
         return {};
+    QVariantMap map;
+    const QHash<int, QByteArray> names = ActivityTilesModel::tileRoleNames();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        map.insert(QString::fromLatin1(it.value()), tileField(entry, it.key()));
+    return map;
+}
+
+QVariant RuzarDashboardPageState::tileField(qsizetype entry, int role) const
+{
     const RuzarMateri &materi = allMateri().at(entry);
-    const RuzarPhase &phase = tilePhase(materi, _activePhase());
-    return {
-        {u"entry"_s, entry},
-        {u"badge"_s, ActivityLocation::_normalizeText(materi.activityId)},
-        {u"title"_s, TranslationHelper::translateContent(materi.displayTitle())},
-        {u"phaseLine"_s, tilePhaseLine(phase)},
-        {u"color"_s, QColor::fromRgba(phase.color)},
-        {u"picture"_s,
-         u"image://tile/"_s + TileImageProvider::imageId(materi.activityId, phase.color,
-                                                         _getElementIcon(materi.elementName), 12)},
-        {u"favorite"_s, _favoriteKeys.contains(_catalogue.activityKey(entry))},
+    switch (role) {
+    case ActivityTilesModel::EntryRole:
+        return int(entry);
+    case ActivityTilesModel::BadgeRole:
+        return ActivityLocation::_normalizeText(materi.activityId);
+    case ActivityTilesModel::TitleRole:
+        return TranslationHelper::translateContent(materi.displayTitle());
+    case ActivityTilesModel::FavoriteRole:
+        return _favoriteKeys.contains(_catalogue.activityKey(entry));
+    case ActivityTilesModel::StarsRole:
         // Played activities show their best round's stars (0 to 3); -1 for one never played.
-        {u"stars"_s, _progress.contains(materi.activityId) ? _progress.value(materi.activityId).stars() : -1},
-    };
+        return _progress.contains(materi.activityId) ? _progress.value(materi.activityId).stars() : -1;
+    default:
+        break;
+    }
+    const RuzarPhase &phase = tilePhase(materi, _activePhase());
+    switch (role) {
+    case ActivityTilesModel::PhaseLineRole:
+        return tilePhaseLine(phase);
+    case ActivityTilesModel::ColorRole:
+        return QColor::fromRgba(phase.color);
+    case ActivityTilesModel::PictureRole:
+        return u"image://tile/"_s + TileImageProvider::imageId(materi.activityId, phase.color,
+                                                               _getElementIcon(materi.elementName), 12);
+    default:
+        return {};
+    }
 }
 
 void RuzarDashboardPageState::toggleFavorite(int entry)
@@ -473,20 +539,16 @@ bool RuzarDashboardPageState::openNeighbour(int step)
 QList<qsizetype> RuzarDashboardPageState::_shownEntries() const
 {
     QList<qsizetype> entries;
-    const auto addTiles = [&entries](const QVariantList &tiles) {
-        for (const QVariant &tile : tiles)
-            entries.append(tile.toMap().value(u"entry"_s).toInt());
-    };
     switch (_currentView) {
     case DashboardView::Home:
         for (const HomeRow &row : _homeRows->rows())
             entries.append(row.entries);
         break;
     case DashboardView::Collections:
-        addTiles(collectionTiles());
+        entries = _collectionTiles->rows();
         break;
     case DashboardView::Archive:
-        addTiles(archiveTiles());
+        entries = _archiveTiles->rows();
         break;
     default:
         break;
@@ -577,27 +639,6 @@ void RuzarDashboardPageState::_openEntry(const BrowserEntry &entry, bool replace
     }
 }
 
-QVariantList RuzarDashboardPageState::collections() const
-{
-    QVariantList list;
-    for (const UserCollection &collection : _collections)
-        list.append(QVariantMap{{u"id"_s, collection.id},
-                                {u"name"_s, collection.name},
-                                {u"count"_s, int(collection.materiIds.size())}});
-    return list;
-}
-
-QVariantList RuzarDashboardPageState::tilesWhere(const std::function<bool(const QString &)> &wanted) const
-{
-    QVariantList list;
-    const QList<RuzarMateri> &entries = allMateri();
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (wanted(entries.at(i).activityId))
-            list.append(tile(int(i)));
-    }
-    return list;
-}
-
 QList<qsizetype> RuzarDashboardPageState::collectionEntries(const UserCollection &collection) const
 {
     const QList<RuzarMateri> &entries = allMateri();
@@ -637,88 +678,6 @@ QStringList RuzarDashboardPageState::collectionPlayOrder(const UserCollection &c
     return ids;
 }
 
-QVariantList RuzarDashboardPageState::collectionTiles() const
-{
-    if (!_selectedCollection)
-        return {};
-    QVariantList list;
-    for (const qsizetype entry : collectionEntries(*_selectedCollection))
-        list.append(tile(int(entry)));
-    return list;
-}
-
-QVariantList RuzarDashboardPageState::archiveTiles() const
-{
-    return tilesWhere([this](const QString &id) { return _archivedSet.contains(id); });
-}
-
-namespace {
-
-// The card of a favourite or a recently opened page: index is its place in the list it came from.
-QVariantMap entryCard(const BrowserEntry &entry, qsizetype index)
-{
-    QVariantMap card{{u"index"_s, int(index)},
-                     {u"key"_s, entry.key()},
-                     {u"title"_s, LibraryRules::favoriteTitle(entry.title)}};
-    if (const std::optional<QString> activityId = ActivityView::_getActivityId(entry.assetPath)) {
-        const quint32 colour = entry.phaseColorValue ? quint32(*entry.phaseColorValue) : 0xFF0F766Eu;
-        card.insert(u"isActivity"_s, true);
-        card.insert(u"phaseLine"_s, LibraryRules::favoritePhaseLine(entry));
-        card.insert(u"color"_s, QColor::fromRgba(colour));
-        card.insert(u"picture"_s,
-                    u"image://tile/"_s + TileImageProvider::imageId(*activityId, colour, u"calculate"_s, 12));
-    } else {
-        const ContentKind kind = LibraryRules::favoriteContentKind(entry.url.value_or(QString()));
-        card.insert(u"isActivity"_s, false);
-        card.insert(u"phaseLine"_s, TranslationHelper::translate(
-                                        kind.badge == u"LINK"_s ? u"web_url_type"_s : u"local_file_type"_s));
-        card.insert(u"color"_s, QColor::fromRgba(kind.startColor));
-        card.insert(u"badge"_s, kind.badge);
-        card.insert(u"icon"_s, kind.icon);
-        card.insert(u"startColor"_s, QColor::fromRgba(kind.startColor));
-        card.insert(u"endColor"_s, QColor::fromRgba(kind.endColor));
-    }
-    return card;
-}
-
-} // namespace
-
-QVariantList RuzarDashboardPageState::favoriteCards() const
-{
-    QVariantList list;
-    for (qsizetype i = _favorites.size() - 1; i >= 0; --i)
-        list.append(entryCard(_favorites.at(i), i));
-    return list;
-}
-
-QVariantList RuzarDashboardPageState::recentCards() const
-{
-    QVariantList list;
-    for (qsizetype i = 0; i < _recent.size(); ++i) {
-        QVariantMap card = entryCard(_recent.at(i), i);
-        card.insert(u"favorite"_s, _favoriteKeys.contains(BrowserState::keyInThisRun(_recent.at(i).key())));
-        list.append(card);
-    }
-    return list;
-}
-
-QVariantList RuzarDashboardPageState::externalTiles() const
-{
-    QVariantList list;
-    for (const ExternalContent &content : _externalContents) {
-        const ContentKind kind = LibraryRules::externalContentKind(content.type, content.path);
-        list.append(QVariantMap{{u"id"_s, content.id},
-                                {u"title"_s, content.title},
-                                {u"type"_s, content.type},
-                                {u"path"_s, content.path},
-                                {u"badge"_s, kind.badge},
-                                {u"icon"_s, kind.icon},
-                                {u"startColor"_s, QColor::fromRgba(kind.startColor)},
-                                {u"endColor"_s, QColor::fromRgba(kind.endColor)}});
-    }
-    return list;
-}
-
 void RuzarDashboardPageState::removeFavorite(const QString &key)
 {
     if (tryLoad("Error removing favorite: ", [&key] { BrowserState::removeBookmark(key); }))
@@ -730,6 +689,7 @@ void RuzarDashboardPageState::selectCollection(const QString &id)
     for (const UserCollection &collection : std::as_const(_collections)) {
         if (collection.id == id) {
             _selectedCollection = collection;
+            showSelectedCollectionTiles();
             emit collectionsChanged();
             return;
         }
@@ -766,17 +726,10 @@ bool RuzarDashboardPageState::deleteCollection(const QString &id)
     return true;
 }
 
-QVariantList RuzarDashboardPageState::collectionChecks(int entry) const
+void RuzarDashboardPageState::checkCollectionsFor(int entry)
 {
-    if (entry < 0 || entry >= allMateri().size())
-        return {};
-    const QString activityId = allMateri().at(entry).activityId;
-    QVariantList rows;
-    for (const UserCollection &collection : _collections)
-        rows.append(QVariantMap{{u"id"_s, collection.id},
-                                {u"name"_s, collection.name},
-                                {u"checked"_s, collection.materiIds.contains(activityId)}});
-    return rows;
+    _collectionsModel->setCheckedActivity(
+        entry >= 0 && entry < allMateri().size() ? allMateri().at(entry).activityId : QString());
 }
 
 bool RuzarDashboardPageState::toggleInCollection(const QString &collectionId, int entry)
@@ -943,7 +896,8 @@ bool RuzarDashboardPageState::importCollection(const QUrl &file)
     case AtomicFile::ReadResult::Status::Ok:
         break;
     case AtomicFile::ReadResult::Status::NotRegular:
-        emit snackBar(TranslationHelper::translate(u"import_not_a_file"_s).arg(QDir::toNativeSeparators(path)));
+        emit snackBar(
+            TranslationHelper::translate(u"import_not_a_file"_s).arg(QDir::toNativeSeparators(path)));
         return false;
     case AtomicFile::ReadResult::Status::TooLarge:
         emit snackBar(TranslationHelper::translate(u"import_too_large"_s)

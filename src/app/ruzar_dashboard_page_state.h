@@ -1,7 +1,11 @@
 #pragma once
 
 #include "activity_sequence.h"
+#include "activity_tiles_model.h"
 #include "catalogue/ruzar_models.h"
+#include "collections_model.h"
+#include "entry_cards_model.h"
+#include "external_contents_model.h"
 #include "home/home_query.h"
 #include "home_rows_model.h"
 #include "library/browser_state.h"
@@ -57,17 +61,17 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString selectedCollectionName READ selectedCollectionName NOTIFY collectionsChanged)
     Q_PROPERTY(QString selectedCollectionId READ selectedCollectionId NOTIFY collectionsChanged)
 
-    // The user library as the views show it. Collections: id, name, count. Favourite cards, newest
-    // first: index (stored), key, isActivity, title, phaseLine, color, picture, badge, icon,
-    // startColor, endColor. Tiles: tile maps of the catalogue entries in catalogue order. External
-    // tiles: id, title, type, path, badge, icon, startColor, endColor.
-    Q_PROPERTY(QVariantList collections READ collections NOTIFY collectionsChanged)
-    Q_PROPERTY(QVariantList collectionTiles READ collectionTiles NOTIFY libraryTilesChanged)
-    Q_PROPERTY(QVariantList archiveTiles READ archiveTiles NOTIFY libraryTilesChanged)
-    Q_PROPERTY(QVariantList favoriteCards READ favoriteCards NOTIFY favoriteCardsChanged)
-    // The recently opened pages, newest first, as cards of the favourites' shape (index into the list).
-    Q_PROPERTY(QVariantList recentCards READ recentCards NOTIFY recentChanged)
-    Q_PROPERTY(QVariantList externalTiles READ externalTiles NOTIFY externalContentsChanged)
+    // The user library as the views show it, one model each, changed row by row: the collections
+    // (id, name, count, checked), the open collection's and the archive's tiles (the fields of tile()),
+    // the favourites newest first and the recently opened pages (key, isActivity, title, phaseLine,
+    // color, picture, badge, icon, startColor, endColor, favorite), and the external contents (id,
+    // title, type, path, badge, icon, startColor, endColor).
+    Q_PROPERTY(CollectionsModel *collections READ collections CONSTANT)
+    Q_PROPERTY(ActivityTilesModel *collectionTiles READ collectionTiles CONSTANT)
+    Q_PROPERTY(ActivityTilesModel *archiveTiles READ archiveTiles CONSTANT)
+    Q_PROPERTY(EntryCardsModel *favoriteCards READ favoriteCards CONSTANT)
+    Q_PROPERTY(EntryCardsModel *recentCards READ recentCards CONSTANT)
+    Q_PROPERTY(ExternalContentsModel *externalTiles READ externalTiles CONSTANT)
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY homeChanged)
     Q_PROPERTY(QString selectedPhaseCode READ selectedPhaseCode NOTIFY homeChanged)
@@ -139,12 +143,12 @@ public:
     }
 
     QString selectedCollectionId() const { return _selectedCollection ? _selectedCollection->id : QString(); }
-    QVariantList collections() const;
-    QVariantList collectionTiles() const;
-    QVariantList archiveTiles() const;
-    QVariantList favoriteCards() const;
-    QVariantList recentCards() const;
-    QVariantList externalTiles() const;
+    CollectionsModel *collections() const { return _collectionsModel; }
+    ActivityTilesModel *collectionTiles() const { return _collectionTiles; }
+    ActivityTilesModel *archiveTiles() const { return _archiveTiles; }
+    EntryCardsModel *favoriteCards() const { return _favoriteCards; }
+    EntryCardsModel *recentCards() const { return _recentCards; }
+    ExternalContentsModel *externalTiles() const { return _externalTiles; }
 
     bool isLoading() const { return _isLoading; }
     QString selectedPhaseCode() const { return _query.selectedPhaseCode; }
@@ -191,10 +195,11 @@ public:
     Q_INVOKABLE bool openNeighbour(int step);
     // An activity page opened from here has closed: its favourite toggles show on the tiles.
     Q_INVOKABLE void activityPageClosed() { _loadFavorites(); }
-    // Reopens the stored bookmark at index of the favourites (as loaded, oldest first).
+    // Reopens the stored bookmark at index of the favourites (as loaded, oldest first; see
+    // favoriteCards.storedIndex).
     Q_INVOKABLE void openFavorite(int index, bool replace = false);
 
-    // Recently opened view: reopens the entry at index of recentCards; empties the list (and history).
+    // Recently opened view: reopens the entry at row index of recentCards; empties the list (and history).
     Q_INVOKABLE void openRecent(int index);
     Q_INVOKABLE bool clearRecent();
 
@@ -207,8 +212,9 @@ public:
     Q_INVOKABLE bool createCollection(const QString &name);
     Q_INVOKABLE bool renameCollection(const QString &id, const QString &name);
     Q_INVOKABLE bool deleteCollection(const QString &id);
-    // The add-to-collection sheet's rows for one catalogue entry: id, name, checked (stored membership).
-    Q_INVOKABLE QVariantList collectionChecks(int entry) const;
+    // The add-to-collection sheet opens for a catalogue entry: the collections' checked role tells
+    // whether each holds it.
+    Q_INVOKABLE void checkCollectionsFor(int entry);
     Q_INVOKABLE bool toggleInCollection(const QString &collectionId, int entry);
     // Playlist order of the selected collection: moves the tile at position of collectionTiles one
     // place up (delta -1) or down (+1); the collection keeps that order from then on.
@@ -253,9 +259,6 @@ signals:
     void favoritesChanged();
     void archiveChanged();
     void externalContentsChanged();
-    void favoriteCardsChanged();
-    void recentChanged();
-    void libraryTilesChanged();
     void catalogueLoaded();
     // A message for the page's snack bar.
     void snackBar(const QString &message);
@@ -289,7 +292,11 @@ private:
     void _handleDeepLink(const QUrl &uri);
     // Derives the home view's data from the state and refreshes what QML shows.
     void rebuild();
-    QVariantList tilesWhere(const std::function<bool(const QString &)> &wanted) const;
+    // One field of the tile of a catalogue entry (a role of ActivityTilesModel).
+    QVariant tileField(qsizetype entry, int role) const;
+    // The archived entries in catalogue order, and the open collection's in playlist order.
+    QList<qsizetype> archivedEntries() const;
+    void showSelectedCollectionTiles();
     // Catalogue indices of a collection's known activities, in playlist order.
     QList<qsizetype> collectionEntries(const UserCollection &collection) const;
 
@@ -323,6 +330,12 @@ private:
     QList<ExternalContent> _externalContents;
 
     HomeRowsModel *_homeRows;
+    CollectionsModel *_collectionsModel;
+    ActivityTilesModel *_collectionTiles;
+    ActivityTilesModel *_archiveTiles;
+    EntryCardsModel *_favoriteCards;
+    EntryCardsModel *_recentCards;
+    ExternalContentsModel *_externalTiles;
     ActivitySequence *_sequence;
     QPointer<DeepLinks> _appLinks;
     QMetaObject::Connection _linkSubscription;

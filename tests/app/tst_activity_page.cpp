@@ -6,15 +6,15 @@
 #include "activity_view.h"
 #include "app_services.h"
 #include "fake_speaker.h"
+#include "language/spoken_text.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
-#include "runtime/activity_asset_preparer.h"
-#include "language/spoken_text.h"
 #include "read_aloud.h"
-#include "ruzar_dashboard_page_state.h"
+#include "runtime/activity_asset_preparer.h"
 #include "runtime/local_file_access.h"
+#include "ruzar_dashboard_page_state.h"
 #include "ui_test_support.h"
 
 #include <QDate>
@@ -23,10 +23,10 @@
 #include <QGuiApplication>
 #include <QQmlProperty>
 #include <QQuickStyle>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -344,8 +344,8 @@ void TstActivityPage::pageComesAndGoesAtOnce()
     QList<QQuickItem *> pending{page};
     while (!pending.isEmpty()) {
         QQuickItem *part = pending.takeLast();
-        const bool layered = part->inherits("QQuickShaderEffectSource")
-                             || QQmlProperty::read(part, u"layer.enabled"_s).toBool();
+        const bool layered = part->inherits("QQuickShaderEffectSource") ||
+                             QQmlProperty::read(part, u"layer.enabled"_s).toBool();
         QVERIFY2(!layered, part->metaObject()->className());
         pending.append(part->childItems());
     }
@@ -633,7 +633,8 @@ void TstActivityPage::keysOnThePageAndTheZoomOfAReload()
     QTest::keyClick(_window, Qt::Key_Escape);
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
     const Preferences stored(_dir->filePath(u"data/preferences.json"_s));
-    QCOMPARE(stored.getStringList(u"activity_zoom_levels"_s), std::optional<QStringList>(QStringList{u"MA1011=150"_s}));
+    QCOMPARE(stored.getStringList(u"activity_zoom_levels"_s),
+             std::optional<QStringList>(QStringList{u"MA1011=150"_s}));
 
     // Opened again: at 100 %, on the toolbar and in the page.
     UI_STEP(openFirstTile());
@@ -666,8 +667,8 @@ void TstActivityPage::finishedRoundIsKeptAndShown()
 
     click(tile, Qt::RightButton);
     QTRY_VERIFY(item(u"progressLine"_s));
-    QCOMPARE(text(item(u"progressLine"_s)),
-             u"Skor terbaik: 7/10 \u00b7 terakhir dimainkan "_s + QDate::currentDate().toString(u"dd-MM-yyyy"_s));
+    QCOMPARE(text(item(u"progressLine"_s)), u"Skor terbaik: 7/10 \u00b7 terakhir dimainkan "_s +
+                                                QDate::currentDate().toString(u"dd-MM-yyyy"_s));
 }
 
 void TstActivityPage::onlyTheActivitysOwnPagesReport_data()
@@ -729,15 +730,16 @@ void TstActivityRules::sequenceSteps_data()
     QTest::addColumn<QList<int>>("steps");
     QTest::addColumn<QList<qsizetype>>("reached");
     QTest::addColumn<int>("position");
-    QTest::newRow("forward to the end") << QList<qsizetype>{4, 9, 2} << qsizetype(9) << QList<int>{1, 1}
-                                        << QList<qsizetype>{2, -1} << 3;
-    QTest::newRow("back past the start") << QList<qsizetype>{4, 9, 2} << qsizetype(9) << QList<int>{-1, -1}
-                                         << QList<qsizetype>{4, -1} << 1;
+    QTest::newRow("forward to the end")
+        << QList<qsizetype>{4, 9, 2} << qsizetype(9) << QList<int>{1, 1} << QList<qsizetype>{2, -1} << 3;
+    QTest::newRow("back past the start")
+        << QList<qsizetype>{4, 9, 2} << qsizetype(9) << QList<int>{-1, -1} << QList<qsizetype>{4, -1} << 1;
     QTest::newRow("there and back") << QList<qsizetype>{4, 9, 2} << qsizetype(4) << QList<int>{1, 1, -1}
                                     << QList<qsizetype>{9, 2, 9} << 2;
-    QTest::newRow("opened outside the list") << QList<qsizetype>{4, 9} << qsizetype(7) << QList<int>{1, -1}
-                                             << QList<qsizetype>{-1, -1} << 0;
-    QTest::newRow("no list") << QList<qsizetype>{} << qsizetype(0) << QList<int>{1} << QList<qsizetype>{-1} << 0;
+    QTest::newRow("opened outside the list")
+        << QList<qsizetype>{4, 9} << qsizetype(7) << QList<int>{1, -1} << QList<qsizetype>{-1, -1} << 0;
+    QTest::newRow("no list") << QList<qsizetype>{} << qsizetype(0) << QList<int>{1} << QList<qsizetype>{-1}
+                             << 0;
 }
 
 void TstActivityRules::sequenceSteps()
@@ -769,20 +771,20 @@ void TstActivityRules::spokenText_data()
     QTest::newRow("en thirds") << u"en"_s << u"2/3 + 5/12"_s << u"two thirds plus five twelfths"_s;
     QTest::newRow("en beyond ordinals") << u"en"_s << u"7/25"_s << u"seven over twenty-five"_s;
     QTest::newRow("id sum") << u"id"_s << u"Berapa 2 + 3?"_s << u"Berapa dua tambah tiga?"_s;
-    QTest::newRow("id teens and tens") << u"id"_s << u"11, 12, 40, 99"_s
-                                       << u"sebelas, dua belas, empat puluh, sembilan puluh sembilan"_s;
-    QTest::newRow("id hundreds and thousands") << u"id"_s << u"100 dan 1.250"_s
-                                               << u"seratus dan seribu dua ratus lima puluh"_s;
+    QTest::newRow("id teens and tens")
+        << u"id"_s << u"11, 12, 40, 99"_s << u"sebelas, dua belas, empat puluh, sembilan puluh sembilan"_s;
+    QTest::newRow("id hundreds and thousands")
+        << u"id"_s << u"100 dan 1.250"_s << u"seratus dan seribu dua ratus lima puluh"_s;
     QTest::newRow("id millions") << u"id"_s << u"2.000.005"_s << u"dua juta lima"_s;
     QTest::newRow("id decimal") << u"id"_s << u"2,5 kg"_s << u"dua koma lima kg"_s;
-    QTest::newRow("en decimal and group") << u"en"_s << u"1,250.75"_s
-                                          << u"one thousand two hundred fifty point seven five"_s;
+    QTest::newRow("en decimal and group")
+        << u"en"_s << u"1,250.75"_s << u"one thousand two hundred fifty point seven five"_s;
     QTest::newRow("id signs") << u"id"_s << u"6 \u00d7 7 = ?"_s << u"enam kali tujuh sama dengan ?"_s;
     QTest::newRow("en division") << u"en"_s << u"12 \u00f7 4"_s << u"twelve divided by four"_s;
     QTest::newRow("id hyphen minus") << u"id"_s << u"9 - 4"_s << u"sembilan kurang empat"_s;
     QTest::newRow("hyphen inside a word stays") << u"id"_s << u"kupu-kupu"_s << u"kupu-kupu"_s;
-    QTest::newRow("id percent and degrees") << u"id"_s << u"50% dan 90\u00b0"_s
-                                            << u"lima puluh persen dan sembilan puluh derajat"_s;
+    QTest::newRow("id percent and degrees")
+        << u"id"_s << u"50% dan 90\u00b0"_s << u"lima puluh persen dan sembilan puluh derajat"_s;
     QTest::newRow("zero") << u"en"_s << u"0"_s << u"zero"_s;
     QTest::newRow("too long for words") << u"id"_s << u"12345678901234567890"_s << u"12345678901234567890"_s;
     QTest::newRow("other language untouched") << u"fr"_s << u"3/4 + 2"_s << u"3/4 + 2"_s;
@@ -797,13 +799,16 @@ void TstActivityRules::spokenText()
 }
 
 // Present mode over a collection of three, reordered by the teacher, opened at its second activity: the
-// page fills the screen, PageDown / PageUp move through the collection in that order and stop at its ends, B blanks the screen
-// until a key is pressed, Escape leaves present mode and then the page.
+// page fills the screen, PageDown / PageUp move through the collection in that order and stop at its ends, B
+// blanks the screen until a key is pressed, Escape leaves present mode and then the page.
 void TstActivityPage::presentModeMovesThroughTheCollection()
 {
     QObject *state = dashboard();
     QVERIFY(QMetaObject::invokeMethod(state, "createCollection", Q_ARG(QString, u"Pelajaran"_s)));
-    const QString id = state->property("collections").toList().value(0).toMap().value(u"id"_s).toString();
+    const auto *collections = state->property("collections").value<QAbstractItemModel *>();
+    QVERIFY(collections);
+    const QString id =
+        collections->data(collections->index(0, 0), collections->roleNames().key("id")).toString();
     QVERIFY(!id.isEmpty());
     for (int entry = 0;; ++entry) {
         QVariantMap tile;
@@ -812,9 +817,11 @@ void TstActivityPage::presentModeMovesThroughTheCollection()
             break;
         const QString badge = tile.value(u"badge"_s).toString();
         if (badge == u"MA1011"_s || badge == u"MA1012"_s || badge == u"MA1013"_s)
-            QVERIFY(QMetaObject::invokeMethod(state, "toggleInCollection", Q_ARG(QString, id), Q_ARG(int, entry)));
+            QVERIFY(QMetaObject::invokeMethod(state, "toggleInCollection", Q_ARG(QString, id),
+                                              Q_ARG(int, entry)));
     }
-    QVERIFY(QMetaObject::invokeMethod(state, "switchView", Q_ARG(DashboardView::View, DashboardView::Collections)));
+    QVERIFY(QMetaObject::invokeMethod(state, "switchView",
+                                      Q_ARG(DashboardView::View, DashboardView::Collections)));
     QQuickItem *card = nullptr;
     QTRY_VERIFY((card = item(u"collectionCardBody"_s)));
     click(card);
@@ -855,7 +862,9 @@ void TstActivityPage::presentModeMovesThroughTheCollection()
     // With the focus in the page, an arrow key that nothing in the page uses comes back from the page.
     // The page's channel to the program is ready a moment after the page: press until it hears.
     webView()->forceActiveFocus();
-    for (int i = 0; i < 50 && item(u"aktivitasPage"_s)->property("title").toString() == u"Membandingkan Bilangan"_s; ++i) {
+    for (int i = 0;
+         i < 50 && item(u"aktivitasPage"_s)->property("title").toString() == u"Membandingkan Bilangan"_s;
+         ++i) {
         QTest::keyClick(_window, Qt::Key_Right);
         QTest::qWait(100);
     }
@@ -897,19 +906,21 @@ void TstActivityPage::readAloud_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("starting"); // the engine is still starting when the page opens
     const QStringList both{u"id"_s, u"en"_s};
-    QTest::newRow("Indonesian, by the button") << u"none"_s << both << true << false
-                                               << u"Berapa dua tambah tiga?"_s << u"id"_s << QString() << false;
-    QTest::newRow("Indonesian, by the key") << u"none"_s << both << true << true
-                                            << u"Berapa dua tambah tiga?"_s << u"id"_s << QString() << false;
+    QTest::newRow("Indonesian, by the button")
+        << u"none"_s << both << true << false << u"Berapa dua tambah tiga?"_s << u"id"_s << QString()
+        << false;
+    QTest::newRow("Indonesian, by the key")
+        << u"none"_s << both << true << true << u"Berapa dua tambah tiga?"_s << u"id"_s << QString() << false;
     QTest::newRow("English page") << u"en"_s << both << true << false << u"Berapa two plus three?"_s
                                   << u"en"_s << QString() << false;
     QTest::newRow("translated without a voice")
         << u"fr"_s << both << true << false << QString() << QString()
         << u"Tidak ada suara untuk bahasa ini di komputer ini."_s << false;
-    QTest::newRow("no speech engine") << u"none"_s << QStringList() << false << false << QString() << QString()
-                                      << u"Pembaca suara tidak tersedia di komputer ini."_s << false;
-    QTest::newRow("engine still starting") << u"none"_s << both << true << false << u"Berapa dua tambah tiga?"_s
-                                           << u"id"_s << QString() << true;
+    QTest::newRow("no speech engine")
+        << u"none"_s << QStringList() << false << false << QString() << QString()
+        << u"Pembaca suara tidak tersedia di komputer ini."_s << false;
+    QTest::newRow("engine still starting")
+        << u"none"_s << both << true << false << u"Berapa dua tambah tiga?"_s << u"id"_s << QString() << true;
 }
 
 // The read-aloud button reads the page's question in the page's language, numbers as words; a second

@@ -32,6 +32,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <memory>
@@ -84,6 +85,19 @@ template <typename Record> QList<Record> readStoredRecords(const QTemporaryDir &
     return records;
 }
 
+// The values of one role of a list model, row by row.
+QStringList modelColumn(QObject *object, const QByteArray &role)
+{
+    QStringList values;
+    const auto *model = qobject_cast<QAbstractItemModel *>(object);
+    if (!model)
+        return values;
+    const int key = model->roleNames().key(role, -1);
+    for (int row = 0; row < model->rowCount(); ++row)
+        values.append(model->data(model->index(row, 0), key).toString());
+    return values;
+}
+
 QStringList texts(const QList<QQuickItem *> &items, const QString &child)
 {
     QStringList list;
@@ -106,6 +120,7 @@ private slots:
     void longFavoriteTitlesShowTwoLines();
     void removingAFavoriteWhoseKeyOccursTwice();
     void longFavoriteBadgesStayInsideTheirCards();
+    void removingAFavoriteKeepsTheScrollPosition();
     void collectionsEmptyStates();
     void collectionContentsInCatalogueOrder();
     void playlistOrderIsKeptAcrossARestart();
@@ -373,6 +388,53 @@ void TstLibraryViews::longFavoriteBadgesStayInsideTheirCards()
     QVERIFY(!findItem(cards.at(0), u"favoriteBadge"_s)->property("truncated").toBool());
 }
 
+void TstLibraryViews::removingAFavoriteKeepsTheScrollPosition()
+{
+    // Enough favourites for a grid several windows long.
+    QStringList stored;
+    for (int i = 0; i < 60; ++i)
+        stored.append(contentBookmark(u"Situs %1"_s.arg(i), u"https://example.org/%1"_s.arg(i)));
+    seed(u"activity_bookmarks_v2"_s, stored);
+    UI_STEP(start());
+    UI_STEP(openDrawerEntry(u"menu_favorites"_s));
+    QQuickItem *grid = nullptr;
+    QTRY_VERIFY((grid = item(u"favoritesGrid"_s)));
+    QTRY_COMPARE(grid->property("count").toInt(), 60);
+
+    // The mouse wheel takes the grid well down.
+    const QPoint middle = centreOf(grid);
+    for (int turn = 0; turn < 60 && grid->property("contentY").toReal() < 900; ++turn) {
+        QWheelEvent wheel(middle, _window->mapToGlobal(middle), QPoint(), QPoint(0, -240), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // A mouse's turns come with their times; a view takes turns at one and the same time as one.
+        wheel.setTimestamp(ulong(1000 + 300 * turn));
+        QGuiApplication::sendEvent(_window, &wheel);
+        QTest::qWait(50);
+    }
+    QTRY_VERIFY(!grid->property("moving").toBool());
+    const qreal scrolled = grid->property("contentY").toReal();
+    QVERIFY2(scrolled >= 900, qPrintable(QString::number(scrolled)));
+
+    // The heart of a card in full sight removes it; the grid stays where it was.
+    QQuickItem *card = findFirst(grid, [grid](QQuickItem *found) {
+        if (found->objectName() != u"favoriteCard"_s)
+            return false;
+        const QRectF place = found->mapRectToItem(grid, found->boundingRect());
+        return place.top() >= 0 && place.bottom() <= grid->height();
+    });
+    QVERIFY(card);
+    const QString title = text(findItem(card, u"favoriteTitle"_s));
+    click(findItem(card, u"favoriteRemoveButton"_s));
+    QTRY_COMPARE(grid->property("count").toInt(), 59);
+    QTest::qWait(100);
+    QCOMPARE(grid->property("contentY").toReal(), scrolled);
+    const QStringList shown = texts(findAll(grid, u"favoriteCard"_s), u"favoriteTitle"_s);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(!shown.contains(title));
+    QCOMPARE(storedPreferences().getStringList(u"activity_bookmarks_v2"_s).value_or(QStringList()).size(),
+             59);
+}
+
 void TstLibraryViews::collectionsEmptyStates()
 {
     seed(u"user_collections"_s, {collection(u"1"_s, u"Hilang"_s, {u"MX0001"_s, u"MX0002"_s})});
@@ -426,10 +488,7 @@ void TstLibraryViews::collectionContentsInCatalogueOrder()
 
 static QStringList tileBadges(QObject *dashboard)
 {
-    QStringList badges;
-    for (const QVariant &tile : dashboard->property("collectionTiles").toList())
-        badges.append(tile.toMap().value(u"badge"_s).toString());
-    return badges;
+    return modelColumn(dashboard->property("collectionTiles").value<QObject *>(), "badge");
 }
 
 void TstLibraryViews::playlistOrderIsKeptAcrossARestart()
@@ -462,7 +521,8 @@ void TstLibraryViews::playlistOrderIsKeptAcrossARestart()
     QTRY_VERIFY(item(u"activityTile_MB3021"_s));
     for (QQuickItem *tile : findAll(item(u"collectionGrid"_s), u"tileBody"_s))
         shown.append(tile->parentItem()->objectName());
-    QCOMPARE(shown, (QStringList{u"activityTile_MB3021"_s, u"activityTile_MA1012"_s, u"activityTile_MA1011"_s}));
+    QCOMPARE(shown,
+             (QStringList{u"activityTile_MB3021"_s, u"activityTile_MA1012"_s, u"activityTile_MA1011"_s}));
 
     const QList<UserCollection> stored = storedRecords<UserCollection>(u"user_collections"_s);
     QCOMPARE(stored.size(), 1);
@@ -537,8 +597,12 @@ void TstLibraryViews::exportThenImportRoundTrips()
     click(item(u"appBarExport"_s));
     QTRY_VERIFY(dialog->property("visible").toBool());
     QCOMPARE(dialog->property("fileMode").toInt(), 2); // FileDialog.SaveFile
-    QVERIFY(dialog->property("selectedFile").toUrl().toString().endsWith(u"/Pecahan_%20kelas%203_4.numbara.json"_s)
-            || dialog->property("selectedFile").toUrl().toString().endsWith(u"/Pecahan_ kelas 3_4.numbara.json"_s));
+    QVERIFY(
+        dialog->property("selectedFile")
+            .toUrl()
+            .toString()
+            .endsWith(u"/Pecahan_%20kelas%203_4.numbara.json"_s) ||
+        dialog->property("selectedFile").toUrl().toString().endsWith(u"/Pecahan_ kelas 3_4.numbara.json"_s));
     QMetaObject::invokeMethod(dialog, "close");
 }
 
@@ -547,10 +611,12 @@ void TstLibraryViews::importRefusals_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
     QTest::newRow("only unknown ids")
-        << QByteArray(R"({"format":"numbara-collection","version":1,"name":"Asing","materiIds":["MX0001","MX0002"]})")
+        << QByteArray(
+               R"({"format":"numbara-collection","version":1,"name":"Asing","materiIds":["MX0001","MX0002"]})")
         << u"Tidak ada aktivitas dalam file ini yang dikenal oleh katalog (2 tidak dikenal). Tidak ada yang diimpor."_s;
-    QTest::newRow("truncated") << QByteArray(R"({"format":"numbara-collection","version":1,"name":"Pot)")
-                               << u"File ini tidak dapat dibaca sebagai koleksi Numbara (rusak atau terpotong)."_s;
+    QTest::newRow("truncated")
+        << QByteArray(R"({"format":"numbara-collection","version":1,"name":"Pot)")
+        << u"File ini tidak dapat dibaca sebagai koleksi Numbara (rusak atau terpotong)."_s;
     QTest::newRow("another shape") << QByteArray(R"({"id":"1","title":"Situs","type":"url","path":"x"})")
                                    << u"File ini bukan koleksi Numbara."_s;
     QTest::newRow("a list") << QByteArray(R"(["MA1011"])") << u"File ini bukan koleksi Numbara."_s;
@@ -560,7 +626,8 @@ void TstLibraryViews::importRefusals_data()
     QTest::newRow("newer version")
         << QByteArray(R"({"format":"numbara-collection","version":2,"name":"A","materiIds":["MA1011"]})")
         << u"File ini dibuat oleh versi Numbara yang lebih baru."_s;
-    QTest::newRow("missing file") << QByteArray() << u"File ini tidak dapat dibaca sebagai koleksi Numbara (rusak atau terpotong)."_s;
+    QTest::newRow("missing file")
+        << QByteArray() << u"File ini tidak dapat dibaca sebagai koleksi Numbara (rusak atau terpotong)."_s;
 }
 
 void TstLibraryViews::importRefusals()
@@ -587,7 +654,7 @@ void TstLibraryViews::importRefusals()
     QFile after(_data->filePath(u"preferences.json"_s));
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), stored);
-    QCOMPARE(dashboard()->property("collections").toList().size(), 1);
+    QCOMPARE(modelColumn(dashboard()->property("collections").value<QObject *>(), "id").size(), 1);
 }
 
 void TstLibraryViews::importRefusesWhatIsNoCollectionFile_data()
@@ -736,14 +803,16 @@ void TstLibraryViews::importLeavesOutUnknownIds()
     const QString path = folder.filePath(u"kiriman.numbara.json"_s);
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(R"({"format":"numbara-collection","version":1,"name":" Geometri ","materiIds":["MB3051","MX0001","MA1031","MB3051"],"extra":true})");
+    out.write(
+        R"({"format":"numbara-collection","version":1,"name":" Geometri ","materiIds":["MB3051","MX0001","MA1031","MB3051"],"extra":true})");
     out.close();
     bool ok = false;
     QMetaObject::invokeMethod(dashboard(), "importCollection", Q_RETURN_ARG(bool, ok),
                               Q_ARG(QUrl, QUrl::fromLocalFile(path)));
     QVERIFY(ok);
-    QTRY_COMPARE(text(item(u"snackBarText"_s)),
-                 u"Koleksi \"Geometri\" diimpor dengan 2 aktivitas; 1 aktivitas tidak dikenal dan dilewati."_s);
+    QTRY_COMPARE(
+        text(item(u"snackBarText"_s)),
+        u"Koleksi \"Geometri\" diimpor dengan 2 aktivitas; 1 aktivitas tidak dikenal dan dilewati."_s);
     const QList<UserCollection> stored = storedRecords<UserCollection>(u"user_collections"_s);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().materiIds, (QStringList{u"MB3051"_s, u"MA1031"_s}));
@@ -913,7 +982,8 @@ void TstLibraryViews::archivedTilesHaveARestoreButton()
     click(restore);
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas dipulihkan ke Beranda."_s);
     QTRY_COMPARE(text(item(u"gridHeader"_s)), u"1 Aktivitas Diarsipkan"_s);
-    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()), QStringList{u"MB3021"_s});
+    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()),
+             QStringList{u"MB3021"_s});
     // A restore offers no undo.
     QVERIFY(!item(u"snackBarAction"_s));
 }
@@ -970,11 +1040,13 @@ void TstLibraryViews::undoRestoresTheArchivedActivity()
     UI_STEP(clickWhenShown(u"archiveButton"_s));
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas diarsipkan (disembunyikan)."_s);
     QTRY_VERIFY(!item(u"activityTile_MA1012"_s));
-    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()), QStringList{u"MA1012"_s});
+    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()),
+             QStringList{u"MA1012"_s});
     QCOMPARE(text(item(u"snackBarAction"_s)), u"Urungkan"_s);
     UI_STEP(clickWhenShown(u"snackBarAction"_s));
     QTRY_VERIFY(item(u"activityTile_MA1012"_s));
-    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()), QStringList());
+    QCOMPARE(storedPreferences().getStringList(u"archived_materi_ids"_s).value_or(QStringList()),
+             QStringList());
     QTRY_COMPARE(text(item(u"snackBarText"_s)), u"Aktivitas dipulihkan ke Beranda."_s);
 }
 
@@ -1380,7 +1452,8 @@ void TstLibraryViews::openingAContent()
 void TstLibraryViews::aPdfOpensPageByPage()
 {
     const QString pdf = QStringLiteral(NUMBARA_FIXTURES_DIR "/pdf/two_pages.pdf");
-    seed(u"external_contents"_s, {content(u"5"_s, u"Dua Halaman"_s, u"file"_s, QDir::toNativeSeparators(pdf))});
+    seed(u"external_contents"_s,
+         {content(u"5"_s, u"Dua Halaman"_s, u"file"_s, QDir::toNativeSeparators(pdf))});
     UI_STEP(start());
     UI_STEP(openDrawerEntry(u"menu_external"_s));
     QTRY_VERIFY(item(u"externalTileBody"_s));
@@ -1429,10 +1502,14 @@ void TstLibraryViews::aPdfOpensPageByPage()
 
     // The favourite button works on it as on any content.
     click(item(u"favoriteToggle"_s));
-    QTRY_COMPARE(storedPreferences().getStringList(u"activity_bookmarks_v2"_s).value_or(QStringList()).size(), 1);
+    QTRY_COMPARE(storedPreferences().getStringList(u"activity_bookmarks_v2"_s).value_or(QStringList()).size(),
+                 1);
     const BrowserEntry stored = BrowserEntry::fromJson(
-        QJsonDocument::fromJson(storedPreferences().getStringList(u"activity_bookmarks_v2"_s)->first().toUtf8()).object());
-    QVERIFY(stored.url && stored.url->startsWith(u"file:///"_s) && stored.url->endsWith(u"/pdf/two_pages.pdf"_s));
+        QJsonDocument::fromJson(
+            storedPreferences().getStringList(u"activity_bookmarks_v2"_s)->first().toUtf8())
+            .object());
+    QVERIFY(stored.url && stored.url->startsWith(u"file:///"_s) &&
+            stored.url->endsWith(u"/pdf/two_pages.pdf"_s));
 }
 
 // Pages are drawn off the GUI thread; leaving the viewer, or closing the window, while pages are still
@@ -1451,7 +1528,8 @@ void TstLibraryViews::leavingAPdfWhileItsPagesAreDrawn()
                 writer.newPage();
             for (int stroke = 0; stroke < 50; ++stroke) {
                 painter.setPen(QColor::fromRgb(random.generate()));
-                painter.drawLine(random.bounded(4000), random.bounded(5000), random.bounded(4000), random.bounded(5000));
+                painter.drawLine(random.bounded(4000), random.bounded(5000), random.bounded(4000),
+                                 random.bounded(5000));
             }
         }
     }
@@ -1460,7 +1538,8 @@ void TstLibraryViews::leavingAPdfWhileItsPagesAreDrawn()
         QTRY_VERIFY(item(u"externalTileBody"_s));
         click(item(u"externalTileBody"_s));
         QQuickItem *viewer = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((viewer = item(u"pdfViewer"_s)) && viewer->property("ready").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((viewer = item(u"pdfViewer"_s)) && viewer->property("ready").toBool(),
+                                 20000);
         // Each step asks for the pages in view again, larger.
         for (int step = 0; step < 4; ++step) {
             click(item(u"zoomOutButton"_s));
@@ -1489,7 +1568,8 @@ void TstLibraryViews::aPdfThatNeverLoadsIsRefusedAndNothingHangs_data()
 {
     QTest::addColumn<QByteArray>("pages"); // the catalogue's page tree
     QTest::addColumn<bool>("hangs");       // whether the renderer never returns from it
-    QTest::newRow("page tree that contains itself") << QByteArray("<< /Type /Pages /Kids [2 0 R] /Count 1 >>") << true;
+    QTest::newRow("page tree that contains itself")
+        << QByteArray("<< /Type /Pages /Kids [2 0 R] /Count 1 >>") << true;
     QTest::newRow("no pages at all") << QByteArray("<< /Type /Pages /Kids [] /Count 0 >>") << false;
 }
 
@@ -1610,7 +1690,8 @@ void TstLibraryViews::unloadablePagesShowTheAppsOwnPage()
                              : (kind == u"status"_s ? u"Halaman tidak dapat dibuka (HTTP 404)"_s
                                                     : u"Halaman tidak dapat dibuka"_s));
     QCOMPARE(text(findItem(errorPage, u"loadErrorAddress"_s)), address);
-    QCOMPARE(text(findItem(errorPage, u"loadErrorRetry"_s)), lang == u"en"_s ? u"Try again"_s : u"Coba lagi"_s);
+    QCOMPARE(text(findItem(errorPage, u"loadErrorRetry"_s)),
+             lang == u"en"_s ? u"Try again"_s : u"Coba lagi"_s);
     QVERIFY(!item(u"activityWebView"_s));
     if (kind != u"status"_s)
         return;
@@ -1627,8 +1708,7 @@ void textsShowing(QQuickItem *root, const QString &marker, int &found, QStringLi
 {
     if (!root || !root->isVisible())
         return;
-    if (root->inherits("QQuickText") &&
-        root->property("text").toString().contains(marker)) {
+    if (root->inherits("QQuickText") && root->property("text").toString().contains(marker)) {
         ++found;
         if (root->property("textFormat").toInt() != Qt::PlainText)
             asMarkup.append(root->objectName() + u": "_s + root->property("text").toString());

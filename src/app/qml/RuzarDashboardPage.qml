@@ -382,7 +382,7 @@ Page {
             Connections {
                 target: favoritesLoader.item
 
-                function onOpenRequested(index) { dashboardState.openFavorite(index); }
+                function onOpenRequested(row) { dashboardState.openFavorite(dashboardState.favoriteCards.storedIndex(row)); }
             }
         }
 
@@ -400,7 +400,7 @@ Page {
             Connections {
                 target: recentLoader.item
 
-                function onOpenRequested(index) { dashboardState.openRecent(index); }
+                function onOpenRequested(row) { dashboardState.openRecent(row); }
                 function onClearRequested() { page.loaded(clearHistoryLoader).ask("", ""); }
             }
         }
@@ -459,7 +459,8 @@ Page {
         Connections {
             target: addToCollectionLoader.item
 
-            function onCreateRequested() { page.showCreateCollectionDialog(addToCollectionLoader.item.rebuild); }
+            // The new collection joins the sheet's rows by itself, unticked.
+            function onCreateRequested() { page.showCreateCollectionDialog(); }
         }
     }
 

@@ -8,7 +8,7 @@ GridView {
     id: grid
 
     required property RuzarDashboardPageState dashboard
-    // The tile maps to show.
+    // The tiles to show: a model whose roles are the fields of a tile map.
     required property var tiles
     property string headerText
     // Optional controls laid over each tile's picture (the archive's restore button, a playlist's
@@ -30,6 +30,12 @@ GridView {
     cellHeight: (cellWidth - spacingBetweenTiles) / 0.9 + spacingBetweenTiles
     ScrollBar.vertical: ScrollBar {}
 
+    TabOrder {
+        id: tabOrder
+
+        container: grid.contentItem
+    }
+
     header: Item {
         width: grid.width
         height: 56
@@ -49,25 +55,27 @@ GridView {
     delegate: Item {
         id: cell
 
-        required property var modelData
+        required property var model
         required property int index
 
         width: grid.cellWidth
         height: grid.cellHeight
+        onIndexChanged: tabOrder.update()
+        Component.onCompleted: tabOrder.update()
 
         ActivityTile {
             id: cellTile
 
             width: parent.width - grid.spacingBetweenTiles
             height: parent.height - grid.spacingBetweenTiles
-            tileData: parent.modelData
+            tileData: parent.model
             onOpenRequested: entry => grid.openRequested(entry)
             onDetailRequested: entry => grid.detailRequested(entry)
             onFavoriteToggled: entry => grid.dashboard.toggleFavorite(entry)
         }
 
         Loader {
-            readonly property var tileData: cell.modelData
+            readonly property var tileData: cell.model
             readonly property int tileIndex: cell.index
 
             active: grid.tileAccessory !== null

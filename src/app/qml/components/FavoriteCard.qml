@@ -7,12 +7,12 @@ import Numbara
 Rectangle {
     id: card
 
-    // One card map of the dashboard's favoriteCards.
+    // One row of the dashboard's favoriteCards or recentCards: its roles, and index, the row.
     required property var cardData
     // Whether the heart in the corner is shown (the recently opened view has none).
     property bool removable: true
 
-    signal openRequested(int index)
+    signal openRequested(int row)
     signal removeRequested(string key)
 
     objectName: "favoriteCard"

@@ -12,7 +12,6 @@ Drawer {
     required property RuzarDashboardPageState dashboard
     // The catalogue entry the sheet works for.
     property int entry: -1
-    property var rows: []
     // Set while one toggle runs, so a second activation waits for the stored state.
     property bool busy: false
 
@@ -21,23 +20,17 @@ Drawer {
     function showFor(catalogueEntry) {
         entry = catalogueEntry;
         busy = false;
-        rebuild();
+        dashboard.checkCollectionsFor(entry);
         open();
     }
 
-    // Stores the change and shows what the store holds now, whatever the box was clicked to. The
-    // rebuild replaces the rows, so this runs here rather than in the row.
+    // Stores the change; the row's box then shows what the store holds, whatever it was clicked to.
     function toggle(collectionId) {
         if (!busy) {
             busy = true;
             dashboard.toggleInCollection(collectionId, entry);
             busy = false;
         }
-        rebuild();
-    }
-
-    function rebuild() {
-        rows = entry >= 0 ? dashboard.collectionChecks(entry) : [];
     }
 
     objectName: "addToCollectionSheet"
@@ -55,15 +48,6 @@ Drawer {
             width: parent.width
             height: parent.radius
             color: parent.color
-        }
-    }
-
-    Connections {
-        target: sheet.dashboard
-
-        function onCollectionsChanged() {
-            if (sheet.visible)
-                sheet.rebuild();
         }
     }
 
@@ -88,7 +72,7 @@ Drawer {
 
         Label {
             objectName: "sheetNoCollections"
-            visible: sheet.rows.length === 0
+            visible: sheet.dashboard.collections.count === 0
             Layout.fillWidth: true
             Layout.topMargin: 16
             Layout.bottomMargin: 16
@@ -102,26 +86,30 @@ Drawer {
         ListView {
             id: list
 
-            visible: sheet.rows.length > 0
+            visible: sheet.dashboard.collections.count > 0
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(contentHeight, 320)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: sheet.rows
+            model: sheet.dashboard.collections
             ScrollBar.vertical: ScrollBar {}
 
             delegate: CheckDelegate {
                 id: checkRow
 
-                required property var modelData
+                required property var model
 
-                objectName: "collectionCheck_" + modelData.name
+                objectName: "collectionCheck_" + model.name
                 width: list.width
-                text: modelData.name
+                text: model.name
                 font.pixelSize: 16
-                checked: modelData.checked
+                checked: model.checked
                 Material.accent: "#0F766E"
-                onToggled: sheet.toggle(modelData.id)
+                onToggled: {
+                    sheet.toggle(model.id);
+                    // The click set the box; the stored state decides it, also when the change failed.
+                    checked = Qt.binding(() => checkRow.model.checked);
+                }
                 // A collection's name is the user's text: shown as it is, never as markup.
                 contentItem: Label {
                     text: checkRow.text

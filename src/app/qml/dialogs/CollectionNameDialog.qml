@@ -11,7 +11,7 @@ Dialog {
     required property RuzarDashboardPageState dashboard
     property bool renaming: false
     property string collectionId
-    // Runs after a successful creation (the add-to-collection sheet rebuilds itself with it).
+    // Runs after a successful creation.
     property var createdCallback: null
     // Set while the store works and after success, so a second press of the confirm button does nothing.
     property bool busy: false

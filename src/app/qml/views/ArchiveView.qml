@@ -18,7 +18,7 @@ Item {
 
     EmptyState {
         objectName: "archiveEmpty"
-        visible: view.dashboard.archiveTiles.length === 0
+        visible: view.dashboard.archiveTiles.count === 0
         symbol: "archive"
         title: qsTr("no_archived_activities")
         hint: qsTr("archived_desc")
@@ -26,27 +26,30 @@ Item {
 
     ActivityGrid {
         objectName: "archiveGrid"
-        visible: view.dashboard.archiveTiles.length > 0
+        visible: view.dashboard.archiveTiles.count > 0
         dashboard: view.dashboard
         tiles: view.dashboard.archiveTiles
-        headerText: view.dashboard.archiveTiles.length + " " + qsTr("archived_activities_count")
+        headerText: view.dashboard.archiveTiles.count + " " + qsTr("archived_activities_count")
         onOpenRequested: entry => view.openRequested(entry)
         onDetailRequested: entry => view.detailRequested(entry)
         tileAccessory: Component {
             Item {
+                // The tile's data; null for a moment while the tile of a restored row goes.
+                readonly property var tile: parent ? parent.tileData : null
+
                 implicitHeight: restoreButton.implicitHeight
 
                 Button {
                     id: restoreButton
 
-                    objectName: "restoreButton_" + parent.parent.tileData.badge
+                    objectName: parent.tile ? "restoreButton_" + parent.tile.badge : ""
                     anchors.left: parent.left
                     text: qsTr("restore")
                     icon.source: "image://icon/unarchive"
                     highlighted: true
                     Material.accent: "#0F766E"
-                    Accessible.name: qsTr("restore") + " " + parent.parent.tileData.title
-                    onClicked: view.restoreRequested(parent.parent.tileData.entry)
+                    Accessible.name: qsTr("restore") + " " + (parent.tile ? parent.tile.title : "")
+                    onClicked: view.restoreRequested(parent.tile.entry)
                 }
             }
         }

@@ -22,7 +22,7 @@ Item {
 
     EmptyState {
         objectName: "collectionsEmpty"
-        visible: !view.dashboard.hasSelectedCollection && view.dashboard.collections.length === 0
+        visible: !view.dashboard.hasSelectedCollection && view.dashboard.collections.count === 0
         symbol: "folder"
         title: "Belum ada Koleksi"
         hint: "Buat kategori khusus Anda sendiri untuk mengelompokkan aktivitas matematika."
@@ -34,7 +34,7 @@ Item {
         objectName: "collectionsList"
         anchors.fill: parent
         anchors.margins: 16
-        visible: !view.dashboard.hasSelectedCollection && view.dashboard.collections.length > 0
+        visible: !view.dashboard.hasSelectedCollection && view.dashboard.collections.count > 0
         clip: true
         spacing: 10
         boundsBehavior: Flickable.StopAtBounds
@@ -45,10 +45,17 @@ Item {
             height: 96
         }
 
+        TabOrder {
+            id: tabOrder
+
+            container: list.contentItem
+        }
+
         delegate: Rectangle {
             id: collectionCard
 
-            required property var modelData
+            required property var model
+            required property int index
 
             objectName: "collectionCard"
             width: list.width
@@ -56,12 +63,14 @@ Item {
             radius: 12
             color: "white"
             border.color: "#E5E7EB"
+            onIndexChanged: tabOrder.update()
+            Component.onCompleted: tabOrder.update()
 
             MouseArea {
                 objectName: "collectionCardBody"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: view.dashboard.selectCollection(collectionCard.modelData.id)
+                onClicked: view.dashboard.selectCollection(collectionCard.model.id)
             }
 
             RowLayout {
@@ -91,7 +100,7 @@ Item {
                         objectName: "collectionName"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: collectionCard.modelData.name
+                        text: collectionCard.model.name
                         font.pixelSize: 17
                         font.bold: true
                         color: "#111827"
@@ -101,7 +110,7 @@ Item {
                     Label {
                         objectName: "collectionCount"
                         textFormat: Text.PlainText
-                        text: collectionCard.modelData.count + " Aktivitas"
+                        text: collectionCard.model.count + " Aktivitas"
                         font.pixelSize: 14
                         color: "#6B7280"
                     }
@@ -122,20 +131,20 @@ Item {
                         MenuItem {
                             objectName: "collectionMenuRename"
                             text: "Ubah Nama"
-                            onTriggered: view.renameRequested(collectionCard.modelData.id, collectionCard.modelData.name)
+                            onTriggered: view.renameRequested(collectionCard.model.id, collectionCard.model.name)
                         }
 
                         MenuItem {
                             objectName: "collectionMenuExport"
                             text: qsTr("export")
-                            onTriggered: view.exportRequested(collectionCard.modelData.id)
+                            onTriggered: view.exportRequested(collectionCard.model.id)
                         }
 
                         MenuItem {
                             objectName: "collectionMenuDelete"
                             text: "Hapus"
                             Material.foreground: "#DC2626"
-                            onTriggered: view.deleteRequested(collectionCard.modelData.id, collectionCard.modelData.name)
+                            onTriggered: view.deleteRequested(collectionCard.model.id, collectionCard.model.name)
                         }
                     }
                 }
@@ -145,7 +154,7 @@ Item {
 
     EmptyState {
         objectName: "collectionEmpty"
-        visible: view.dashboard.hasSelectedCollection && view.dashboard.collectionTiles.length === 0
+        visible: view.dashboard.hasSelectedCollection && view.dashboard.collectionTiles.count === 0
         symbol: "folder_open"
         title: "Koleksi Kosong"
         hint: "Tambahkan aktivitas ke koleksi \"" + view.dashboard.selectedCollectionName
@@ -156,17 +165,18 @@ Item {
         id: collectionGridItem
 
         objectName: "collectionGrid"
-        visible: view.dashboard.hasSelectedCollection && view.dashboard.collectionTiles.length > 0
+        visible: view.dashboard.hasSelectedCollection && view.dashboard.collectionTiles.count > 0
         dashboard: view.dashboard
         tiles: view.dashboard.collectionTiles
-        headerText: view.dashboard.collectionTiles.length + " Aktivitas dalam Koleksi"
+        headerText: view.dashboard.collectionTiles.count + " Aktivitas dalam Koleksi"
         onOpenRequested: entry => view.openRequested(entry)
         onDetailRequested: entry => view.detailRequested(entry)
         tileAccessory: Component {
             RowLayout {
                 readonly property int position: parent.tileIndex
-                readonly property string badge: parent.tileData.badge
-                readonly property int count: view.dashboard.collectionTiles.length
+                // Empty for a moment while the tile of a row that left goes.
+                readonly property string badge: parent && parent.tileData ? parent.tileData.badge : ""
+                readonly property int count: view.dashboard.collectionTiles.count
 
                 spacing: 4
 

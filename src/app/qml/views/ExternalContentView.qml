@@ -20,7 +20,7 @@ Item {
 
     EmptyState {
         objectName: "externalEmpty"
-        visible: view.dashboard.externalTiles.length === 0
+        visible: view.dashboard.externalTiles.count === 0
         symbol: "add_to_home_screen"
         title: qsTr("no_external_content")
         hint: qsTr("add_external_desc")
@@ -33,7 +33,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: view.margin
         anchors.rightMargin: view.margin - view.spacingBetweenTiles
-        visible: view.dashboard.externalTiles.length > 0
+        visible: view.dashboard.externalTiles.count > 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: view.dashboard.externalTiles
@@ -41,6 +41,12 @@ Item {
         // A little wider than tall.
         cellHeight: (cellWidth - view.spacingBetweenTiles) / 1.1 + view.spacingBetweenTiles
         ScrollBar.vertical: ScrollBar {}
+
+        TabOrder {
+            id: tabOrder
+
+            container: grid.contentItem
+        }
 
         header: Item {
             width: grid.width
@@ -51,7 +57,7 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: view.dashboard.externalTiles.length + " " + qsTr("external_content_count")
+                text: view.dashboard.externalTiles.count + " " + qsTr("external_content_count")
                 font.pixelSize: 17
                 font.bold: true
                 color: "#374151"
@@ -66,10 +72,18 @@ Item {
         delegate: Item {
             id: cell
 
-            required property var modelData
+            required property var model
+            required property int index
+
+            // The content as the dialogs take it, a copy that stays as it is while they are open.
+            function content() {
+                return { id: model.id, title: model.title, type: model.type, path: model.path };
+            }
 
             width: grid.cellWidth
             height: grid.cellHeight
+            onIndexChanged: tabOrder.update()
+            Component.onCompleted: tabOrder.update()
 
             Rectangle {
                 id: tile
@@ -85,7 +99,7 @@ Item {
                     objectName: "externalTileBody"
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: view.dashboard.openExternalContent(cell.modelData.id)
+                    onClicked: view.dashboard.openExternalContent(cell.model.id)
                 }
 
                 GradientBox {
@@ -97,14 +111,14 @@ Item {
                     height: (parent.height - 2) * 0.6
                     radius: 11
                     roundTopOnly: true
-                    startColor: cell.modelData.startColor
-                    endColor: cell.modelData.endColor
+                    startColor: cell.model.startColor
+                    endColor: cell.model.endColor
 
                     Icon {
                         anchors.centerIn: parent
                         width: Math.min(parent.width, parent.height) * 0.42
                         height: width
-                        symbol: cell.modelData.icon
+                        symbol: cell.model.icon
                         color: "white"
                     }
 
@@ -126,7 +140,7 @@ Item {
                             anchors.centerIn: parent
                             width: Math.min(implicitWidth, parent.width - 12)
                             textFormat: Text.PlainText
-                            text: cell.modelData.badge
+                            text: cell.model.badge
                             color: "white"
                             font.pixelSize: 11
                             font.bold: true
@@ -154,7 +168,7 @@ Item {
                             objectName: "externalTitle"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
-                            text: cell.modelData.title
+                            text: cell.model.title
                             font.pixelSize: 16
                             font.bold: true
                             color: "#111827"
@@ -166,7 +180,7 @@ Item {
                             objectName: "externalType"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
-                            text: cell.modelData.type === "url" ? qsTr("web_url_type") : qsTr("local_file_type")
+                            text: cell.model.type === "url" ? qsTr("web_url_type") : qsTr("local_file_type")
                             font.pixelSize: 13
                             color: "#6B7280"
                             elide: Text.ElideRight
@@ -188,14 +202,14 @@ Item {
                             MenuItem {
                                 objectName: "externalMenuEdit"
                                 text: Lang.uiLang === "id" ? "Ubah" : "Edit"
-                                onTriggered: view.editRequested(cell.modelData)
+                                onTriggered: view.editRequested(cell.content())
                             }
 
                             MenuItem {
                                 objectName: "externalMenuDelete"
                                 text: qsTr("delete")
                                 Material.foreground: "#DC2626"
-                                onTriggered: view.deleteRequested(cell.modelData)
+                                onTriggered: view.deleteRequested(cell.content())
                             }
                         }
                     }

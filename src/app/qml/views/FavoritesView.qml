@@ -12,7 +12,8 @@ Item {
     readonly property int margin: 16
     readonly property int spacingBetweenCards: 12
 
-    signal openRequested(int index)
+    // row: a row of favoriteCards.
+    signal openRequested(int row)
 
     objectName: "favoritesView"
 
@@ -20,7 +21,7 @@ Item {
         objectName: "favoritesEmpty"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 480)
-        visible: view.dashboard.favoriteCards.length === 0
+        visible: view.dashboard.favoriteCards.count === 0
         spacing: 12
 
         Icon {
@@ -60,13 +61,19 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: view.margin
         anchors.rightMargin: view.margin - view.spacingBetweenCards
-        visible: view.dashboard.favoriteCards.length > 0
+        visible: view.dashboard.favoriteCards.count > 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: view.dashboard.favoriteCards
         cellWidth: width / view.dashboard.columnCount
         cellHeight: (cellWidth - view.spacingBetweenCards) / 0.85 + view.spacingBetweenCards
         ScrollBar.vertical: ScrollBar {}
+
+        TabOrder {
+            id: tabOrder
+
+            container: grid.contentItem
+        }
 
         header: Item {
             width: grid.width
@@ -77,7 +84,7 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: view.dashboard.favoriteCards.length + " " + qsTr("favorites_count_label")
+                text: view.dashboard.favoriteCards.count + " " + qsTr("favorites_count_label")
                 font.pixelSize: 17
                 font.bold: true
                 color: "#0F766E"
@@ -85,16 +92,19 @@ Item {
         }
 
         delegate: Item {
-            required property var modelData
+            required property var model
+            required property int index
 
             width: grid.cellWidth
             height: grid.cellHeight
+            onIndexChanged: tabOrder.update()
+            Component.onCompleted: tabOrder.update()
 
             FavoriteCard {
                 width: parent.width - view.spacingBetweenCards
                 height: parent.height - view.spacingBetweenCards
-                cardData: parent.modelData
-                onOpenRequested: index => view.openRequested(index)
+                cardData: parent.model
+                onOpenRequested: row => view.openRequested(row)
                 onRemoveRequested: key => view.dashboard.removeFavorite(key)
             }
         }

@@ -13,14 +13,15 @@ Item {
     readonly property int margin: 16
     readonly property int spacingBetweenCards: 12
 
-    signal openRequested(int index)
+    // row: a row of recentCards.
+    signal openRequested(int row)
     signal clearRequested()
 
     objectName: "recentView"
 
     EmptyState {
         objectName: "recentEmpty"
-        visible: view.dashboard.recentCards.length === 0
+        visible: view.dashboard.recentCards.count === 0
         symbol: "history"
         title: qsTr("no_recent")
         hint: qsTr("recent_desc")
@@ -33,13 +34,19 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: view.margin
         anchors.rightMargin: view.margin - view.spacingBetweenCards
-        visible: view.dashboard.recentCards.length > 0
+        visible: view.dashboard.recentCards.count > 0
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: view.dashboard.recentCards
         cellWidth: width / view.dashboard.columnCount
         cellHeight: (cellWidth - view.spacingBetweenCards) / 0.85 + view.spacingBetweenCards
         ScrollBar.vertical: ScrollBar {}
+
+        TabOrder {
+            id: tabOrder
+
+            container: grid.contentItem
+        }
 
         header: Item {
             width: grid.width
@@ -53,7 +60,7 @@ Item {
                     objectName: "recentCountLine"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: view.dashboard.recentCards.length + " " + qsTr("recent_count_label")
+                    text: view.dashboard.recentCards.count + " " + qsTr("recent_count_label")
                     font.pixelSize: 17
                     font.bold: true
                     color: "#0F766E"
@@ -72,18 +79,21 @@ Item {
         }
 
         delegate: Item {
-            required property var modelData
+            required property var model
+            required property int index
 
             width: grid.cellWidth
             height: grid.cellHeight
+            onIndexChanged: tabOrder.update()
+            Component.onCompleted: tabOrder.update()
 
             FavoriteCard {
                 objectName: "recentCard"
                 width: parent.width - view.spacingBetweenCards
                 height: parent.height - view.spacingBetweenCards
-                cardData: parent.modelData
+                cardData: parent.model
                 removable: false
-                onOpenRequested: index => view.openRequested(index)
+                onOpenRequested: row => view.openRequested(row)
             }
         }
 
