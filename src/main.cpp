@@ -22,6 +22,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(u"numbara"_s);
     QGuiApplication::setWindowIcon(QIcon(u":/Numbara/appicon/numbara.svg"_s));
     QQuickStyle::setStyle(u"Material"_s);
+#ifdef Q_OS_WIN
+    // A program with a window has no standard output on Windows: its diagnostic lines go to a file too.
+    Diagnostics::setLogFile(Diagnostics::defaultLogFile());
+#endif
 
     // One window per data folder: a second start hands its link, or a request for the window, to the
     // running one and ends; when it cannot, it says why and ends too, since two windows on one folder

@@ -1,7 +1,7 @@
 #include "app_services.h"
 
-#include "lang.h"
 #include "icon_image_provider.h"
+#include "lang.h"
 #include "tile_image_provider.h"
 
 #include "language/translation_cache.h"
@@ -26,6 +26,13 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QWindow>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,10 +89,11 @@ void AppServices::initialize()
         printDiagnostic(u"No asset set found: "_s,
                         u"looked for an \"assets\" folder in %1"_s.arg(candidates.join(u" and "_s)));
     }
-    initialize(AssetBundle::defaultRoot(), AppPaths::preferencesFile());
+    initialize(AssetBundle::defaultRoot(), AppPaths::preferencesFile(), AppPaths::translationsDir());
 }
 
-void AppServices::initialize(const QString &assetRoot, const QString &preferencesFile)
+void AppServices::initialize(const QString &assetRoot, const QString &preferencesFile,
+                             const QString &translationsDir)
 {
     fillFontDatabaseAhead();
     auto preferences = std::make_unique<Preferences>(preferencesFile);
@@ -101,10 +109,13 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
         g_network = new QNetworkAccessManager(QCoreApplication::instance());
     delete g_translationService;
     g_translationService = new TranslationService(g_network, BuildSettings::translateBaseUrl(), g_network);
-    // Kept beside the preferences; a later initialize (tests) writes the previous folder's and moves on.
+    // A later initialize (tests) writes the previous folder's and moves on.
     delete g_translationCache;
-    g_translationCache = new TranslationCache(QFileInfo(preferencesFile).absoluteDir().filePath(u"translations"_s),
-                                              TranslationCache::kDefaultLimit, QCoreApplication::instance());
+    const QString keptDir = !translationsDir.isEmpty()
+                                ? translationsDir
+                                : QFileInfo(preferencesFile).absoluteDir().filePath(u"translations"_s);
+    g_translationCache =
+        new TranslationCache(keptDir, TranslationCache::kDefaultLimit, QCoreApplication::instance());
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, g_translationCache,
                      &TranslationCache::flush);
     preloadKeptTranslations(*g_translationCache);
@@ -197,5 +208,14 @@ void AppServices::bringToFront(const QQmlApplicationEngine &engine)
         window->show();
         window->raise();
         window->requestActivate();
+#ifdef Q_OS_WIN
+        // Windows lets a background process take the foreground only when the foreground process allowed
+        // it, as the start that handed over did (AllowSetForegroundWindow); without that, Windows only
+        // flashes the taskbar button.
+        const auto handle = reinterpret_cast<HWND>(window->winId());
+        if (IsIconic(handle))
+            ShowWindow(handle, SW_RESTORE);
+        SetForegroundWindow(handle);
+#endif
     }
 }

@@ -26,7 +26,9 @@ public:
     static void initialize();
 
     // The same with explicit folders; tests use it with a fixture asset set and a temporary directory.
-    static void initialize(const QString &assetRoot, const QString &preferencesFile);
+    // The kept translations go to translationsDir, or beside the preferences when it is empty.
+    static void initialize(const QString &assetRoot, const QString &preferencesFile,
+                           const QString &translationsDir = QString());
 
     // Starts filling the system's font database on a worker thread (once per process, and only with a
     // GUI application object); initialize() does it first thing.
@@ -45,7 +47,7 @@ public:
     static void addWebPartImportPath(QQmlEngine &engine);
 
     // Brings the engine's windows to the front, out of the minimised state: a later start or a link
-    // asked for them.
+    // asked for them. On Windows it asks for the foreground, which the later start allowed.
     static void bringToFront(const QQmlApplicationEngine &engine);
 
     // The process's source of deep links (null where none was set, as in most tests).
@@ -54,7 +56,7 @@ public:
 
     // The process's machine-translation service (null before initialize); it also serves running activities.
     static TranslationService *translationService();
-    // The translations kept between runs, in "translations" beside the preferences (null before initialize).
+    // The translations kept between runs (null before initialize).
     static TranslationCache *translationCache();
 
     static const AssetBundle &assets();

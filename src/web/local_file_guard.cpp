@@ -14,8 +14,8 @@ LocalFileGuard::LocalFileGuard(QObject *parent) : QWebEngineUrlRequestIntercepto
 
 void LocalFileGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    // The support directory is looked up each time: it is the environment's, which tests change.
-    const QString prepared = AppPaths::supportDir() + u"/prepared_content"_s;
+    // The folder is looked up each time: it is the environment's, which tests change.
+    const QString prepared = AppPaths::preparedContentDir();
     const bool topLevel = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
     if (LocalFileAccess::mayLoad(info.requestUrl(), info.firstPartyUrl(), prepared, topLevel))
         return;

@@ -7,20 +7,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+class RealFileSystem final : public LocalFileAccess::FileSystem {
+public:
+    bool exists(const QString &path) const override { return QFileInfo::exists(path); }
+    QString canonicalPath(const QString &path) const override { return QFileInfo(path).canonicalFilePath(); }
+};
+
+bool isFileUrl(const QUrl &url)
+{
+    return url.scheme().compare(u"file"_s, Qt::CaseInsensitive) == 0;
+}
+
 // The path with links resolved as far as it exists; what does not exist yet is cleaned textually.
-QString resolvedPath(const QString &path)
+QString resolvedPath(const QString &path, const LocalFileAccess::FileSystem &fileSystem)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QString existing = clean;
     QString rest;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+    while (!existing.isEmpty() && !fileSystem.exists(existing)) {
         const qsizetype slash = existing.lastIndexOf(u'/');
         if (slash <= 0)
             return clean;
         rest.prepend(existing.mid(slash));
         existing.truncate(slash);
     }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    const QString canonical = fileSystem.canonicalPath(existing);
     return canonical.isEmpty() ? clean : canonical + rest;
 }
 
@@ -37,9 +48,11 @@ bool isInside(const QString &path, const QString &folder)
 }
 
 // The allowed folder of a local page whose path is already resolved.
-QString allowedFolderOfPath(const QString &pagePath, const QString &preparedContentDir)
+QString allowedFolderOfPath(const QString &pagePath, const QString &preparedContentDir,
+                            const LocalFileAccess::FileSystem &fileSystem)
 {
-    const QString prepared = preparedContentDir.isEmpty() ? QString() : resolvedPath(preparedContentDir);
+    const QString prepared =
+        preparedContentDir.isEmpty() ? QString() : resolvedPath(preparedContentDir, fileSystem);
     if (isInside(pagePath, prepared)) {
         // "<language>/<grade>/..." below the prepared-content folder.
         const QStringList below = pagePath.mid(prepared.size() + 1).split(u'/');
@@ -53,22 +66,49 @@ QString allowedFolderOfPath(const QString &pagePath, const QString &preparedCont
 
 namespace LocalFileAccess {
 
-QString allowedFolder(const QUrl &page, const QString &preparedContentDir)
+const FileSystem &realFileSystem()
 {
-    if (!page.isLocalFile())
-        return {};
-    return allowedFolderOfPath(resolvedPath(page.toLocalFile()), preparedContentDir);
+    static const RealFileSystem fileSystem;
+    return fileSystem;
 }
 
-bool mayLoad(const QUrl &request, const QUrl &page, const QString &preparedContentDir, bool topLevelPage)
+bool namesAnotherMachine(const QUrl &url)
 {
-    if (topLevelPage || !page.isLocalFile() || request.scheme().compare(u"file"_s, Qt::CaseInsensitive) != 0)
+    if (!isFileUrl(url))
+        return false;
+    if (!url.host(QUrl::FullyEncoded).isEmpty())
         return true;
-    if (!request.isLocalFile())
-        return false; // a file URL with a host: a share on another machine
-    const QString requested = resolvedPath(request.toLocalFile());
-    const QString pagePath = resolvedPath(page.toLocalFile());
-    return requested == pagePath || isInside(requested, allowedFolderOfPath(pagePath, preparedContentDir));
+    // Windows reads back-slashes as separators, so "/\\server\share" is a UNC path there too.
+    QString path = url.path(QUrl::FullyDecoded);
+    path.replace(u'\\', u'/');
+    // "//server/share", "//?/UNC/...", "//./pipe/...": another machine or a device, never a plain file.
+    if (path.startsWith(u"//"_s))
+        return true;
+    // "C:a.png" (or "/C:a.png", as a URL writes it): relative to the current folder of drive C.
+    const QStringView drive = QStringView(path).sliced(path.startsWith(u'/') ? 1 : 0);
+    return drive.size() >= 2 && drive.at(0).isLetter() && drive.at(0).unicode() < 0x80 &&
+           drive.at(1) == u':' && (drive.size() == 2 || drive.at(2) != u'/');
+}
+
+QString allowedFolder(const QUrl &page, const QString &preparedContentDir, const FileSystem &fileSystem)
+{
+    if (!page.isLocalFile() || namesAnotherMachine(page))
+        return {};
+    return allowedFolderOfPath(resolvedPath(page.toLocalFile(), fileSystem), preparedContentDir, fileSystem);
+}
+
+bool mayLoad(const QUrl &request, const QUrl &page, const QString &preparedContentDir, bool topLevelPage,
+             const FileSystem &fileSystem)
+{
+    if (topLevelPage || !page.isLocalFile() || !isFileUrl(request))
+        return true;
+    // Checked on the text before any path is resolved: resolving is what would reach the other machine.
+    if (!request.isLocalFile() || namesAnotherMachine(request) || namesAnotherMachine(page))
+        return false;
+    const QString requested = resolvedPath(request.toLocalFile(), fileSystem);
+    const QString pagePath = resolvedPath(page.toLocalFile(), fileSystem);
+    return requested == pagePath ||
+           isInside(requested, allowedFolderOfPath(pagePath, preparedContentDir, fileSystem));
 }
 
 } // namespace LocalFileAccess
