@@ -2,6 +2,7 @@
 
 #include "app_services.h"
 
+#include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
@@ -26,26 +27,29 @@ struct Component {
     QStringList files;
 };
 
-QList<Component> shippedComponents()
+// What the package of platform ships. The Noto fonts come with the Debian package (as its dependencies);
+// the Windows build draws with the system's own fonts and ships none.
+QList<Component> shippedComponents(AppPaths::Platform platform = AppPaths::currentPlatform())
 {
     const QString apache = u"icons/LICENSE"_s;
-    return {
+    QList<Component> components{
         {u"Qt"_s,
          QString::fromLatin1(qVersion()),
          u"LGPL-3.0-only"_s,
          {u"licenses/LGPL-3.0.txt"_s, u"licenses/GPL-3.0.txt"_s}},
-        {u"OpenSSL"_s,
-         CryptoLibrary::versionText(),
-         u"Apache-2.0"_s,
-         {apache}},
+        {u"OpenSSL"_s, CryptoLibrary::versionText(), u"Apache-2.0"_s, {apache}},
         {u"simdjson"_s, QStringLiteral(NUMBARA_SIMDJSON_VERSION), u"Apache-2.0"_s, {apache}},
         {u"KaTeX"_s, QStringLiteral(NUMBARA_KATEX_VERSION), u"MIT"_s, {u"licenses/KaTeX-LICENSE.txt"_s}},
         {u"Material Symbols"_s, u"0.48.2"_s, u"Apache-2.0"_s, {apache}},
-        {u"Noto fonts (Noto Sans, Noto Sans CJK)"_s,
-         QString(),
-         u"OFL-1.1"_s,
-         {u"licenses/fonts-noto-core.copyright"_s, u"licenses/fonts-noto-cjk.copyright"_s}},
     };
+    if (platform != AppPaths::Platform::Windows) {
+        components.append(
+            {u"Noto fonts (Noto Sans, Noto Sans CJK)"_s,
+             QString(),
+             u"OFL-1.1"_s,
+             {u"licenses/fonts-noto-core.copyright"_s, u"licenses/fonts-noto-cjk.copyright"_s}});
+    }
+    return components;
 }
 
 } // namespace
@@ -82,8 +86,13 @@ QString AboutInfo::assetFolder() const
 
 QVariantList AboutInfo::components() const
 {
+    return componentsFor(AppPaths::currentPlatform());
+}
+
+QVariantList AboutInfo::componentsFor(AppPaths::Platform platform)
+{
     QVariantList list;
-    for (const Component &component : shippedComponents())
+    for (const Component &component : shippedComponents(platform))
         list.append(QVariantMap{{u"name"_s, component.name},
                                 {u"version"_s, component.version},
                                 {u"licence"_s, component.licence}});

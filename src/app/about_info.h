@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/app_paths.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -18,7 +20,8 @@ class AboutInfo : public QObject {
     // The folder that holds "assets/", or when none was found the folders that were searched.
     Q_PROPERTY(QString assetFolder READ assetFolder CONSTANT)
     Q_PROPERTY(bool assetsFound READ assetsFound CONSTANT)
-    // One map per component: name, version (may be empty), licence (SPDX names).
+    // One map per component the platform's package ships: name, version (may be empty), licence (SPDX
+    // names).
     Q_PROPERTY(QVariantList components READ components CONSTANT)
 
 public:
@@ -29,6 +32,8 @@ public:
     QString assetFolder() const;
     bool assetsFound() const;
     QVariantList components() const;
+    // The same for the package of platform.
+    static QVariantList componentsFor(AppPaths::Platform platform);
 
     // The full licence texts of component index, one after the other, each under its file's name;
     // empty for an index out of range.

@@ -13,12 +13,22 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
 #endif
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,14 +65,91 @@ int remainingMs(const QDeadlineTimer &deadline)
     return int(qMax<qint64>(0, deadline.remainingTime()));
 }
 
+#ifdef Q_OS_WIN
+// The account's security identifier ("S-1-5-21-..."), from the process's own token: unlike the
+// environment, nothing another program starts us with can change it.
+QString currentUserSid()
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+        return {};
+    QString sid;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray buffer(qsizetype(size), '\0');
+    if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
+        LPWSTR text = nullptr;
+        if (ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid, &text)) {
+            sid = QString::fromWCharArray(text);
+            LocalFree(text);
+        }
+    }
+    CloseHandle(token);
+    return sid;
+}
+#endif
+
 QString currentUser()
 {
 #ifdef Q_OS_UNIX
     return QString::number(::getuid());
 #else
-    return qEnvironmentVariable("USERDOMAIN") + u'\\' + qEnvironmentVariable("USERNAME");
+    static const QString sid = currentUserSid();
+    return sid;
 #endif
 }
+
+#ifdef Q_OS_UNIX
+// A folder only this user may enter: a real folder (not a link), owned by the user, closed to others.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// Where sockets go without a usable runtime folder: the shared temporary folder lets any user take a
+// name first, so the sockets go into a folder of the user's own there.
+QString privateTempFolder()
+{
+    return QDir::cleanPath(QDir::tempPath()) + u"/numbara-"_s + QString::number(::getuid());
+}
+
+// Makes the user's folder in the temporary folder when missing, and closes one of the user's own that
+// others may enter. One that is not the user's (another user made it first) or is a link is left alone,
+// and no socket is made: links then cannot reach this window, but never reach another user either.
+bool ensurePrivateTempFolder(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    ::mkdir(native.constData(), 0700);
+    struct stat info;
+    if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+        (info.st_mode & 077) != 0)
+        ::chmod(native.constData(), 0700);
+    return isPrivateFolder(path);
+}
+#endif
+
+#ifdef Q_OS_WIN
+QString pipePath(const QString &address)
+{
+    return address.startsWith(u"\\\\"_s) ? address : u"\\\\.\\pipe\\"_s + address;
+}
+
+// Whether no pipe of this name exists yet: creating the name's first instance fails for any existing
+// pipe, whoever made it. The probe is closed at once, so that Qt can make the pipe it serves.
+bool pipeNameIsFree(const QString &address)
+{
+    const std::wstring path = pipePath(address).toStdWString();
+    HANDLE probe = CreateNamedPipeW(path.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_FIRST_PIPE_INSTANCE,
+                                    PIPE_TYPE_BYTE | PIPE_REJECT_REMOTE_CLIENTS, 1, 0, 0, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(probe);
+    return true;
+}
+#endif
 
 // On Unix the socket is a file: only a file of our own user may be talked to or replaced, so another
 // user who created the name first can block us but never receive our links.
@@ -134,7 +221,17 @@ struct DeepLinks::Connection {
     QPointer<QTimer> pace;
 };
 
-DeepLinks::DeepLinks(QObject *parent) : QObject(parent) {}
+DeepLinks::DeepLinks(QObject *parent) : QObject(parent)
+{
+    _sessionClaim = [this](const QString &name) { return claimSession(name); };
+    _foregroundGrant = [](qint64 pid) {
+#ifdef Q_OS_WIN
+        AllowSetForegroundWindow(DWORD(pid));
+#else
+        Q_UNUSED(pid);
+#endif
+    };
+}
 
 DeepLinks::~DeepLinks()
 {
@@ -145,6 +242,36 @@ DeepLinks::~DeepLinks()
     if (!_addressFile.isEmpty())
         QFile::remove(_addressFile);
     _lock.reset();
+#ifdef Q_OS_WIN
+    if (_sessionMutex) {
+        ReleaseMutex(_sessionMutex);
+        CloseHandle(_sessionMutex);
+    }
+#endif
+}
+
+bool DeepLinks::claimSession(const QString &name)
+{
+#ifdef Q_OS_WIN
+    if (_sessionMutex)
+        return true;
+    // The "Local" prefix: the session's own namespace, where another logged-in user cannot create the name.
+    const std::wstring mutexName = (u"Local\\"_s + name).toStdWString();
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
+    if (!mutex)
+        return false;
+    // An abandoned mutex belonged to a start that crashed: it is this one's now.
+    const DWORD waited = WaitForSingleObject(mutex, 0);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        CloseHandle(mutex);
+        return false;
+    }
+    _sessionMutex = mutex;
+    return true;
+#else
+    Q_UNUSED(name);
+    return true;
+#endif
 }
 
 QString DeepLinks::socketName(const QString &supportDir)
@@ -178,7 +305,7 @@ QString DeepLinks::serverAddress(const QString &name)
         if (QFile::encodeName(path).size() < 100)
             return path;
     }
-    return QDir::cleanPath(QDir::tempPath()) + u'/' + name;
+    return privateTempFolder() + u'/' + name;
 #else
     return name;
 #endif
@@ -239,6 +366,9 @@ bool DeepLinks::listen(const QString &name)
     const QString address = serverAddress(name);
     auto server = std::make_unique<QLocalServer>();
 #ifdef Q_OS_UNIX
+    if (QFileInfo(address).absolutePath() == privateTempFolder() &&
+        !ensurePrivateTempFolder(privateTempFolder()))
+        return false;
     // Qt's access options bind elsewhere and rename over the name, which would silently take over a
     // live instance; a plain bind fails on a taken name instead, and the mode is narrowed right after.
     if (!server->listen(address)) {
@@ -257,7 +387,8 @@ bool DeepLinks::listen(const QString &name)
     }
 #else
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (someoneAnswers(address) || !server->listen(address))
+    // A live server answers; one of another user or one too busy to answer is caught by the probe.
+    if (someoneAnswers(address) || !pipeNameIsFree(address) || !server->listen(address))
         return false;
 #endif
     _server = server.release();
@@ -313,10 +444,14 @@ DeepLinks::Start DeepLinks::startInstance(const QString &supportDir, const std::
     }
 
     bool heldByAnother = false;
+    qint64 granted = 0;
     for (;;) {
         QString target;
         heldByAnother = false;
-        if (lock->tryLock(0)) {
+        // Another start in this session that owns the claim serves, or is about to: it is handed over to
+        // as to the lock's holder, whatever the lock says at this moment.
+        const bool claimed = _sessionClaim(name);
+        if (claimed && lock->tryLock(0)) {
             if (listen(name)) {
                 _lock = std::move(lock);
                 QSaveFile file(addressFilePath(supportDir));
@@ -336,7 +471,7 @@ DeepLinks::Start DeepLinks::startInstance(const QString &supportDir, const std::
             }
             // An instance of an earlier version serves the folder without taking its lock: it keeps it.
             lock->unlock();
-        } else if (lock->error() != QLockFile::LockFailedError) {
+        } else if (claimed && lock->error() != QLockFile::LockFailedError) {
             // A folder where no lock can be made (read-only, full): the socket alone keeps one window.
             const QString why = u"cannot lock the data folder ("_s + lockFilePath(supportDir) + u": "_s +
                                 lockErrorText(lock->error()) + u')';
@@ -346,6 +481,16 @@ DeepLinks::Start DeepLinks::startInstance(const QString &supportDir, const std::
         } else {
             heldByAnother = true;
             target = readAddressFile(addressFilePath(supportDir)).value_or(serverAddress(name));
+            // The holder brings its window forward when the line arrives; only the process the user just
+            // started may let it (Windows keeps background processes from taking the foreground).
+            qint64 pid = 0;
+            QString host;
+            // The lock names this computer in its own letter case (Windows' "SCHOOL-PC12").
+            if (lock->getLockInfo(&pid, &host, nullptr) && pid > 0 && pid != granted &&
+                (host.isEmpty() || host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0)) {
+                _foregroundGrant(pid);
+                granted = pid;
+            }
         }
 
         if (!line) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,10 @@ class QTimer;
 // "no" (refused), as long as the client reads its answers. Everything read is untrusted: a line only
 // ever becomes a URL with a scheme or that request, and of one connection's lines only the newest
 // waiting link is kept.
+// On Windows a named mutex in the session's namespace decides which of several starts serves, and the
+// pipe is only created when no pipe of that name exists. Qt's pipe server cannot ask Windows to refuse
+// a second server on the name (FILE_FLAG_FIRST_PIPE_INSTANCE), so that check and the pipe's creation
+// are two steps: the mutex and the lock file are what keep a second Numbara from serving the folder.
 class DeepLinks : public QObject {
     Q_OBJECT
 
@@ -35,13 +40,15 @@ public:
     explicit DeepLinks(QObject *parent = nullptr);
     ~DeepLinks() override;
 
-    // "numbara-" and a hash of the user and the support directory with its links resolved: copies of
-    // the program with different data directories, or run by different users, never share it.
+    // "numbara-" and a hash of the user (the user id, on Windows the account's SID as the system gives
+    // it) and the support directory with its links resolved: copies of the program with different data
+    // directories, or run by different users, never share it.
     static QString socketName(const QString &supportDir);
 
     // Where a socket name lives: on Unix systems a file in the user's private runtime directory when
-    // there is a usable one, else in the temporary folder; on Windows the pipe name itself. An
-    // absolute Unix path is an address already and is returned as it is.
+    // there is a usable one, else in "numbara-<uid>", a folder only the user may enter, in the temporary
+    // folder; on Windows the pipe name itself. An absolute Unix path is an address already and is
+    // returned as it is.
     static QString serverAddress(const QString &name);
 
     // The files in the data folder: the lock of the serving instance, and its socket's address.
@@ -91,6 +98,15 @@ public:
     Start startInstance(const QString &supportDir, const std::optional<QUrl> &startLink,
                         int patienceMs = handOverPatienceMs);
 
+    // Whether this start may serve the folder's name in the user's session: on Windows it owns the
+    // named mutex "Local\<name>" (kept until this object goes); elsewhere always, the lock file deciding.
+    // A start that may not hands over, as when the lock is held. Tests replace it.
+    void setSessionClaim(std::function<bool(const QString &name)> claim) { _sessionClaim = std::move(claim); }
+    // Called with the serving instance's process id before a hand-over, so that it may bring its window
+    // to the front: Windows lets only the foreground process, which this start is, allow that
+    // (AllowSetForegroundWindow). Does nothing elsewhere. Tests replace it.
+    void setForegroundGrant(std::function<void(qint64 pid)> grant) { _foregroundGrant = std::move(grant); }
+
     // A connection that sends nothing for this long is closed, and a server that stopped listening
     // (the system refused it a descriptor) is started again this often.
     void setTimings(int idleTimeoutMs, int relistenMs);
@@ -120,7 +136,7 @@ private:
     static Answer sendLineOnce(const QString &address, const QByteArray &line, int timeoutMs);
     static bool sendLine(const QString &name, const QByteArray &line, int timeoutMs);
     void relistenIfClosed();
-    Start serveLocked(const QString &supportDir, const std::optional<QUrl> &startLink, int patienceMs);
+    bool claimSession(const QString &name);
 
     QLocalServer *_server = nullptr;
     QString _name;
@@ -131,4 +147,8 @@ private:
     std::optional<QUrl> _initialLink;
     std::unique_ptr<QLockFile> _lock;
     QString _addressFile;
+    std::function<bool(const QString &)> _sessionClaim;
+    std::function<void(qint64)> _foregroundGrant;
+    // The session's mutex (a Windows HANDLE) while this object owns it.
+    void *_sessionMutex = nullptr;
 };

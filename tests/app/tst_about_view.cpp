@@ -1,9 +1,11 @@
 // The About view offscreen, reached through its drawer entry: the version, the catalogue's size, the
 // data and asset folders, the button that shows the data folder, and each component's licence texts.
 
+#include "about_info.h"
 #include "app_services.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
+#include "platform/app_paths.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
 #include "ui_test_support.h"
@@ -46,6 +48,8 @@ private slots:
     void openDataFolder();
     void licenceTexts_data();
     void licenceTexts();
+    void componentsOfEachPackage_data();
+    void componentsOfEachPackage();
     void english();
 
 private:
@@ -167,8 +171,10 @@ void TstAboutView::licenceTexts_data()
     QTest::newRow("simdjson") << 2 << u"simdjson"_s << QStringList{u"Apache License"_s};
     QTest::newRow("KaTeX") << 3 << u"KaTeX"_s << QStringList{u"The MIT License"_s, u"Khan Academy"_s};
     QTest::newRow("Material Symbols") << 4 << u"Material Symbols"_s << QStringList{u"Apache License"_s};
+#ifndef Q_OS_WIN
     QTest::newRow("Noto fonts") << 5 << u"Noto fonts (Noto Sans, Noto Sans CJK)"_s
                                 << QStringList{u"SIL OPEN FONT LICENSE"_s, u"noto-cjk"_s};
+#endif
 }
 
 void TstAboutView::licenceTexts()
@@ -196,6 +202,32 @@ void TstAboutView::licenceTexts()
     QTest::qWait(300); // the dialog fades in
     click(item(u"licenceClose"_s));
     QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+void TstAboutView::componentsOfEachPackage_data()
+{
+    QTest::addColumn<int>("platform");
+    QTest::addColumn<QStringList>("names");
+    const QStringList common{u"Qt"_s, u"OpenSSL"_s, u"simdjson"_s, u"KaTeX"_s, u"Material Symbols"_s};
+    // The Windows build draws with the system's fonts and ships none; the Debian package brings Noto.
+    QTest::newRow("Windows") << int(AppPaths::Platform::Windows) << common;
+    QTest::newRow("Debian") << int(AppPaths::Platform::Other)
+                            << common + QStringList{u"Noto fonts (Noto Sans, Noto Sans CJK)"_s};
+}
+
+void TstAboutView::componentsOfEachPackage()
+{
+    QFETCH(int, platform);
+    QFETCH(QStringList, names);
+    QStringList listed;
+    for (const QVariant &component : AboutInfo::componentsFor(AppPaths::Platform(platform)))
+        listed << component.toMap().value(u"name"_s).toString();
+    QCOMPARE(listed, names);
+    // The view shows this build's own list.
+    if (AppPaths::Platform(platform) == AppPaths::currentPlatform()) {
+        QTRY_VERIFY(item(u"aboutLicence_"_s + QString::number(names.size() - 1)));
+        QVERIFY(!item(u"aboutLicence_"_s + QString::number(names.size())));
+    }
 }
 
 void TstAboutView::english()

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +155,8 @@ private slots:
     void forwardWithoutServerFails();
     void nameIsFreedWhenTheServerGoes();
     void socketIsPrivateToTheUser();
+    void socketWithoutARuntimeFolder_data();
+    void socketWithoutARuntimeFolder();
     void staleSocketIsRecovered();
     void secondProcessForwardsItsLink();
     void secondStartWithoutALinkAsksForTheWindow();
@@ -173,6 +176,9 @@ private slots:
     void longLinkAtASecondStart();
     void busyInstance_data();
     void busyInstance();
+    void secondStartLetsTheWindowForward();
+    void sessionClaimDecides_data();
+    void sessionClaimDecides();
 
 private:
     // A fresh socket name for one test, from a support directory of its own.
@@ -445,6 +451,70 @@ void TstDeepLinks::socketIsPrivateToTheUser()
     QCOMPARE(QFileInfo(address).permissions() & others, QFile::Permissions());
 #else
     QSKIP("The pipe's access list is set by Qt; there is no file to inspect.");
+#endif
+}
+
+void TstDeepLinks::socketWithoutARuntimeFolder_data()
+{
+    QTest::addColumn<QString>("before"); // what lies at the user's folder in the temporary folder
+    QTest::addColumn<bool>("listens");
+    QTest::newRow("nothing: made, for the user alone") << u"nothing"_s << true;
+    QTest::newRow("the user's own, open to others: closed") << u"open folder"_s << true;
+    QTest::newRow("a link to another folder: not used") << u"link"_s << false;
+    QTest::newRow("a file: not used") << u"file"_s << false;
+}
+
+// Without XDG_RUNTIME_DIR (a session without a login manager, sudo, cron) the socket still goes into a
+// folder only the user may enter, never straight into the shared temporary folder.
+void TstDeepLinks::socketWithoutARuntimeFolder()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, before);
+    QFETCH(bool, listens);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        if (savedTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTemp);
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString folder = QDir(temp.path()).filePath(u"numbara-"_s + QString::number(::getuid()));
+    if (before == u"open folder"_s) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+    } else if (before == u"link"_s) {
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+    } else if (before == u"file"_s) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    const QString name = freshName();
+    const QString address = DeepLinks::serverAddress(name);
+    QCOMPARE(address, folder + u'/' + name);
+    DeepLinks server;
+    QCOMPARE(server.listen(name), listens);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    if (listens) {
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFileInfo info(folder);
+        QVERIFY(info.isDir() && !info.isSymLink());
+        QCOMPARE(info.permissions() & others, QFile::Permissions());
+        QSignalSpy received(&server, &DeepLinks::linkReceived);
+        QVERIFY(DeepLinks::forward(name, activityLink));
+        QTRY_COMPARE(received.count(), 1);
+    }
+#else
+    QSKIP("Windows has no runtime folder: the pipe's name is its address.");
 #endif
 }
 
@@ -967,6 +1037,84 @@ void TstDeepLinks::busyInstance()
         QVERIFY2(run.output.contains(u"did not take the link within 5 s"_s), qPrintable(run.output));
         QVERIFY2(run.output.contains(DeepLinks::lockFilePath(dir)), qPrintable(run.output));
         QCOMPARE(received.count(), 0);
+    }
+}
+
+// The start that hands over lets the instance holding the folder take the foreground (on Windows
+// AllowSetForegroundWindow with the holder's process id, from the lock), so that its window comes to the
+// front rather than flashing in the taskbar.
+void TstDeepLinks::secondStartLetsTheWindowForward()
+{
+    const QString dir = freshDir();
+    QVERIFY(!dir.isEmpty());
+    DeepLinks first;
+    QCOMPARE(first.startInstance(dir, std::nullopt).role, DeepLinks::StartRole::Serving);
+    QSignalSpy activated(&first, &DeepLinks::activateRequested);
+    QSignalSpy received(&first, &DeepLinks::linkReceived);
+
+    for (const std::optional<QUrl> &link : {std::optional<QUrl>(activityLink), std::optional<QUrl>()}) {
+        DeepLinks second;
+        QList<qint64> granted;
+        second.setForegroundGrant([&granted](qint64 pid) { granted.append(pid); });
+        QCOMPARE(second.startInstance(dir, link).role, DeepLinks::StartRole::HandedOver);
+        QCOMPARE(granted, QList<qint64>{QCoreApplication::applicationPid()});
+    }
+    QTRY_COMPARE(received.count(), 1);
+    QTRY_COMPARE(activated.count(), 1);
+
+    // The start that serves grants nothing.
+    const QString another = freshDir();
+    DeepLinks alone;
+    QList<qint64> granted;
+    alone.setForegroundGrant([&granted](qint64 pid) { granted.append(pid); });
+    QCOMPARE(alone.startInstance(another, std::nullopt).role, DeepLinks::StartRole::Serving);
+    QVERIFY(granted.isEmpty());
+}
+
+void TstDeepLinks::sessionClaimDecides_data()
+{
+    QTest::addColumn<bool>("claimed");
+    QTest::addColumn<bool>("instanceServes");
+    QTest::addColumn<int>("role");
+    QTest::newRow("claimed, nobody else: serves") << true << false << int(DeepLinks::StartRole::Serving);
+    QTest::newRow("claimed by another start that serves: hands over")
+        << false << true << int(DeepLinks::StartRole::HandedOver);
+    // Another start of this session owns the claim but has not taken the lock yet: this one waits for
+    // it and never serves beside it, though the lock is free.
+    QTest::newRow("claimed by another start, lock still free: never serves")
+        << false << false << int(DeepLinks::StartRole::Refused);
+}
+
+void TstDeepLinks::sessionClaimDecides()
+{
+    QFETCH(bool, claimed);
+    QFETCH(bool, instanceServes);
+    QFETCH(int, role);
+    const QString dir = freshDir();
+    QVERIFY(!dir.isEmpty());
+    DeepLinks first;
+    if (instanceServes)
+        QCOMPARE(first.startInstance(dir, std::nullopt).role, DeepLinks::StartRole::Serving);
+    QSignalSpy received(&first, &DeepLinks::linkReceived);
+
+    DeepLinks start;
+    QStringList asked;
+    start.setSessionClaim([&](const QString &name) {
+        asked.append(name);
+        return claimed;
+    });
+    const DeepLinks::Start result = start.startInstance(dir, activityLink, 600);
+    QCOMPARE(int(result.role), role);
+    QVERIFY(!asked.isEmpty());
+    QCOMPARE(asked.first(), DeepLinks::socketName(dir));
+    QCOMPARE(start.isListening(), role == int(DeepLinks::StartRole::Serving));
+    if (role == int(DeepLinks::StartRole::HandedOver))
+        QTRY_COMPARE(received.count(), 1);
+    if (!instanceServes && !claimed) {
+        QVERIFY2(result.reason.contains(u"did not take the link"_s), qPrintable(result.reason));
+        // It never took the folder's lock either.
+        QLockFile lock(DeepLinks::lockFilePath(dir));
+        QVERIFY(lock.tryLock(0));
     }
 }
 
