@@ -323,8 +323,12 @@ void TstDashboard::ctrlNumberOpensTheViews()
     QTRY_COMPARE(text(item(u"appBarTitle"_s)), title);
     // With the drawer open, the key closes it and shows the view.
     QTest::keyClick(_window, Qt::Key(Qt::Key_0 + (number == 1 ? 2 : 1)), Qt::ControlModifier);
-    click(item(u"appBarMenu"_s));
-    QTRY_VERIFY(item(u"drawerEntry_menu_home"_s));
+    QTRY_VERIFY(text(item(u"appBarTitle"_s)) != title);
+    QQuickItem *menu = nullptr;
+    QTRY_VERIFY((menu = item(u"appBarMenu"_s)));
+    QTest::qWait(100); // the view it shows settles
+    click(menu);
+    QTRY_VERIFY_WITH_TIMEOUT(item(u"drawerEntry_menu_home"_s), 10000);
     QTest::qWait(400); // the drawer slides in
     QTest::keyClick(_window, Qt::Key(Qt::Key_0 + number), Qt::ControlModifier);
     UI_STEP(waitForDrawerClosed());
