@@ -1,22 +1,36 @@
 #include "capture_stdout.h"
+#include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
+#include "platform/atomic_file.h"
 #include "platform/build_settings.h"
+#include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
-#include "platform/atomic_file.h"
 #include "tmpfs_mount.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QVariant>
 #include <limits>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <chrono>
+#include <thread>
+#include <windows.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,6 +95,17 @@ private slots:
     void preferencesSurviveKilledWriter();
     void readRegularFiles_data();
     void readRegularFiles();
+    void writeWaitsWhileTheFileIsHeld_data();
+    void writeWaitsWhileTheFileIsHeld();
+    void writeKeepsPermissionsAndLinks();
+    void removeAllWaitsWhileAFileIsHeld_data();
+    void removeAllWaitsWhileAFileIsHeld();
+    void windowsSharingViolationIsWaitedFor_data();
+    void windowsSharingViolationIsWaitedFor();
+    void dataFoldersByPlatform_data();
+    void dataFoldersByPlatform();
+    void dataFoldersFollowTheEnvironment();
+    void diagnosticsLogStaysBounded();
     void assetBundleListsAndReads();
     void assetBundleRefuses_data();
     void assetBundleRefuses();
@@ -394,8 +419,9 @@ void TstPlatform::readRegularFiles_data()
     QTest::newRow("empty file") << u"empty"_s << int(S::Ok) << QByteArray();
     QTest::newRow("missing") << u"missing"_s << int(S::Missing) << QByteArray();
     QTest::newRow("folder") << u"folder"_s << int(S::NotRegular) << QByteArray();
-    QTest::newRow("link to a file") << u"link"_s << int(S::Ok) << QByteArray("{}");
 #ifdef Q_OS_UNIX
+    // On Windows QFile::link makes a shell shortcut, a file of its own that the file system never follows.
+    QTest::newRow("link to a file") << u"link"_s << int(S::Ok) << QByteArray("{}");
     // Neither is opened: /dev/zero never ends, and opening a pipe waits for a writer.
     QTest::newRow("link to /dev/zero") << u"zero"_s << int(S::NotRegular) << QByteArray();
     QTest::newRow("named pipe") << u"fifo"_s << int(S::NotRegular) << QByteArray();
@@ -431,6 +457,265 @@ void TstPlatform::readRegularFiles()
     const AtomicFile::ReadResult read = AtomicFile::readRegular(path, 16);
     QCOMPARE(int(read.status), status);
     QCOMPARE(read.bytes, bytes);
+}
+
+void TstPlatform::writeWaitsWhileTheFileIsHeld_data()
+{
+    QTest::addColumn<int>("heldRenames");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("held at the first rename") << 1 << true;
+    QTest::newRow("held for a few tries") << 5 << true;
+    // Never let go: the write gives up once the wait is over, and says why.
+    QTest::newRow("held throughout") << 1000000 << false;
+}
+
+// A rename that finds the file held by another program (on Windows a sharing violation, or access
+// denied while a reader has it open) is tried again before the save counts as failed.
+void TstPlatform::writeWaitsWhileTheFileIsHeld()
+{
+    QFETCH(int, heldRenames);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"preferences.json"_s);
+    writeFile(path, "before");
+
+    QString error;
+    QCOMPARE(AtomicFile::write(path, "after", &error, std::nullopt, heldRenames), saved);
+    if (saved) {
+        QCOMPARE(readBytes(path), QByteArray("after"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    } else {
+        QCOMPARE(readBytes(path), QByteArray("before"));
+        QVERIFY2(error.contains(u"held by another program"_s), qPrintable(error));
+    }
+    QCOMPARE(leftovers(dir.path()), QStringList());
+}
+
+// The writer makes its own temporary and renames it: a replaced file keeps its mode, a new one gets the
+// mode any new file gets, and a link is followed to the file it names, which is replaced.
+void TstPlatform::writeKeepsPermissionsAndLinks()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString kept = dir.filePath(u"kept.json"_s);
+    writeFile(kept, "before");
+    const QFile::Permissions groupReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(kept, groupReads));
+    QVERIFY(AtomicFile::write(kept, "after"));
+    QCOMPARE(readBytes(kept), QByteArray("after"));
+    QCOMPARE(QFile::permissions(kept) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), groupReads);
+
+    const QString plain = dir.filePath(u"plain.txt"_s);
+    writeFile(plain, "x");
+    const QString fresh = dir.filePath(u"fresh.json"_s);
+    QVERIFY(AtomicFile::write(fresh, "new"));
+    QCOMPARE(QFile::permissions(fresh), QFile::permissions(plain));
+
+    const QString target = dir.filePath(u"real/preferences.json"_s);
+    writeFile(target, "before");
+    const QString link = dir.filePath(u"preferences.json"_s);
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(AtomicFile::write(link, "through the link"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(target), QByteArray("through the link"));
+    QCOMPARE(leftovers(dir.path()), QStringList());
+    QCOMPARE(QDir(dir.filePath(u"real"_s)).entryList(QDir::Files), QStringList{u"preferences.json"_s});
+#else
+    QSKIP("Windows keeps no mode bits, and QFile::link makes a shortcut, not a link.");
+#endif
+}
+
+void TstPlatform::removeAllWaitsWhileAFileIsHeld_data()
+{
+    QTest::addColumn<int>("heldPasses");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("nothing held") << 0 << true;
+    QTest::newRow("a file held in the first pass") << 1 << true;
+    QTest::newRow("held for a few passes") << 4 << true;
+    QTest::newRow("held throughout") << 1000000 << false;
+}
+
+void TstPlatform::removeAllWaitsWhileAFileIsHeld()
+{
+    QFETCH(int, heldPasses);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString tree = dir.filePath(u"prepared"_s);
+    for (const QString &name : {u"a.html"_s, u"shared/app.js"_s, u"shared/img/x.png"_s, u"1/2/index.html"_s})
+        writeFile(tree + u'/' + name, "x");
+    const QString outside = dir.filePath(u"outside/keep.txt"_s);
+    writeFile(outside, "kept");
+#ifdef Q_OS_UNIX
+    // A link inside goes as a link: what it points to stays.
+    QVERIFY(QFile::link(dir.filePath(u"outside"_s), tree + u"/shared/linked"_s));
+#endif
+
+    QString error;
+    QCOMPARE(AtomicFile::removeAll(tree, &error, heldPasses), removed);
+    QCOMPARE(readBytes(outside), QByteArray("kept"));
+    if (removed) {
+        QVERIFY(!QFileInfo::exists(tree));
+    } else {
+        // Only the held file is left, with the folders on its way.
+        QVERIFY2(error.contains(u"held by another program"_s), qPrintable(error));
+        QDirIterator files(tree, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+        QStringList left;
+        while (files.hasNext())
+            left << files.next();
+        QCOMPARE(left.size(), 1);
+    }
+    // Nothing there is nothing to do.
+    QVERIFY(AtomicFile::removeAll(dir.filePath(u"never-made"_s)));
+}
+
+void TstPlatform::windowsSharingViolationIsWaitedFor_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("heldForMs"); // how long another program keeps the file open without sharing
+    QTest::addColumn<bool>("done");
+    QTest::newRow("save, reader lets go") << u"save"_s << 300 << true;
+    QTest::newRow("save, reader keeps it") << u"save"_s << 3500 << false;
+    QTest::newRow("delete, reader lets go") << u"delete"_s << 300 << true;
+    QTest::newRow("delete, reader keeps it") << u"delete"_s << 3500 << false;
+}
+
+// The real thing on Windows: a file opened by another handle that does not share deletion cannot be
+// replaced or deleted (access denied, or a sharing violation) until that handle is closed.
+void TstPlatform::windowsSharingViolationIsWaitedFor()
+{
+#ifdef Q_OS_WIN
+    QFETCH(QString, operation);
+    QFETCH(int, heldForMs);
+    QFETCH(bool, done);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"copy/preferences.json"_s);
+    writeFile(path, "before");
+    writeFile(dir.filePath(u"copy/other.txt"_s), "x");
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    HANDLE reader = CreateFileW(native.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(reader != INVALID_HANDLE_VALUE);
+    std::thread release([reader, heldForMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(heldForMs));
+        CloseHandle(reader);
+    });
+    QString error;
+    const bool result = operation == u"save"_s ? AtomicFile::write(path, "after", &error)
+                                               : AtomicFile::removeAll(dir.filePath(u"copy"_s), &error);
+    release.join();
+    QVERIFY2(result == done, qPrintable(error));
+    if (operation == u"save"_s) {
+        QCOMPARE(readBytes(path), done ? QByteArray("after") : QByteArray("before"));
+        QCOMPARE(leftovers(dir.filePath(u"copy"_s)), QStringList());
+    } else {
+        QCOMPARE(QFileInfo::exists(dir.filePath(u"copy"_s)), !done);
+        if (!done)
+            QCOMPARE(QDir(dir.filePath(u"copy"_s)).entryList(QDir::Files),
+                     QStringList{u"preferences.json"_s});
+    }
+#else
+    QSKIP("Only Windows keeps a file that another program holds open from being replaced or deleted.");
+#endif
+}
+
+void TstPlatform::dataFoldersByPlatform_data()
+{
+    using P = AppPaths::Platform;
+    QTest::addColumn<int>("platform");
+    QTest::addColumn<QString>("dataDirOverride");
+    QTest::addColumn<QString>("support");
+    QTest::addColumn<QString>("rebuildable");
+    const QString roaming = u"/profile/AppData/Roaming/Numbara"_s;
+    const QString local = u"/profile/AppData/Local/Numbara"_s;
+    QTest::newRow("Windows: rebuildable folders stay on the machine")
+        << int(P::Windows) << QString() << roaming << local;
+    QTest::newRow("Windows with NUMBARA_DATA_DIR: one folder")
+        << int(P::Windows) << u"/portable/data"_s << u"/portable/data"_s << u"/portable/data"_s;
+    QTest::newRow("elsewhere: one folder") << int(P::Other) << QString() << roaming << roaming;
+    QTest::newRow("elsewhere with NUMBARA_DATA_DIR")
+        << int(P::Other) << u"/portable/./data/"_s << u"/portable/data"_s << u"/portable/data"_s;
+}
+
+void TstPlatform::dataFoldersByPlatform()
+{
+    QFETCH(int, platform);
+    QFETCH(QString, dataDirOverride);
+    QFETCH(QString, support);
+    QFETCH(QString, rebuildable);
+    const AppPaths::Folders folders =
+        AppPaths::folders(AppPaths::Platform(platform), dataDirOverride,
+                          {u"/profile/AppData/Roaming/Numbara"_s, u"/profile/AppData/Local/Numbara"_s});
+    QCOMPARE(folders.support, support);
+    QCOMPARE(folders.rebuildable, rebuildable);
+}
+
+void TstPlatform::dataFoldersFollowTheEnvironment()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray saved = qgetenv("NUMBARA_DATA_DIR");
+    const auto restore = qScopeGuard([&] { qputenv("NUMBARA_DATA_DIR", saved); });
+    qputenv("NUMBARA_DATA_DIR", QFile::encodeName(dir.filePath(u"data"_s)));
+    const QString data = QDir::cleanPath(dir.filePath(u"data"_s));
+    QCOMPARE(AppPaths::supportDir(), data);
+    QCOMPARE(AppPaths::preferencesFile(), data + u"/preferences.json"_s);
+    QCOMPARE(AppPaths::preparedContentDir(), data + u"/prepared_content"_s);
+    QCOMPARE(AppPaths::translationsDir(), data + u"/translations"_s);
+    QCOMPARE(Diagnostics::defaultLogFile(), data + u"/numbara.log"_s);
+}
+
+// The log that Windows builds keep beside standard output: every line with its time, and never more
+// than the bound in the file and in the one before it.
+void TstPlatform::diagnosticsLogStaysBounded()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString log = dir.filePath(u"numbara.log"_s);
+    constexpr qint64 bound = 2048;
+    const auto stopLog = qScopeGuard([] { Diagnostics::setLogFile(QString()); });
+    Diagnostics::setLogFile(log, bound);
+    const QString printed = captureStdout(dir.filePath(u"stdout.txt"_s), [] {
+        for (int i = 0; i < 200; ++i)
+            printDiagnostic(u"Error saving preferences: "_s, u"line %1"_s.arg(i));
+    });
+    QCOMPARE(printed.count(u'\n'), 200);
+    QVERIFY(printed.startsWith(u"Error saving preferences: line 0\n"_s));
+
+    const QByteArray current = readBytes(log);
+    const QByteArray before = readBytes(log + u".old"_s);
+    QVERIFY(current.size() <= bound);
+    QVERIFY(before.size() <= bound && before.size() > bound / 2);
+    QVERIFY(current.endsWith("Error saving preferences: line 199\n"));
+    QVERIFY(!current.contains("line 0\n") && !before.contains("line 0\n"));
+    // "2026-01-31T08:00:00Z Error ...": the time first.
+    const QList<QByteArray> lines = current.trimmed().split('\n');
+    QVERIFY(QDateTime::fromString(QString::fromLatin1(lines.last().left(20)), Qt::ISODate).isValid());
+
+    // Started again on a long file, the log goes on within the bound; once stopped it gets nothing.
+    Diagnostics::setLogFile(log, bound);
+    captureStdout(dir.filePath(u"stdout.txt"_s), [] { printDiagnostic(u"Next run: "_s, u"started"_s); });
+    QVERIFY(readBytes(log).endsWith("Next run: started\n"));
+    QVERIFY(readBytes(log).size() <= bound);
+    Diagnostics::setLogFile(QString());
+    captureStdout(dir.filePath(u"stdout.txt"_s), [] { printDiagnostic(u"Unlogged: "_s, u"x"_s); });
+    QVERIFY(!readBytes(log).contains("Unlogged"));
+
+    // Where the full log cannot be moved aside (Windows refuses while another start has it open; here a
+    // folder is in the way), it starts anew all the same.
+    const QString other = dir.filePath(u"other.log"_s);
+    writeFile(other + u".old/kept.txt"_s, "kept");
+    Diagnostics::setLogFile(other, bound);
+    captureStdout(dir.filePath(u"stdout.txt"_s), [] {
+        for (int i = 0; i < 200; ++i)
+            printDiagnostic(u"Error saving preferences: "_s, u"line %1"_s.arg(i));
+    });
+    QVERIFY(readBytes(other).size() <= bound);
+    QVERIFY(readBytes(other).endsWith("line 199\n"));
+    QCOMPARE(readBytes(other + u".old/kept.txt"_s), QByteArray("kept"));
 }
 
 void TstPlatform::preferencesGetInt_data()
