@@ -2,7 +2,12 @@
 
 #include "library_list_model.h"
 
+struct RuzarMateri;
+struct RuzarPhase;
+
+#include <QSet>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 
 // Activity tiles of a library view (the open collection, the archive): one row per catalogue entry, in
@@ -33,6 +38,15 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     // The role names as the tile maps name their fields.
     static QHash<int, QByteArray> tileRoleNames();
+    // A field of the tile of the catalogue entry materi (at index entry) that needs nothing else than the
+    // active phase: every role but favorite and stars, which the dashboard knows.
+    static QVariant catalogueField(const RuzarMateri &materi, qsizetype entry, int role,
+                                   const RuzarPhase &activePhase);
+    // The detail sheet's data of the entry: entry, rows (label, value), archived, progress (its line).
+    static QVariantMap detailOf(const RuzarMateri &materi, qsizetype entry, bool archived,
+                                const QString &progress);
+    // The catalogue indices of the entries whose activity id is one of ids, in catalogue order.
+    static QList<qsizetype> entriesWithIds(const QList<RuzarMateri> &catalogue, const QSet<QString> &ids);
 
     // The catalogue entries shown, in order (each at most once).
     void setEntries(const QList<qsizetype> &entries)

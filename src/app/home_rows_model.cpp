@@ -1,5 +1,6 @@
 #include "home_rows_model.h"
 
+#include <QColor>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,6 +40,41 @@ QVariant HomeRowsModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> HomeRowsModel::roleNames() const
 {
     return {{HeaderRole, "header"}, {IsHeaderRole, "isHeader"}, {TilesRole, "tiles"}};
+}
+
+QList<HomeRow> HomeRowsModel::rowsOf(const HomeDerivation &home, bool searching, qsizetype columns)
+{
+    QList<HomeRow> rows;
+    auto appendTiles = [&rows, columns](const QList<qsizetype> &entries) {
+        for (qsizetype i = 0; i < entries.size(); i += columns)
+            rows.append(HomeRow{QString(), entries.mid(i, columns)});
+    };
+    if (searching) {
+        appendTiles(home.resultList);
+    } else if (home.selectedGroup >= 0) {
+        for (const ChapterGroup &chapter : home.elementGroups.at(home.selectedGroup).chapters) {
+            rows.append(HomeRow{chapter.key, {}});
+            appendTiles(chapter.entries);
+        }
+    }
+    return rows;
+}
+
+QVariantList HomeRowsModel::phaseChips()
+{
+    QVariantList list;
+    for (const RuzarPhase &phase : RuzarPhase::all())
+        list.append(QVariantMap{
+            {u"code"_s, phase.code}, {u"title"_s, phase.title}, {u"color"_s, QColor::fromRgba(phase.color)}});
+    return list;
+}
+
+QVariantList HomeRowsModel::elementChips(const HomeDerivation &home)
+{
+    QVariantList list;
+    for (const ElementGroup &group : home.elementGroups)
+        list.append(QVariantMap{{u"key"_s, group.key}, {u"icon"_s, _getElementIcon(group.key)}});
+    return list;
 }
 
 void HomeRowsModel::setRows(QList<HomeRow> rows)
@@ -90,4 +126,12 @@ void HomeRowsModel::refreshTiles(const std::function<bool(qsizetype)> &changed)
         emit dataChanged(index(int(first)), index(int(last)), {TilesRole});
         first = last;
     }
+}
+
+QList<qsizetype> HomeRowsModel::entries() const
+{
+    QList<qsizetype> entries;
+    for (const HomeRow &row : _rows)
+        entries.append(row.entries);
+    return entries;
 }

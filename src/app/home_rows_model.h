@@ -1,8 +1,11 @@
 #pragma once
 
+#include "home/home_query.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 // One row of the home view's scrolling column: a chapter header, or one grid row of tiles.
@@ -31,6 +34,14 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The rows of a derivation: while searching, the results in rows of columns tiles; else each chapter
+    // of the selected element group, a header and its tiles.
+    static QList<HomeRow> rowsOf(const HomeDerivation &home, bool searching, qsizetype columns);
+
+    // The phase chips (code, title, color) and the element chips of a derivation (key, icon).
+    static QVariantList phaseChips();
+    static QVariantList elementChips(const HomeDerivation &home);
+
     // Replaces the rows, signalling only the rows that differ (delegates of unchanged rows stay).
     void setRows(QList<HomeRow> rows);
     // The tiles' data changed (favourites, language): visible rows read it again.
@@ -39,6 +50,8 @@ public:
     void refreshTiles(const std::function<bool(qsizetype)> &changed);
 
     const QList<HomeRow> &rows() const { return _rows; }
+    // The catalogue entries of the tiles, row by row.
+    QList<qsizetype> entries() const;
 
 private:
     TileData _tileData;

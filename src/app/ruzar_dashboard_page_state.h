@@ -3,8 +3,10 @@
 #include "activity_sequence.h"
 #include "activity_tiles_model.h"
 #include "catalogue/ruzar_models.h"
+#include "collection_sharing.h"
 #include "collections_model.h"
 #include "entry_cards_model.h"
+#include "external_contents.h"
 #include "external_contents_model.h"
 #include "home/home_query.h"
 #include "home_rows_model.h"
@@ -12,9 +14,11 @@
 #include "library/collection_manager.h"
 #include "library/external_content_manager.h"
 #include "library/progress_store.h"
+#include "library_rules.h"
+#include "link_gate.h"
+#include "runtime/activity_asset_preparer.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -98,9 +102,7 @@ class RuzarDashboardPageState : public QObject, public QQmlParserStatus {
 
 public:
     // Activity pages that links stack at most: past it, a link's page takes the top one's place.
-    static constexpr int kMaxLinkedPages = 8;
-    // A link opens its activity at most once in this time, however often it arrives.
-    static constexpr qint64 kLinkRepeatMs = 1000;
+    static constexpr int kMaxLinkedPages = LinkGate::kMaxPages;
 
     explicit RuzarDashboardPageState(QObject *parent = nullptr);
     ~RuzarDashboardPageState() override;
@@ -129,7 +131,7 @@ public:
     }
     int pagesAbove() const { return _pagesAbove; }
     void setPagesAbove(int count) { _pagesAbove = count; }
-    bool typingDialogOpen() const { return _typingDialogOpen; }
+    bool typingDialogOpen() const { return _links.typing(); }
     void setTypingDialogOpen(bool open);
     double windowWidth() const { return _windowWidth; }
     void setWindowWidth(double width);
@@ -154,11 +156,11 @@ public:
     QString selectedPhaseCode() const { return _query.selectedPhaseCode; }
     QString selectedElement() const { return _query.selectedElement.value_or(QString()); }
     QString searchQuery() const { return _query.searchQuery; }
-    void setSearchQuery(const QString &text);
+    void setSearchQuery(const QString &text) { setQueryField(&HomeQuery::searchQuery, text); }
     bool favoritesOnly() const { return _query.favoritesOnly; }
-    void setFavoritesOnly(bool on);
+    void setFavoritesOnly(bool on) { setQueryField(&HomeQuery::favoritesOnly, on); }
     bool searchAllPhases() const { return _query.searchAllPhases; }
-    void setSearchAllPhases(bool on);
+    void setSearchAllPhases(bool on) { setQueryField(&HomeQuery::searchAllPhases, on); }
     bool searching() const { return _query.searching(); }
     int phaseCount() const { return int(_home.count()); }
     int catalogueCount() const { return int(allMateri().size()); }
@@ -166,8 +168,8 @@ public:
     QString activePhaseCode() const { return _activePhase().code; }
     QColor activePhaseColor() const { return QColor::fromRgba(_activePhase().color); }
     QString activePhaseDescription() const;
-    QVariantList phases() const;
-    QVariantList elementGroups() const;
+    QVariantList phases() const { return HomeRowsModel::phaseChips(); }
+    QVariantList elementGroups() const { return HomeRowsModel::elementChips(_home); }
     HomeRowsModel *homeRows() const { return _homeRows; }
     ActivitySequence *activitySequence() const { return _sequence; }
 
@@ -222,14 +224,14 @@ public:
     // Sharing: the suggested file name "<name>.numbara.json"; export writes the collection's ids in
     // playlist order to file; import makes a new collection of the file's known ids. Each says what
     // happened in the snack bar and returns whether it succeeded.
-    Q_INVOKABLE QString exportFileName(const QString &collectionId) const;
+    Q_INVOKABLE QString exportFileName(const QString &collectionId) const
+    {
+        return CollectionSharing::exportFileName(findCollection(collectionId));
+    }
     // The user's documents folder, where the export dialog starts.
-    Q_INVOKABLE QUrl documentsFolder() const;
+    Q_INVOKABLE QUrl documentsFolder() const { return CollectionSharing::documentsFolder(); }
     Q_INVOKABLE bool exportCollection(const QString &collectionId, const QUrl &file);
     Q_INVOKABLE bool importCollection(const QUrl &file);
-    // The activity ids of a collection in playlist order: the catalogue's entries (by their order, or
-    // the collection's own once reordered), then ids the catalogue lacks, in stored order.
-    QStringList collectionPlayOrder(const UserCollection &collection) const;
 
     // External contents. Add and update trim both values; an empty one shows the dialog's snack bar.
     Q_INVOKABLE bool addExternalContent(const QString &title, const QString &type, const QString &path);
@@ -238,10 +240,16 @@ public:
     // Opens the content in the activity page: a "url" as typed, a "file" by the file URI of its path.
     Q_INVOKABLE void openExternalContent(const QString &id);
     // A file the picker returned: its local path and the title it suggests.
-    Q_INVOKABLE QVariantMap pickedFile(const QUrl &file) const;
-    Q_INVOKABLE QString supportedFormatsText(const QString &uiLang) const;
+    Q_INVOKABLE QVariantMap pickedFile(const QUrl &file) const { return ExternalContents::pickedFile(file); }
+    Q_INVOKABLE QString supportedFormatsText(const QString &uiLang) const
+    {
+        return LibraryRules::supportedFormatsText(uiLang);
+    }
     // The picker's one filter over the supported extensions.
-    Q_INVOKABLE QStringList fileNameFilters(const QString &uiLang) const;
+    Q_INVOKABLE QStringList fileNameFilters(const QString &uiLang) const
+    {
+        return {LibraryRules::fileNameFilter(uiLang)};
+    }
 
     // The catalogue as last loaded, phases A, B, C.
     const QList<RuzarMateri> &allMateri() const { return _catalogue.entries(); }
@@ -284,7 +292,10 @@ private:
     void _loadArchive();
     void _loadCollections();
     void _loadExternalContents();
-    static void _startPreparing(const QString &assetPath);
+    // The grade folder is copied and decrypted on a worker while the page and, for the first activity,
+    // the web engine are made on this thread; the page's own request joins this one. Its outcome, a
+    // failure too, reaches the page that way.
+    static void _startPreparing(const QString &assetPath) { ActivityAssetPreparer::prepare(assetPath); }
     void _openAktivitas(const RuzarMateri &entry, bool fromLink = false, bool replace = false);
     // The catalogue entries of the list the current view shows, in its order.
     QList<qsizetype> _shownEntries() const;
@@ -292,23 +303,33 @@ private:
     void _handleDeepLink(const QUrl &uri);
     // Derives the home view's data from the state and refreshes what QML shows.
     void rebuild();
+    template <typename T> void setQueryField(T HomeQuery::*field, const T &value)
+    {
+        if (_query.*field == value)
+            return;
+        _query.*field = value;
+        rebuild();
+    }
+    bool isEntry(qsizetype entry) const { return entry >= 0 && entry < allMateri().size(); }
     // One field of the tile of a catalogue entry (a role of ActivityTilesModel).
     QVariant tileField(qsizetype entry, int role) const;
-    // The archived entries in catalogue order, and the open collection's in playlist order.
-    QList<qsizetype> archivedEntries() const;
+    // The tiles of every view for which changed(entry) holds have a new value of role.
+    void refreshTiles(const std::function<bool(qsizetype)> &changed, int role);
+    // The open collection's tiles, in playlist order.
     void showSelectedCollectionTiles();
-    // Catalogue indices of a collection's known activities, in playlist order.
-    QList<qsizetype> collectionEntries(const UserCollection &collection) const;
+    const UserCollection *findCollection(const QString &id) const
+    {
+        return CollectionSharing::find(_collections, id);
+    }
+    // Runs a store change and, when it succeeded, reloads what it changed; false when it failed.
+    bool changeCollections(const char *what, const std::function<void()> &change);
+    // The same for a change that may refuse the dialog's values instead, saying why in the snack bar.
+    bool changeExternalContents(const char *what, const std::function<std::optional<QString>()> &change);
 
     std::optional<QString> _initialPhaseCode;
     QString _topPageUrl;
     int _pagesAbove = 0;
-    bool _typingDialogOpen = false;
-    // The newest link that arrived while a typing dialog was open.
-    std::optional<QUrl> _waitingLink;
-    // Activity address -> when a link last opened it (monotonic milliseconds).
-    QHash<QString, qint64> _linkOpenedAt;
-    QElapsedTimer _linkClock;
+    LinkGate _links;
     double _windowWidth = 1280;
     DashboardView::View _currentView = DashboardView::Home;
 
