@@ -197,7 +197,7 @@ void ActivityView::_createController()
             if (!QFileInfo(path).isFile())
                 throw FileSystemError(TranslationHelper::translate(u"activity_page_missing"_s), path);
             _preparedRoot = preparedRootOf(path, _assetPath);
-            _bridge = new TranslationBridge(this, AppServices::translationService());
+            _bridge = new TranslationBridge(this, AppServices::translationService(), AppServices::progress());
             _loadUrl = QUrl::fromLocalFile(path);
             emit loadUrlChanged();
         } catch (const std::exception &error) {
@@ -258,7 +258,7 @@ void ActivityView::_toggleBookmark()
         _syncBookmarks();
     } catch (const NumbaraError &error) {
         printDiagnostic(u"Error toggling favorite: "_s, error.message());
-        StoreNotice::report(error);
+        AppServices::storeNotice().report(error);
         return;
     }
     _isBookmarked = added;

@@ -1,9 +1,14 @@
 #include "app_services.h"
 
+#include "display_size.h"
 #include "icon_image_provider.h"
 #include "lang.h"
+#include "progress.h"
+#include "store_notice.h"
+#include "text_contrast.h"
 #include "tile_image_provider.h"
 
+#include "catalogue/ruzar_repository.h"
 #include "language/translation_cache.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
@@ -49,6 +54,21 @@ DeepLinks *g_deepLinks = nullptr;
 QPointer<QNetworkAccessManager> g_network;
 QPointer<TranslationService> g_translationService;
 QPointer<TranslationCache> g_translationCache;
+
+// The objects that live as long as the process; built together, so that each gets the notice it
+// reports to.
+struct ProcessObjects {
+    StoreNotice notice;
+    Progress progress{notice};
+    DisplaySize displaySize{notice};
+    TextContrast textContrast{notice};
+};
+
+ProcessObjects &processObjects()
+{
+    static ProcessObjects objects;
+    return objects;
+}
 
 // Reads the kept translations of the languages this run will show first on a worker thread, while the
 // window is being built, so that the first frame already shows them without waiting for the disk.
@@ -102,6 +122,8 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
     ActivityAssetPreparer::setAssets(nullptr);
     g_assets = std::make_unique<AssetBundle>(assetRoot);
     ActivityAssetPreparer::setAssets(g_assets.get());
+    // The catalogue is read and decoded while the window is made, for the dashboard's first load.
+    RuzarRepository::prefetchCombinedMateri(g_assets->rootDir());
     TranslationHelper::init(g_preferences.get(), *g_assets);
     // One network manager for the whole run, and one service per initialize: a later one (tests) starts
     // from a service that has not yet been found away, with the base address read again.
@@ -195,6 +217,26 @@ Preferences &AppServices::preferences()
 {
     Q_ASSERT(g_preferences);
     return *g_preferences;
+}
+
+StoreNotice &AppServices::storeNotice()
+{
+    return processObjects().notice;
+}
+
+Progress &AppServices::progress()
+{
+    return processObjects().progress;
+}
+
+DisplaySize &AppServices::displaySize()
+{
+    return processObjects().displaySize;
+}
+
+TextContrast &AppServices::textContrast()
+{
+    return processObjects().textContrast;
 }
 
 void AppServices::bringToFront(const QQmlApplicationEngine &engine)

@@ -5,9 +5,13 @@
 
 class AssetBundle;
 class DeepLinks;
+class DisplaySize;
 class Preferences;
+class Progress;
 class QQmlApplicationEngine;
 class QQmlEngine;
+class StoreNotice;
+class TextContrast;
 class TranslationCache;
 class TranslationService;
 
@@ -61,4 +65,12 @@ public:
 
     static const AssetBundle &assets();
     static Preferences &preferences();
+
+    // The process's notice of changes not being saved, the pupils' progress, the display size and the
+    // text contrast: made at their first use, each once, and handed to what uses them (the QML
+    // singletons are these same objects).
+    static StoreNotice &storeNotice();
+    static Progress &progress();
+    static DisplaySize &displaySize();
+    static TextContrast &textContrast();
 };

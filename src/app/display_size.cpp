@@ -1,22 +1,18 @@
 #include "display_size.h"
 
+#include "app_services.h"
+
 #include "platform/errors.h"
 #include "platform/preferences.h"
 #include "store_notice.h"
 
 #include <QQmlEngine>
 
-DisplaySize::DisplaySize(QObject *parent) : QObject(parent) {}
-
-DisplaySize *DisplaySize::instance()
-{
-    static DisplaySize *size = new DisplaySize(nullptr);
-    return size;
-}
+DisplaySize::DisplaySize(StoreNotice &notice, QObject *parent) : QObject(parent), _notice(notice) {}
 
 DisplaySize *DisplaySize::create(QQmlEngine *, QJSEngine *)
 {
-    DisplaySize *size = instance();
+    DisplaySize *size = &AppServices::displaySize();
     // Shared by every engine of the process: no engine may delete it.
     QQmlEngine::setObjectOwnership(size, QQmlEngine::CppOwnership);
     return size;
@@ -45,7 +41,7 @@ bool DisplaySize::setPercent(int percent)
     if (percent == this->percent())
         return true;
     if (!prefs->setInt(QString::fromUtf16(kKey), percent)) {
-        StoreNotice::reportNotSaved();
+        _notice.reportNotSaved();
         return false;
     }
     emit changed();

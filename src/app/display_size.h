@@ -6,9 +6,11 @@
 
 class QQmlEngine;
 class QJSEngine;
+class StoreNotice;
 
 // The size the dashboard is shown at, for projectors: 100 to 200 % in steps of 25, kept in the
-// preferences. The views lay themselves out in the width that is left at that size.
+// preferences. The views lay themselves out in the width that is left at that size. The process has one,
+// made by the composition root (AppServices::displaySize).
 class DisplaySize : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +20,9 @@ class DisplaySize : public QObject {
     Q_PROPERTY(QList<int> choices READ choices CONSTANT)
 
 public:
+    // Failed saves are reported to notice.
+    explicit DisplaySize(StoreNotice &notice, QObject *parent = nullptr);
     static DisplaySize *create(QQmlEngine *, QJSEngine *);
-    static DisplaySize *instance();
 
     // The kept size; 100 when none is kept or the kept value is not one of the choices.
     int percent() const;
@@ -39,5 +42,5 @@ signals:
     void changed();
 
 private:
-    explicit DisplaySize(QObject *parent);
+    StoreNotice &_notice;
 };

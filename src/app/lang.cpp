@@ -23,7 +23,8 @@ QString UiStringTranslator::translate(const char *, const char *sourceText, cons
     return TranslationHelper::translate(key);
 }
 
-Lang::Lang(QQmlEngine *engine, QObject *parent) : QObject(parent), _engine(engine)
+Lang::Lang(QQmlEngine *engine, StoreNotice &notice, QObject *parent)
+    : QObject(parent), _engine(engine), _notice(notice)
 {
     // A republish passes through an empty value first; one refresh, for the language it ends on.
     connect(TranslationHelper::uiLangNotifier(), &UiLangNotifier::valueChanged, this,
@@ -43,7 +44,7 @@ Lang::Lang(QQmlEngine *engine, QObject *parent) : QObject(parent), _engine(engin
 
 Lang *Lang::create(QQmlEngine *engine, QJSEngine *)
 {
-    return new Lang(engine);
+    return new Lang(engine, AppServices::storeNotice());
 }
 
 QString Lang::uiLang() const
@@ -114,7 +115,7 @@ void Lang::clearKeptTranslations()
 void Lang::setUiLang(const QString &code)
 {
     if (!TranslationHelper::setUiLang(code))
-        StoreNotice::reportNotSaved();
+        _notice.reportNotSaved();
     emit settingsChanged();
 }
 
@@ -124,21 +125,21 @@ void Lang::chooseTarget(const QString &code)
                                           : TranslationHelper::saveSettings(code, translateUiEnabled(),
                                                                             translateContentEnabled());
     if (!stored)
-        StoreNotice::reportNotSaved();
+        _notice.reportNotSaved();
     emit settingsChanged();
 }
 
 void Lang::setTranslateUi(bool on)
 {
     if (!TranslationHelper::saveSettings(translateToLang(), on, translateContentEnabled()))
-        StoreNotice::reportNotSaved();
+        _notice.reportNotSaved();
     emit settingsChanged();
 }
 
 void Lang::setTranslateContent(bool on)
 {
     if (!TranslationHelper::saveSettings(translateToLang(), translateUiEnabled(), on))
-        StoreNotice::reportNotSaved();
+        _notice.reportNotSaved();
     emit settingsChanged();
 }
 

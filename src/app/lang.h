@@ -8,6 +8,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class StoreNotice;
 
 // Routes QML's qsTr("key") to the string table: every label of the UI is written as qsTr with a
 // string-table key, so a change of language re-evaluates exactly the bindings that show table texts.
@@ -41,7 +42,8 @@ class Lang : public QObject {
     Q_PROPERTY(QString keptTranslationsText READ keptTranslationsText NOTIFY translationStatusChanged)
 
 public:
-    explicit Lang(QQmlEngine *engine, QObject *parent = nullptr);
+    // Settings that could not be saved are reported to notice.
+    Lang(QQmlEngine *engine, StoreNotice &notice, QObject *parent = nullptr);
     static Lang *create(QQmlEngine *engine, QJSEngine *);
 
     QString uiLang() const;
@@ -70,5 +72,6 @@ private:
     void scheduleRetranslate();
 
     QPointer<QQmlEngine> _engine;
+    StoreNotice &_notice;
     bool _retranslatePending = false;
 };

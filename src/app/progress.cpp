@@ -1,5 +1,6 @@
 #include "progress.h"
 
+#include "app_services.h"
 #include "language/translation_helper.h"
 #include "library/progress_store.h"
 #include "platform/errors.h"
@@ -10,17 +11,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-Progress::Progress(QObject *parent) : QObject(parent) {}
-
-Progress *Progress::instance()
-{
-    static Progress *progress = new Progress(nullptr);
-    return progress;
-}
+Progress::Progress(StoreNotice &notice, QObject *parent) : QObject(parent), _notice(notice) {}
 
 Progress *Progress::create(QQmlEngine *, QJSEngine *)
 {
-    Progress *progress = instance();
+    Progress *progress = &AppServices::progress();
     // Shared by every engine of the process: no engine may delete it.
     QQmlEngine::setObjectOwnership(progress, QQmlEngine::CppOwnership);
     return progress;
@@ -41,7 +36,7 @@ bool Progress::recordRound(const QString &id, int score, int questions)
         if (!ProgressStore::recordRound(id, score, questions, QDate::currentDate()))
             return false;
     } catch (const NumbaraError &error) {
-        StoreNotice::report(error);
+        _notice.report(error);
         return false;
     }
     emit changed();
@@ -53,7 +48,7 @@ bool Progress::reset()
     try {
         ProgressStore::clear();
     } catch (const NumbaraError &error) {
-        StoreNotice::report(error);
+        _notice.report(error);
         return false;
     }
     emit changed();
@@ -74,7 +69,8 @@ QString Progress::line(const QString &id)
     // A machine translation that lost a placeholder gives way to the built-in text.
     if (!text.contains(u"%1"_s) || !text.contains(u"%2"_s) || !text.contains(u"%3"_s))
         text = TranslationHelper::_localizedValues().value(u"id"_s).value(u"progress_line"_s);
-    const QString day = TranslationHelper::uiLang() == u"en"_s ? progress->lastPlayed.toString(Qt::ISODate)
-                                                               : progress->lastPlayed.toString(u"dd-MM-yyyy"_s);
+    const QString day = TranslationHelper::uiLang() == u"en"_s
+                            ? progress->lastPlayed.toString(Qt::ISODate)
+                            : progress->lastPlayed.toString(u"dd-MM-yyyy"_s);
     return text.arg(progress->score).arg(progress->questions).arg(day);
 }

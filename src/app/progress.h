@@ -6,9 +6,12 @@
 
 class QQmlEngine;
 class QJSEngine;
+class StoreNotice;
 
 // The pupils' progress for QML and for the rest of the program: records a finished round reported by
 // an activity's page, tells every view when progress changed, and resets it from the settings view.
+// The process has one, made by the composition root (AppServices::progress); every engine gets it as
+// its singleton.
 class Progress : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,9 +19,9 @@ class Progress : public QObject {
     Q_PROPERTY(bool any READ any NOTIFY changed)
 
 public:
+    // Failed saves are reported to notice.
+    explicit Progress(StoreNotice &notice, QObject *parent = nullptr);
     static Progress *create(QQmlEngine *, QJSEngine *);
-    // The process's one instance (owned by no engine).
-    static Progress *instance();
 
     bool any() const;
 
@@ -36,6 +39,5 @@ signals:
     void changed();
 
 private:
-    // Only instance() makes one: every engine gets that same object through create().
-    explicit Progress(QObject *parent);
+    StoreNotice &_notice;
 };

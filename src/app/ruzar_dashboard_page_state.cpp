@@ -7,8 +7,6 @@
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "library/archive_manager.h"
-#include "platform/diagnostics.h"
-#include "platform/errors.h"
 #include "platform/preferences.h"
 #include "progress.h"
 #include "runtime/activity_asset_preparer.h"
@@ -20,26 +18,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// Store operations fail on unreadable stored data, or on a write that did not reach the disk; the field
-// they would fill keeps its value, and the user hears of a failed write once.
-template <typename Load> bool tryLoad(const char *what, Load &&load)
-{
-    try {
-        load();
-        return true;
-    } catch (const NumbaraError &error) {
-        printDiagnostic(QString::fromLatin1(what), error.message());
-        StoreNotice::report(error);
-        return false;
-    }
-}
-
-} // namespace
-
 RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
-    : QObject(parent),
+    : QObject(parent), _notice(AppServices::storeNotice()),
       _homeRows(new HomeRowsModel([this](qsizetype entry) { return tile(int(entry)); }, this)),
       _collectionsModel(new CollectionsModel(this)),
       _collectionTiles(
@@ -64,8 +44,8 @@ RuzarDashboardPageState::RuzarDashboardPageState(QObject *parent)
                 for (LibraryListModel *model : translated)
                     model->refreshAll();
             });
-    connect(StoreNotice::instance(), &StoreNotice::announced, this, &RuzarDashboardPageState::storeNotice);
-    connect(Progress::instance(), &Progress::changed, this, [this] {
+    connect(&_notice, &StoreNotice::announced, this, &RuzarDashboardPageState::storeNotice);
+    connect(&AppServices::progress(), &Progress::changed, this, [this] {
         if (!_started)
             return;
         const QHash<QString, ActivityProgress> before = _progress;
@@ -109,7 +89,7 @@ void RuzarDashboardPageState::initState()
     BrowserState::registerVisit(_currentEntry());
     rebuild();
     if (Preferences *store = Preferences::shared(); store && store->isReadOnly())
-        QTimer::singleShot(0, this, [] { StoreNotice::reportNotSaved(); });
+        QTimer::singleShot(0, this, [this] { _notice.reportNotSaved(); });
 }
 
 void RuzarDashboardPageState::_initDeepLinks()
@@ -173,7 +153,7 @@ void RuzarDashboardPageState::_loadAllMateri()
 void RuzarDashboardPageState::_loadFavorites()
 {
     const QSet<QString> before = _favoriteKeys;
-    tryLoad("Error loading favorites: ", [this] {
+    _notice.attempt("Error loading favorites: ", [this] {
         _favorites = BrowserState::loadBookmarks();
         _favoriteKeys.clear();
         // A bookmark stored by a run from another working directory marks the same activity.
@@ -203,18 +183,18 @@ void RuzarDashboardPageState::refreshTiles(const std::function<bool(qsizetype)> 
 
 void RuzarDashboardPageState::_loadRecent()
 {
-    tryLoad("Error loading recently opened: ", [this] { _recent = BrowserState::loadRecent(); });
+    _notice.attempt("Error loading recently opened: ", [this] { _recent = BrowserState::loadRecent(); });
     _recentCards->setEntries(_recent, &_favoriteKeys);
 }
 
 void RuzarDashboardPageState::_loadProgress()
 {
-    tryLoad("Error loading progress: ", [this] { _progress = ProgressStore::load(); });
+    _notice.attempt("Error loading progress: ", [this] { _progress = ProgressStore::load(); });
 }
 
 void RuzarDashboardPageState::_loadArchive()
 {
-    tryLoad("Error loading archive: ", [this] {
+    _notice.attempt("Error loading archive: ", [this] {
         _archivedIds = ArchiveManager::loadArchivedIds();
         _archivedSet = QSet<QString>(_archivedIds.cbegin(), _archivedIds.cend());
     });
@@ -225,7 +205,7 @@ void RuzarDashboardPageState::_loadArchive()
 
 void RuzarDashboardPageState::_loadCollections()
 {
-    tryLoad("Error loading collections: ", [this] {
+    _notice.attempt("Error loading collections: ", [this] {
         _collections = CollectionManager::loadCollections();
         if (_selectedCollection) {
             const UserCollection *same = findCollection(_selectedCollection->id);
@@ -239,8 +219,8 @@ void RuzarDashboardPageState::_loadCollections()
 
 void RuzarDashboardPageState::_loadExternalContents()
 {
-    tryLoad("Error loading external contents: ",
-            [this] { _externalContents = ExternalContentManager::loadContents(); });
+    _notice.attempt("Error loading external contents: ",
+                    [this] { _externalContents = ExternalContentManager::loadContents(); });
     _externalTiles->setContents(_externalContents);
     emit externalContentsChanged();
 }
@@ -344,7 +324,7 @@ void RuzarDashboardPageState::toggleFavorite(int entry)
     if (!isEntry(entry))
         return;
     const RuzarMateri &materi = allMateri().at(entry);
-    const bool ok = tryLoad("Error toggling favorite: ", [&] {
+    const bool ok = _notice.attempt("Error toggling favorite: ", [&] {
         BrowserState::toggleBookmark(tileFavoriteEntry(materi, tilePhase(materi, _activePhase())));
     });
     if (ok)
@@ -366,7 +346,7 @@ void RuzarDashboardPageState::toggleArchive(int entry)
         return;
     QString message;
     const bool wasArchived = _archivedSet.contains(allMateri().at(entry).activityId);
-    const bool ok = tryLoad("Error changing the archive: ", [&] {
+    const bool ok = _notice.attempt("Error changing the archive: ", [&] {
         message = ::toggleArchive(allMateri().at(entry).activityId, _archivedSet);
     });
     if (!ok)
@@ -447,7 +427,7 @@ void RuzarDashboardPageState::openRecent(int index)
 
 bool RuzarDashboardPageState::clearRecent()
 {
-    if (!tryLoad("Error clearing recently opened: ", [] { BrowserState::clearRecent(); }))
+    if (!_notice.attempt("Error clearing recently opened: ", [] { BrowserState::clearRecent(); }))
         return false;
     _loadRecent();
     return true;
@@ -476,7 +456,7 @@ void RuzarDashboardPageState::_openEntry(const BrowserEntry &entry, bool replace
 
 void RuzarDashboardPageState::removeFavorite(const QString &key)
 {
-    if (tryLoad("Error removing favorite: ", [&key] { BrowserState::removeBookmark(key); }))
+    if (_notice.attempt("Error removing favorite: ", [&key] { BrowserState::removeBookmark(key); }))
         _loadFavorites();
 }
 
@@ -491,7 +471,7 @@ void RuzarDashboardPageState::selectCollection(const QString &id)
 
 bool RuzarDashboardPageState::changeCollections(const char *what, const std::function<void()> &change)
 {
-    if (!tryLoad(what, change))
+    if (!_notice.attempt(what, change))
         return false;
     _loadCollections();
     return true;
@@ -570,7 +550,7 @@ bool RuzarDashboardPageState::changeExternalContents(const char *what,
                                                      const std::function<std::optional<QString>()> &change)
 {
     std::optional<QString> refusal;
-    if (!tryLoad(what, [&] { refusal = change(); }))
+    if (!_notice.attempt(what, [&] { refusal = change(); }))
         return false;
     if (refusal) {
         emit snackBar(*refusal);

@@ -30,6 +30,7 @@
 #include <optional>
 
 class DeepLinks;
+class StoreNotice;
 
 // The views of the dashboard, in declaration order.
 namespace DashboardView {
@@ -326,6 +327,7 @@ private:
     // The same for a change that may refuse the dialog's values instead, saying why in the snack bar.
     bool changeExternalContents(const char *what, const std::function<std::optional<QString>()> &change);
 
+    StoreNotice &_notice;
     std::optional<QString> _initialPhaseCode;
     QString _topPageUrl;
     int _pagesAbove = 0;

@@ -1,6 +1,7 @@
 #include "store_notice.h"
 
 #include "language/translation_helper.h"
+#include "platform/diagnostics.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
 
@@ -9,21 +10,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-StoreNotice *StoreNotice::instance()
-{
-    static StoreNotice notice;
-    return &notice;
-}
-
 void StoreNotice::report(const NumbaraError &error)
 {
     if (dynamic_cast<const StoreWriteError *>(&error))
-        instance()->announce();
+        announce();
 }
 
 void StoreNotice::reportNotSaved()
 {
-    instance()->announce();
+    announce();
 }
 
 QString StoreNotice::message(const QString &dataDir)
@@ -31,9 +26,9 @@ QString StoreNotice::message(const QString &dataDir)
     return TranslationHelper::translate(u"data_not_saved"_s).arg(QDir::toNativeSeparators(dataDir));
 }
 
-void StoreNotice::resetForTests()
+void StoreNotice::printFailure(const char *what, const NumbaraError &error)
 {
-    instance()->_announced = false;
+    printDiagnostic(QString::fromLatin1(what), error.message());
 }
 
 void StoreNotice::announce()

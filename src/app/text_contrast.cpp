@@ -1,5 +1,7 @@
 #include "text_contrast.h"
 
+#include "app_services.h"
+
 #include "platform/errors.h"
 #include "platform/preferences.h"
 #include "store_notice.h"
@@ -22,17 +24,11 @@ double luminance(const QColor &colour)
 
 } // namespace
 
-TextContrast::TextContrast(QObject *parent) : QObject(parent) {}
-
-TextContrast *TextContrast::instance()
-{
-    static TextContrast *contrast = new TextContrast(nullptr);
-    return contrast;
-}
+TextContrast::TextContrast(StoreNotice &notice, QObject *parent) : QObject(parent), _notice(notice) {}
 
 TextContrast *TextContrast::create(QQmlEngine *, QJSEngine *)
 {
-    TextContrast *contrast = instance();
+    TextContrast *contrast = &AppServices::textContrast();
     // Shared by every engine of the process: no engine may delete it.
     QQmlEngine::setObjectOwnership(contrast, QQmlEngine::CppOwnership);
     return contrast;
@@ -58,7 +54,7 @@ bool TextContrast::setHighContrast(bool on)
     if (on == highContrast())
         return true;
     if (!prefs->setBool(QString::fromUtf16(kKey), on)) {
-        StoreNotice::reportNotSaved();
+        _notice.reportNotSaved();
         return false;
     }
     emit highContrastChanged();

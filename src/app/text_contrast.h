@@ -6,11 +6,13 @@
 
 class QQmlEngine;
 class QJSEngine;
+class StoreNotice;
 
 // Colours for text and for fills that carry text. By default the phases' and the app's own colours are
 // drawn as they are; with high contrast on (a setting kept in the preferences, off by default) they
 // are darkened just enough where text is drawn in them or on them, to read from the back of a
-// classroom. QML asks highContrast and, when it is on, readable().
+// classroom. QML asks highContrast and, when it is on, readable(). The process has one, made by the
+// composition root (AppServices::textContrast).
 class TextContrast : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +20,9 @@ class TextContrast : public QObject {
     Q_PROPERTY(bool highContrast READ highContrast NOTIFY highContrastChanged)
 
 public:
+    // Failed saves are reported to notice.
+    explicit TextContrast(StoreNotice &notice, QObject *parent = nullptr);
     static TextContrast *create(QQmlEngine *, QJSEngine *);
-    static TextContrast *instance();
 
     // The kept choice; false when none is kept or the kept value is not a boolean.
     bool highContrast() const;
@@ -40,5 +43,5 @@ signals:
     void highContrastChanged();
 
 private:
-    explicit TextContrast(QObject *parent);
+    StoreNotice &_notice;
 };

@@ -49,8 +49,8 @@ struct Batch {
 
 } // namespace
 
-TranslationBridge::TranslationBridge(ActivityView *view, TranslationService *service)
-    : QObject(view), _view(view), _service(service)
+TranslationBridge::TranslationBridge(ActivityView *view, TranslationService *service, Progress &progress)
+    : QObject(view), _view(view), _service(service), _progress(progress)
 {
     if (service)
         connect(service, &TranslationService::resumed, this, &TranslationBridge::_askForDeferredTexts);
@@ -66,7 +66,7 @@ void TranslationBridge::reportRound(int score, int questions)
     if (!_view || !_view->controllerReady() || !_pageIsActivity())
         return;
     if (const std::optional<QString> id = _view->catalogueId())
-        Progress::instance()->recordRound(*id, score, questions);
+        _progress.recordRound(*id, score, questions);
 }
 
 void TranslationBridge::pageKey(const QString &key)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class ActivityView;
+class Progress;
 class TranslationService;
 
 // The object a catalogue activity's page reaches as "HostTranslationChannel" over the web channel, and
@@ -18,8 +19,8 @@ class TranslationBridge : public QObject {
     Q_OBJECT
 
 public:
-    // service may be null: every text then stays as it is.
-    TranslationBridge(ActivityView *view, TranslationService *service);
+    // service may be null: every text then stays as it is. Finished rounds go to progress.
+    TranslationBridge(ActivityView *view, TranslationService *service, Progress &progress);
 
     // Called by the page with the text of one message.
     Q_INVOKABLE void postMessage(const QString &message);
@@ -63,6 +64,7 @@ private:
 
     QPointer<ActivityView> _view;
     QPointer<TranslationService> _service;
+    Progress &_progress;
     // Texts of the shown document that came back untranslated because the service was away or pausing,
     // and the language they were asked in.
     QSet<QString> _deferredTexts;

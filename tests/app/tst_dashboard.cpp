@@ -254,14 +254,17 @@ void TstDashboard::switchingViewsKeepsTheSearchText()
 
 void TstDashboard::drawerByKeyboard_data()
 {
-    QTest::addColumn<int>("key");      // the key that moves the focus
-    QTest::addColumn<int>("steps");    // how often it is pressed from the current view's entry
-    QTest::addColumn<int>("open");     // the key that opens the entry
+    QTest::addColumn<int>("key");       // the key that moves the focus
+    QTest::addColumn<int>("steps");     // how often it is pressed from the current view's entry
+    QTest::addColumn<int>("open");      // the key that opens the entry
     QTest::addColumn<QString>("title"); // the app bar's title afterwards
     QTest::newRow("Down twice, Enter") << int(Qt::Key_Down) << 2 << int(Qt::Key_Return) << u"Konten Saya"_s;
-    QTest::newRow("Tab three times, Space") << int(Qt::Key_Tab) << 3 << int(Qt::Key_Space) << u"Favorit Saya"_s;
-    QTest::newRow("Up wraps to the last, Enter") << int(Qt::Key_Up) << 1 << int(Qt::Key_Return) << u"Tentang"_s;
-    QTest::newRow("Shift+Tab wraps, Space") << int(Qt::Key_Backtab) << 2 << int(Qt::Key_Space) << u"Pengaturan"_s;
+    QTest::newRow("Tab three times, Space")
+        << int(Qt::Key_Tab) << 3 << int(Qt::Key_Space) << u"Favorit Saya"_s;
+    QTest::newRow("Up wraps to the last, Enter")
+        << int(Qt::Key_Up) << 1 << int(Qt::Key_Return) << u"Tentang"_s;
+    QTest::newRow("Shift+Tab wraps, Space")
+        << int(Qt::Key_Backtab) << 2 << int(Qt::Key_Space) << u"Pengaturan"_s;
 }
 
 // The drawer without a mouse: Enter on the menu button opens it with the focus (and its ring) on the
@@ -306,7 +309,7 @@ void TstDashboard::ctrlNumberOpensTheViews_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("title");
     const QStringList titles{u"NUMBARA Matematika"_s, u"Koleksi Saya"_s, u"Konten Saya"_s, u"Favorit Saya"_s,
-                             u"Terakhir dibuka"_s,   u"Arsip"_s,        u"Pengaturan"_s,  u"Tentang"_s};
+                             u"Terakhir dibuka"_s,    u"Arsip"_s,        u"Pengaturan"_s,  u"Tentang"_s};
     // From the last view back to the first, so that every row changes the view.
     for (int number = 8; number >= 1; --number)
         QTest::addRow("Ctrl+%d", number) << number << titles.at(number - 1);
@@ -1139,12 +1142,12 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
 {
     QFETCH(int, steps);
     QFETCH(int, percent);
-    const auto restore = qScopeGuard([] { DisplaySize::instance()->reset(); });
+    const auto restore = qScopeGuard([] { AppServices::displaySize().reset(); });
     _window->resize(1280, 800);
     QTRY_COMPARE(_window->width(), 1280);
     for (int i = 0; i < steps; ++i)
         QTest::keyClick(_window, Qt::Key_Equal, Qt::ControlModifier);
-    QTRY_COMPARE(DisplaySize::instance()->percent(), percent);
+    QTRY_COMPARE(AppServices::displaySize().percent(), percent);
     QCOMPARE(Preferences::shared()->getInt(u"display_size_percent"_s), std::optional<qint64>(percent));
     const double factor = percent / 100.0;
     QTRY_COMPARE(dashboard()->property("columnCount").toInt(), columnCountForWidth(1280 / factor));
@@ -1184,13 +1187,13 @@ void TstDashboard::displaySizeKeepsEveryViewInTheWindow()
     }
 
     QTest::keyClick(_window, Qt::Key_0, Qt::ControlModifier);
-    QTRY_COMPARE(DisplaySize::instance()->percent(), 100);
+    QTRY_COMPARE(AppServices::displaySize().percent(), 100);
     QVERIFY(QMetaObject::invokeMethod(dashboard(), "switchView",
                                       Q_ARG(DashboardView::View, DashboardView::Settings)));
     QQuickItem *chip = nullptr;
     QTRY_VERIFY((chip = item(u"displaySizeChip_150"_s)));
     click(chip);
-    QTRY_COMPARE(DisplaySize::instance()->percent(), 150);
+    QTRY_COMPARE(AppServices::displaySize().percent(), 150);
 }
 
 namespace {
@@ -1323,9 +1326,9 @@ void TstDashboard::ownTextKeepsItsContrast()
     QFETCH(int, view);
     QFETCH(int, percent);
     QFETCH(bool, highContrast);
-    const auto restore = qScopeGuard([] { DisplaySize::instance()->reset(); });
-    QVERIFY(DisplaySize::instance()->setPercent(percent));
-    QVERIFY(TextContrast::instance()->setHighContrast(highContrast));
+    const auto restore = qScopeGuard([] { AppServices::displaySize().reset(); });
+    QVERIFY(AppServices::displaySize().setPercent(percent));
+    QVERIFY(AppServices::textContrast().setHighContrast(highContrast));
     QSet<QRgb> phaseColours;
     for (const RuzarPhase &phase : RuzarPhase::all())
         phaseColours.insert(phase.color);
@@ -1379,7 +1382,7 @@ void TstDashboard::phaseColoursAsGivenUnlessHighContrast()
     QTRY_VERIFY((start = item(u"startActivityButton"_s)));
     QTest::qWait(400); // the sheet slides in
     if (highContrast)
-        QVERIFY(TextContrast::instance()->setHighContrast(true));
+        QVERIFY(AppServices::textContrast().setHighContrast(true));
 
     const auto fillOf = [](QQuickItem *control) {
         return control->property("background").value<QQuickItem *>()->property("color").value<QColor>();

@@ -1810,7 +1810,7 @@ void TstLibraryViews::failedSavesShowNothingThatWasNotStored()
 {
     QFETCH(QString, action);
     UI_STEP(start());
-    StoreNotice::resetForTests();
+    AppServices::storeNotice().resetForTests();
     const QByteArray before = [this] {
         QFile file(_data->filePath(u"preferences.json"_s));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -1869,7 +1869,7 @@ void TstLibraryViews::unreadableSettingsAreSaidAtStart()
     // A folder where the settings file should be: it cannot be read, so nothing may be written either.
     _data = std::make_unique<QTemporaryDir>();
     QVERIFY(QDir().mkpath(_data->filePath(u"preferences.json"_s)));
-    StoreNotice::resetForTests();
+    AppServices::storeNotice().resetForTests();
     UI_STEP(start());
     QTRY_VERIFY(item(u"snackBarText"_s));
     QVERIFY(text(item(u"snackBarText"_s)).startsWith(u"Perubahan tidak dapat disimpan"_s));

@@ -275,7 +275,7 @@ void TstSettingsView::resetProgressAsksFirst()
     QFETCH(bool, reset);
     QVERIFY(!item(u"resetProgressButton"_s)->isEnabled());
     // A round finished in an activity, as its page reports it.
-    QVERIFY(Progress::instance()->recordRound(u"MA1011"_s, 8, 10));
+    QVERIFY(AppServices::progress().recordRound(u"MA1011"_s, 8, 10));
     QTRY_VERIFY(item(u"resetProgressButton"_s)->isEnabled());
     UI_STEP(scrollIntoView(item(u"resetProgressButton"_s)));
     click(item(u"resetProgressButton"_s));
