@@ -139,6 +139,8 @@ private slots:
     void favouritesFilter_data();
     void favouritesFilter();
     void activityKeysMatchLocation();
+    void favouriteKeysOfOddIds_data();
+    void favouriteKeysOfOddIds();
     void kelasOrder_data();
     void kelasOrder();
     void compareMateri_data();
@@ -379,6 +381,57 @@ void TstHome::activityKeysMatchLocation()
     const HomeCatalogue catalogue(fixtureCatalogue());
     for (qsizetype i = 0; i < catalogue.entries().size(); ++i)
         QCOMPARE(catalogue.activityKey(i), ActivityLocation::_getActivityKey(catalogue.entries().at(i)));
+}
+
+// Ids that need escapes, white space, dot segments and ids that several entries share.
+QList<RuzarMateri> oddIdCatalogue()
+{
+    const auto entry = [](const QString &grade, int chapterNo, const QString &id) {
+        return materi(grade, chapterNo, id, u"Sub"_s, u"Judul "_s + id, u"A"_s, u"Bilangan"_s, u"Bab"_s);
+    };
+    return {entry(u"Kelas 1"_s, 1, u"MA 1"_s),    entry(u"Kelas 1"_s, 1, u"M%1/\u00FC"_s),
+            entry(u"Kelas 1"_s, 2, u"  MA2  "_s), entry(u"Kelas 1"_s, 3, u"MA2"_s),
+            entry(u"Kelas 1"_s, 1, u".."_s),      entry(u"Kelas 2"_s, 1, u"DUP"_s),
+            entry(u"Kelas 3"_s, 1, u"DUP"_s),     entry(u"Kelas 1"_s, 1, u"DUP"_s),
+            entry(u"Kelas 1"_s, 2, u".."_s)};
+}
+
+void TstHome::favouriteKeysOfOddIds_data()
+{
+    QTest::addColumn<int>("favourite");
+    QTest::addColumn<QList<qsizetype>>("results");        // the entries whose key is the favourite's
+    QTest::addColumn<QList<qsizetype>>("archivedWithIt"); // hidden when its id is archived
+
+    QTest::newRow("a space in the id") << 0 << QList<qsizetype>{0} << QList<qsizetype>{0};
+    QTest::newRow("escapes and a slash in the id") << 1 << QList<qsizetype>{1} << QList<qsizetype>{1};
+    QTest::newRow("white space around the id") << 2 << QList<qsizetype>{2} << QList<qsizetype>{2};
+    QTest::newRow("the same id without it") << 3 << QList<qsizetype>{3} << QList<qsizetype>{3};
+    // Its URI resolves the dot segment: the key names the grade folder, as the second one's does.
+    QTest::newRow("a dot segment as the id") << 4 << QList<qsizetype>{4, 8} << QList<qsizetype>{4, 8};
+    QTest::newRow("an id of three entries") << 6 << QList<qsizetype>{6} << QList<qsizetype>{5, 6, 7};
+}
+
+// A favourite marks exactly the entries of its key, an archived id every entry of that id.
+void TstHome::favouriteKeysOfOddIds()
+{
+    QFETCH(int, favourite);
+    QFETCH(QList<qsizetype>, results);
+    QFETCH(QList<qsizetype>, archivedWithIt);
+
+    const HomeCatalogue catalogue(oddIdCatalogue());
+    HomeQuery query = queryFor(u"A"_s);
+    query.favoritesOnly = true;
+    const RuzarMateri &entry = catalogue.entries().at(favourite);
+    const QSet<QString> keys{ActivityLocation::_getActivityKey(entry), u"activity:file:///index.html"_s};
+    QCOMPARE(catalogue.derive(query, {}, keys).resultList, results);
+
+    const HomeDerivation browsing = catalogue.derive(queryFor(u"A"_s), {entry.activityId}, {});
+    QList<qsizetype> hidden;
+    for (qsizetype i = 0; i < catalogue.entries().size(); ++i) {
+        if (!browsing.phaseList.contains(i))
+            hidden.append(i);
+    }
+    QCOMPARE(hidden, archivedWithIt);
 }
 
 void TstHome::kelasOrder_data()

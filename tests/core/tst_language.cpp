@@ -1,5 +1,6 @@
 #include "language/target_languages.h"
 #include "language/translation_helper.h"
+#include "language/translation_table.h"
 #include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 
@@ -66,6 +67,9 @@ private slots:
     void loadDynamicTranslations_data();
     void loadDynamicTranslations();
     void failedLoadKeepsEarlierEntries();
+    void translationTableGrowsAndReplaces();
+    void initReadsTheTableInItsPlace_data();
+    void initReadsTheTableInItsPlace();
     void initPublishesAndLoads();
 
     void stringTableKeys();
@@ -568,6 +572,26 @@ void TstLanguage::loadDynamicTranslations_data()
                          {"ID": "Juta", "EN": 1000000}])")
         << QStringList{u"7"_s, u"Setengah"_s, u"Benar"_s, u"Juta"_s}
         << QStringList{u"7"_s, u"0.5"_s, u"true"_s, u"1000000"_s} << QString();
+    QTest::newRow("arrays and objects as compact JSON")
+        << QByteArray(
+               R"([{"ID": "Daftar", "EN": [1, 2.5, {"b": true, "a": null}]}, {"ID": "Peta", "EN": {"z": 1, "a": "x"}}])")
+        << QStringList{u"Daftar"_s, u"Peta"_s}
+        << QStringList{u"[1,2.5,{\"a\":null,\"b\":true}]"_s, u"{\"a\":\"x\",\"z\":1}"_s} << QString();
+    QTest::newRow("numbers beyond 64 bits and exponents as doubles")
+        << QByteArray(R"([{"ID": "Besar", "EN": 18446744073709551616}, {"ID": "Tiga", "EN": 3.0},
+                         {"ID": "Triliun", "EN": 1e21}])")
+        << QStringList{u"Besar"_s, u"Tiga"_s, u"Triliun"_s}
+        << QStringList{u"18446744073709552000"_s, u"3"_s, u"1e+21"_s} << QString();
+    QTest::newRow("of duplicate members the last counts")
+        << QByteArray(
+               R"([{"ID": "Dua", "EN": "Two?", "EN": "Two"}, {"ID": "Nol", "EN": "Zero", "EN": null}])")
+        << QStringList{u"Dua"_s, u"Nol"_s} << QStringList{u"Two"_s, u"Nol"_s} << QString();
+    QTest::newRow("unicode spaces trimmed, other texts kept")
+        << QByteArray(
+               "[{\"ID\": \"\u00a0Bilangan cacah\u2003\", \"EN\": \"\u3000Whole numbers \u00fc\u00a0\"},"
+               " {\"ID\": \"Pecahan \u00bd\", \"EN\": \"Halves \u00bd\"}]")
+        << QStringList{u"Bilangan cacah"_s, u"Pecahan \u00BD"_s}
+        << QStringList{u"Whole numbers \u00FC"_s, u"Halves \u00BD"_s} << QString();
     QTest::newRow("non-object elements skipped")
         << QByteArray(R"(["Bilangan", 3, null, [], {"ID": "Pecahan", "EN": "Fractions"}])")
         << QStringList{u"Bilangan"_s, u"Pecahan"_s} << QStringList{u"Bilangan"_s, u"Fractions"_s}
@@ -612,6 +636,65 @@ void TstLanguage::failedLoadKeepsEarlierEntries()
     QVERIFY2(output.startsWith(u"Error loading translation_item.js: "_s), qPrintable(output));
     QCOMPARE(TranslationHelper::translateContent(u"Pecahan"_s), u"Fractions"_s);
     QCOMPARE(TranslationHelper::translateContent(u"Bilangan"_s), u"Numbers"_s);
+}
+
+// The table without reserve(): it grows, the last row of a repeated text counts, only exact texts match,
+// and rows added after a lookup are found too.
+void TstLanguage::translationTableGrowsAndReplaces()
+{
+    TranslationTable table;
+    for (int i = 0; i < 1000; ++i)
+        table.insert(QByteArray("teks ") + QByteArray::number(i),
+                     QByteArray("text ") + QByteArray::number(i));
+    QCOMPARE(table.value(u"teks 7"_s), std::optional(u"text 7"_s));
+    table.insert(" teks 7\t", "seven");
+    table.squeeze();
+    QCOMPARE(table.value(u"teks 7"_s), std::optional(u"seven"_s));
+    QCOMPARE(table.value(u"teks 999"_s), std::optional(u"text 999"_s));
+    QCOMPARE(table.value(u"teks 1000"_s), std::nullopt);
+    QCOMPARE(table.value(u"Teks 1"_s), std::nullopt);
+    QCOMPARE(table.value(u" teks 1"_s), std::nullopt);
+    // A lone surrogate is no UTF-8: no row has it, even one written with the replacement character.
+    table.insert("\xef\xbf\xbd", "replacement");
+    QCOMPARE(table.value(QString(QChar(0xD800))), std::nullopt);
+    QCOMPARE(table.value(QString(QChar(0xFFFD))), std::optional(u"replacement"_s));
+    table.clear();
+    QVERIFY(table.isEmpty());
+    QCOMPARE(table.value(u"teks 1"_s), std::nullopt);
+}
+
+void TstLanguage::initReadsTheTableInItsPlace_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("diagnostic");
+    QTest::newRow("a table") << QByteArray(R"([{"ID": "Pecahan", "EN": "Fractions"}])") << u"Fractions"_s
+                             << false;
+    QTest::newRow("a table that is no JSON")
+        << QByteArray(R"([{"ID": "Pecahan", "EN": }])") << u"Pecahan"_s << true;
+    QTest::newRow("no table") << QByteArray() << u"Pecahan"_s << true;
+}
+
+// The asset is read by init itself: gone right after it, the table still holds its rows, and its
+// failures are told once, by the time a text is looked up.
+void TstLanguage::initReadsTheTableInItsPlace()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, expected);
+    QFETCH(bool, diagnostic);
+    storeSettings({{u"ui_lang"_s, u"en"_s}});
+    if (table.isNull())
+        QFile::remove(m_dir->filePath(kTableAsset));
+    else
+        writeTable(table);
+    QString shown;
+    const QString output = captureStdout(m_dir->filePath(u"stdout.txt"_s), [&] {
+        TranslationHelper::init(m_prefs.get(), assets());
+        QFile::remove(m_dir->filePath(kTableAsset));
+        shown = TranslationHelper::translateContent(u"Pecahan"_s);
+    });
+    QCOMPARE(shown, expected);
+    QCOMPARE(output.count(u"Error loading translation_item.js: "_s), diagnostic ? 1 : 0);
 }
 
 void TstLanguage::initPublishesAndLoads()

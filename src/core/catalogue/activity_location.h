@@ -8,7 +8,8 @@ struct RuzarMateri;
 
 // Where an activity's start page lies among the assets, the file URI it is opened under, and the key
 // that identifies it in history and bookmarks. All are pure functions of the entry, except that the
-// URI (and so the key) contains the working directory at the time of the call.
+// URI (and so the key) contains the working directory at the time of the call (or, through UriBase,
+// at the time its base was taken).
 namespace ActivityLocation {
 
 // text without white space at its ends, every inner run of white space replaced by one space.
@@ -31,6 +32,35 @@ QString _buildActivityUri(const RuzarMateri &entry);
 
 // "activity:" followed by the activity URI.
 QString _getActivityKey(const RuzarMateri &entry);
+
+// The file URI of one working directory, made once, and the activity URIs and keys resolved against it:
+// for the working directory at the time of ofWorkingDirectory(), the same texts as _buildActivityUri and
+// _getActivityKey, without taking and encoding the directory again for every activity.
+class UriBase {
+public:
+    // The current working directory's base.
+    static UriBase ofWorkingDirectory();
+    // The base of an absolute directory path ("/"-separated, as QDir gives it).
+    explicit UriBase(const QString &directory);
+
+    QString activityUri(const RuzarMateri &entry) const;
+    QString activityKey(const RuzarMateri &entry) const;
+    // Any relative path's segments (not yet encoded) resolved against the base.
+    QString uriOfSegments(const QStringList &segments) const;
+
+    // Whether key is an activity key that this base writes exactly as it stands: its catalogue folder,
+    // then a grade, chapter and id segment as they encode and "index.html".
+    bool writesKey(const QString &key) const;
+
+private:
+    // lead (nothing or the key's prefix) followed by the activity URI.
+    QString activityText(QStringView lead, const RuzarMateri &entry) const;
+
+    QString _directory;     // as given, for the cache of ofWorkingDirectory
+    QString _origin;        // "file://" and the authority
+    QString _basePath;      // the base's path up to and including its last "/"
+    QString _catalogueRoot; // _basePath with "assets/ruzar/content/vodra_id" merged, dot segments removed
+};
 
 // The asset path segments (decoded) that an activity key's file URI holds after its base, whatever
 // working directory that base was; nothing when the key is no activity key of a file URI whose path

@@ -4,8 +4,17 @@
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
 
+#include <QFuture>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLocale>
+#include <QMutex>
+#include <QPromise>
 #include <QStringEncoder>
+#include <QThreadPool>
 #include <QVariantMap>
 #include <charconv>
 #include <cstring>
@@ -398,7 +407,32 @@ QVariant toVariant(simdjson::dom::element value)
     return QVariant::fromValue(nullptr);
 }
 
-RuzarFieldValue reduce(simdjson::dom::element value)
+// Texts that many entries share (grades, phases, elements, chapters, sub-chapters) are made once and
+// shared by every entry that has them: the catalogue's time and memory then go to its own texts.
+// The views point into the parser's strings, which outlive the pool.
+class TextPool {
+public:
+    QString text(std::string_view utf8)
+    {
+        const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
+        auto it = _texts.constFind(bytes);
+        if (it == _texts.cend())
+            it = _texts.insert(bytes, QString::fromUtf8(bytes));
+        return *it;
+    }
+
+    static bool shares(int key)
+    {
+        using F = RuzarMateriFields;
+        return key == F::FKelas || key == F::Fase || key == F::Elemen || key == F::BabBesar ||
+               key == F::SubBab;
+    }
+
+private:
+    QHash<QByteArrayView, QString> _texts;
+};
+
+RuzarFieldValue reduce(simdjson::dom::element value, TextPool *pool)
 {
     RuzarFieldValue out;
     switch (value.type()) {
@@ -421,7 +455,7 @@ RuzarFieldValue reduce(simdjson::dom::element value)
         break;
     case element_type::STRING:
         out.kind = RuzarFieldValue::Kind::Text;
-        out.text = textOf(value);
+        out.text = pool ? pool->text(value.get_string().value_unsafe()) : textOf(value);
         break;
     case element_type::BOOL:
         out.kind = RuzarFieldValue::Kind::Boolean;
@@ -443,6 +477,7 @@ template <typename Sink> void forEachEntry(const DecodedCut &decoded, Sink &&sin
         }
         return;
     }
+    TextPool pool;
     for (simdjson::dom::element item : decoded.array) {
         simdjson::dom::object object;
         if (item.get_object().get(object))
@@ -453,7 +488,7 @@ template <typename Sink> void forEachEntry(const DecodedCut &decoded, Sink &&sin
             const int key =
                 RuzarMateriFields::keyIndex(QByteArrayView(field.key.data(), qsizetype(field.key.size())));
             if (key >= 0)
-                fields.values[size_t(key)] = reduce(field.value);
+                fields.values[size_t(key)] = reduce(field.value, TextPool::shares(key) ? &pool : nullptr);
         }
         sink(RuzarMateri::fromFields(std::move(fields)));
     }
@@ -502,6 +537,107 @@ template <typename Read> auto readFirstPath(Read &&read)
                           paths[1]);
 }
 
+// The bytes of an asset that must hold UTF-8, checked quickly; the bundle judges and words a failure.
+QByteArray readUtf8(const AssetBundle &assets, const QString &key)
+{
+    QByteArray bytes = assets.readBytes(key);
+    if (simdjson::validate_utf8(bytes.constData(), size_t(bytes.size())))
+        return bytes;
+    return assets.readText(key).toUtf8();
+}
+
+QJsonValue jsonValueOf(simdjson::dom::element value)
+{
+    switch (value.type()) {
+    case element_type::ARRAY: {
+        QJsonArray array;
+        for (simdjson::dom::element item : simdjson::dom::array(value))
+            array.append(jsonValueOf(item));
+        return array;
+    }
+    case element_type::OBJECT: {
+        QJsonObject object;
+        for (simdjson::dom::key_value_pair field : simdjson::dom::object(value))
+            object.insert(QString::fromUtf8(QByteArrayView(field.key.data(), qsizetype(field.key.size()))),
+                          jsonValueOf(field.value));
+        return object;
+    }
+    case element_type::INT64:
+        return QJsonValue(qint64(value.get_int64().value_unsafe()));
+    case element_type::UINT64:
+        return QJsonValue(double(value.get_uint64().value_unsafe()));
+    case element_type::DOUBLE:
+        return QJsonValue(value.get_double().value_unsafe());
+    case element_type::STRING:
+        return QJsonValue(textOf(value));
+    case element_type::BOOL:
+        return QJsonValue(value.get_bool().value_unsafe());
+    case element_type::NULL_VALUE:
+        break;
+    }
+    return QJsonValue(QJsonValue::Null);
+}
+
+QString compactJson(const QJsonValue &value)
+{
+    const QJsonDocument doc =
+        value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+}
+
+// A double as a decoded JSON member reads as text (QVariant's shortest form: 0.5, 1e+21).
+QByteArray doubleText(double value)
+{
+    return QVariant(value).toString().toUtf8();
+}
+
+// The text of a member that is no string, as UTF-8; nothing for null.
+std::optional<QByteArray> memberText(simdjson::dom::element value)
+{
+    switch (value.type()) {
+    case element_type::STRING:
+        break; // read in place by the caller
+    case element_type::INT64:
+        return QByteArray::number(value.get_int64().value_unsafe());
+    case element_type::UINT64:
+        // Beyond 64 signed bits a JSON number is a double, as for every other decoder of the table.
+        return doubleText(double(value.get_uint64().value_unsafe()));
+    case element_type::DOUBLE:
+        return doubleText(value.get_double().value_unsafe());
+    case element_type::BOOL:
+        return value.get_bool().value_unsafe() ? QByteArray("true") : QByteArray("false");
+    case element_type::ARRAY:
+    case element_type::OBJECT:
+        return compactJson(jsonValueOf(value)).toUtf8();
+    case element_type::NULL_VALUE:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The same for a value of the strict reader; its strings are converted too (a lone surrogate becomes
+// the replacement character, as any UTF-8 writer makes it).
+std::optional<QByteArray> memberText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().toUtf8();
+    case QMetaType::LongLong:
+        return QByteArray::number(value.toLongLong());
+    case QMetaType::ULongLong:
+        return doubleText(double(value.toULongLong()));
+    case QMetaType::Double:
+        return doubleText(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QByteArray("true") : QByteArray("false");
+    case QMetaType::QVariantList:
+    case QMetaType::QVariantMap:
+        return compactJson(QJsonValue::fromVariant(value)).toUtf8();
+    default:
+        return std::nullopt; // null
+    }
+}
+
 } // namespace
 
 QString RuzarRepository::_loadItemsSource() const
@@ -511,13 +647,7 @@ QString RuzarRepository::_loadItemsSource() const
 
 QByteArray RuzarRepository::loadItemsUtf8() const
 {
-    return readFirstPath([this](const QString &path) {
-        QByteArray bytes = _assets->readBytes(path);
-        if (simdjson::validate_utf8(bytes.constData(), size_t(bytes.size())))
-            return bytes;
-        // Let the bundle judge and word the failure, exactly as a text read does.
-        return _assets->readText(path).toUtf8();
-    });
+    return readFirstPath([this](const QString &path) { return readUtf8(*_assets, path); });
 }
 
 QVariantList RuzarRepository::_decodeJsArray(const QString &text)
@@ -560,12 +690,154 @@ QList<RuzarMateri> RuzarRepository::decodeAllMateri(const QString &text)
     return splitByPhase(decoded);
 }
 
+namespace {
+
+// A catalogue read ahead: the entries, or the text of the failure.
+struct Prefetched {
+    QList<RuzarMateri> entries;
+    std::optional<QString> failure;
+};
+
+struct Prefetch {
+    QMutex mutex;
+    QString rootDir;
+    std::optional<QFuture<Prefetched>> outcome;
+};
+
+Prefetch &prefetch()
+{
+    static Prefetch instance;
+    return instance;
+}
+
+// Its own worker: the dashboard's load runs on the global pool and may wait here for the prefetch.
+QThreadPool &prefetchPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+std::optional<QFuture<Prefetched>> takePrefetched(const QString &rootDir)
+{
+    Prefetch &state = prefetch();
+    const QMutexLocker lock(&state.mutex);
+    if (!state.outcome || state.rootDir != rootDir)
+        return std::nullopt;
+    std::optional<QFuture<Prefetched>> taken = std::move(state.outcome);
+    state.outcome.reset();
+    return taken;
+}
+
+} // namespace
+
 std::optional<QList<RuzarMateri>> RuzarRepository::loadCombinedMateri(const RuzarRepository &repository)
 {
+    if (std::optional<QFuture<Prefetched>> prefetched = takePrefetched(repository._assets->rootDir())) {
+        prefetched->waitForFinished();
+        Prefetched outcome = prefetched->takeResult();
+        if (!outcome.failure)
+            return std::move(outcome.entries);
+        printDiagnostic(u"Error loading combined materi: "_s, *outcome.failure);
+        return std::nullopt;
+    }
     try {
         return repository.loadAllMateri();
     } catch (const std::exception &error) {
         printDiagnostic(u"Error loading combined materi: "_s, errorText(error));
         return std::nullopt;
     }
+}
+
+void RuzarRepository::prefetchCombinedMateri(const QString &rootDir)
+{
+    auto promise = std::make_shared<QPromise<Prefetched>>();
+    promise->start();
+    {
+        Prefetch &state = prefetch();
+        const QMutexLocker lock(&state.mutex);
+        state.rootDir = AssetBundle(rootDir).rootDir();
+        state.outcome = promise->future();
+    }
+    prefetchPool().start([promise, rootDir] {
+        // An asset set of its own: the caller's may be gone before this runs.
+        const AssetBundle assets(rootDir);
+        Prefetched outcome;
+        try {
+            outcome.entries = RuzarRepository(assets).loadAllMateri();
+        } catch (const std::exception &error) {
+            outcome.failure = errorText(error);
+        }
+        promise->addResult(std::move(outcome));
+        promise->finish();
+    });
+}
+
+QByteArray RuzarRepository::readUtf8Asset(const AssetBundle &assets, const QString &key)
+{
+    return readUtf8(assets, key);
+}
+
+bool RuzarRepository::forEachMemberTexts(QByteArray utf8, const QList<QByteArrayView> &members,
+                                         const MemberTextsVisitor &visit)
+{
+    const qsizetype start = utf8.indexOf('[');
+    const qsizetype end = utf8.lastIndexOf(']');
+    if (start < 0 || end < 0 || end <= start)
+        return false;
+    DecodedCut decoded;
+    try {
+        decodeUtf8(std::move(utf8), decoded);
+    } catch (const FormatError &) {
+        return false; // the cut is valid JSON but no array
+    }
+
+    const qsizetype width = members.size();
+    QList<std::optional<QByteArrayView>> texts(width);
+    // Texts that are no string in the document are written here, one per member.
+    QList<QByteArray> written(width);
+    const auto keep = [&](qsizetype m, std::optional<QByteArray> text) {
+        if (!text) {
+            texts[m].reset();
+            return;
+        }
+        written[m] = std::move(*text);
+        texts[m] = QByteArrayView(written[m]);
+    };
+    if (decoded.fallback) {
+        const qsizetype elements = decoded.fallback->size();
+        for (const QVariant &item : std::as_const(*decoded.fallback)) {
+            if (item.typeId() != QMetaType::QVariantMap)
+                continue;
+            const QVariantMap object = item.toMap();
+            for (qsizetype m = 0; m < width; ++m)
+                keep(m, memberText(
+                            object.value(QString::fromUtf8(members.at(m)), QVariant::fromValue(nullptr))));
+            visit(texts, elements);
+        }
+        return true;
+    }
+    const auto elements = qsizetype(decoded.array.size());
+    for (simdjson::dom::element item : decoded.array) {
+        simdjson::dom::object object;
+        if (item.get_object().get(object))
+            continue;
+        for (std::optional<QByteArrayView> &text : texts)
+            text.reset();
+        for (simdjson::dom::key_value_pair field : object) {
+            for (qsizetype m = 0; m < width; ++m) {
+                const QByteArrayView member = members.at(m);
+                if (qsizetype(field.key.size()) != member.size() ||
+                    std::memcmp(field.key.data(), member.data(), field.key.size()) != 0)
+                    continue;
+                if (field.value.is_string()) {
+                    const std::string_view view = field.value.get_string().value_unsafe();
+                    texts[m] = QByteArrayView(view.data(), qsizetype(view.size()));
+                } else {
+                    keep(m, memberText(field.value));
+                }
+            }
+        }
+        visit(texts, elements);
+    }
+    return true;
 }

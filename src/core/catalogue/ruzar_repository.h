@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 class AssetBundle;
@@ -39,8 +40,33 @@ public:
     static QList<RuzarMateri> decodeAllMateri(const QString &text);
 
     // The dashboard's catalogue load: all three phases, or nothing after printing
-    // "Error loading combined materi: " and the error's text.
+    // "Error loading combined materi: " and the error's text. The first load of an asset set after
+    // prefetchCombinedMateri takes the prefetched outcome (waiting for it while it runs) instead of
+    // reading and decoding again; any thread.
     static std::optional<QList<RuzarMateri>> loadCombinedMateri(const RuzarRepository &repository);
+
+    // Reads and decodes the catalogue of the asset set at rootDir on a worker thread, for the next
+    // loadCombinedMateri of that set: the start begins it before the window is made, so that the
+    // dashboard's load finds the work done. A failure is told by that load, as its own would be. A
+    // later prefetch replaces one not yet taken.
+    static void prefetchCombinedMateri(const QString &rootDir);
+
+    // The bytes of another asset that must hold UTF-8, read and checked as the catalogue script is:
+    // throws the bundle's FileSystemError, or its FormatError for malformed UTF-8.
+    static QByteArray readUtf8Asset(const AssetBundle &assets, const QString &key);
+
+    // Another script of the same form as the catalogue's, decoded by the same decoder: for each object
+    // of the array between the first "[" and the last "]" of utf8 (valid UTF-8), in order, visit gets
+    // the texts of the members named in members, in that order, as valid UTF-8 (valid during the call
+    // only), and the number of the array's elements. A member's text: a string as it is, an integer in
+    // decimal, another number as QVariant writes a double, "true" or "false", an array or object as
+    // compact JSON; nothing when missing or null; of duplicate keys the last counts. Elements that are
+    // no object are skipped. False, visiting nothing, when the cut is missing or the cut is no array.
+    // Throws JsonError with the decoder's message, before anything is visited. Any thread.
+    using MemberTextsVisitor =
+        std::function<void(const QList<std::optional<QByteArrayView>> &texts, qsizetype elements)>;
+    static bool forEachMemberTexts(QByteArray utf8, const QList<QByteArrayView> &members,
+                                   const MemberTextsVisitor &visit);
 
 private:
     // What _loadItemsSource reads, as UTF-8 bytes: the same paths, checks and errors, without the

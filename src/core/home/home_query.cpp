@@ -45,22 +45,43 @@ HomeCatalogue::HomeCatalogue(QList<RuzarMateri> entries) : _entries(std::move(en
     _titleLower.reserve(n);
     _altTitleLower.reserve(n);
     _idLower.reserve(n);
-    _activityKeys.reserve(n);
+    _byId.reserve(n);
     QList<qint64> grades;
     grades.reserve(n);
+    QList<qsizetype> lastWithId; // for chaining repeated ids in catalogue order
+    QHash<QString, QList<qsizetype>>::iterator phase = _byPhase.end();
+    QString phaseLetter;
 
     for (qsizetype i = 0; i < n; ++i) {
         const RuzarMateri &entry = _entries.at(i);
         _titleLower.append(entry.displayTitle().toLower());
         _altTitleLower.append(entry.altTitle ? entry.altTitle->toLower() : QString());
         _idLower.append(entry.activityId.toLower());
-        // The key holds the working directory, which stays the same for the whole run.
-        _activityKeys.append(ActivityLocation::_getActivityKey(entry));
-        _byPhase[entry.phaseLetter.toUpper()].append(i);
-        _byId[entry.activityId].append(i);
-        _byActivityKey[_activityKeys.last()].append(i);
+        // Entries come grouped by phase: look the phase's list up only when the letter changes.
+        if (phase == _byPhase.end() || entry.phaseLetter != phaseLetter) {
+            phaseLetter = entry.phaseLetter;
+            phase = _byPhase.find(phaseLetter.toUpper());
+            if (phase == _byPhase.end())
+                phase = _byPhase.insert(phaseLetter.toUpper(), {});
+        }
+        phase->append(i);
+        const auto first = _byId.constFind(entry.activityId);
+        if (first == _byId.cend()) {
+            _byId.insert(entry.activityId, i);
+        } else {
+            // Rare: walk to the chain's end.
+            qsizetype last = *first;
+            for (auto next = _nextWithSameId.constFind(last); next != _nextWithSameId.cend();
+                 next = _nextWithSameId.constFind(last))
+                last = *next;
+            _nextWithSameId.insert(last, i);
+        }
+        const QString keyId = ActivityLocation::_normalizeText(entry.activityId);
+        if (keyId != entry.activityId || keyId == u"." || keyId == u"..")
+            _irregularKeys.append(i);
         grades.append(_kelasOrder(entry.gradeLabel));
     }
+    _byId.squeeze();
 
     _materiOrder.resize(n);
     for (qsizetype i = 0; i < n; ++i)
@@ -70,9 +91,23 @@ HomeCatalogue::HomeCatalogue(QList<RuzarMateri> entries) : _entries(std::move(en
     });
 }
 
-const QString &HomeCatalogue::activityKey(qsizetype i) const
+QString HomeCatalogue::activityKey(qsizetype i) const
 {
-    return _activityKeys.at(i);
+    return _uriBase.activityKey(_entries.at(i));
+}
+
+template <typename Visit> void HomeCatalogue::forEachWithId(const QString &id, Visit &&visit) const
+{
+    const auto first = _byId.constFind(id);
+    if (first == _byId.cend())
+        return;
+    for (qsizetype i = *first;;) {
+        visit(i);
+        const auto next = _nextWithSameId.constFind(i);
+        if (next == _nextWithSameId.cend())
+            return;
+        i = *next;
+    }
 }
 
 void HomeCatalogue::invalidateTranslations()
@@ -143,16 +178,32 @@ bool HomeCatalogue::matchesSearch(qsizetype i, const QString &q, const LanguageT
     return _idLower.at(i).contains(q);
 }
 
-void HomeCatalogue::markIndices(const QHash<QString, QList<qsizetype>> &index, const QSet<QString> &keys,
-                                QList<bool> &marks)
+void HomeCatalogue::markIds(const QSet<QString> &ids, QList<bool> &marks) const
 {
     // The sets are small next to the catalogue: look each member up instead of hashing every entry.
+    for (const QString &id : ids)
+        forEachWithId(id, [&marks](qsizetype i) { marks[i] = true; });
+}
+
+void HomeCatalogue::markKeys(const QSet<QString> &keys, QList<bool> &marks) const
+{
     for (const QString &key : keys) {
-        const auto found = index.constFind(key);
-        if (found == index.cend())
+        // An activity key ends in ".../<id>/index.html", its id percent-encoded: the entries with that
+        // id are the only ones whose key can be this one, but for those with irregular keys.
+        const qsizetype last = key.lastIndexOf(u'/');
+        const qsizetype before = last > 0 ? key.lastIndexOf(u'/', last - 1) : -1;
+        if (before < 0)
             continue;
-        for (const qsizetype i : *found)
-            marks[i] = true;
+        QString id = key.sliced(before + 1, last - before - 1);
+        if (id.contains(u'%'))
+            id = QString::fromUtf8(QByteArray::fromPercentEncoding(id.toUtf8()));
+        const auto check = [&](qsizetype i) {
+            if (!marks.at(i) && activityKey(i) == key)
+                marks[i] = true;
+        };
+        forEachWithId(id, check);
+        for (const qsizetype i : _irregularKeys)
+            check(i);
     }
 }
 
@@ -206,7 +257,7 @@ HomeDerivation HomeCatalogue::derive(const HomeQuery &query, const QSet<QString>
     const qsizetype n = _entries.size();
 
     QList<bool> archived(n, false);
-    markIndices(_byId, archivedIds, archived);
+    markIds(archivedIds, archived);
 
     HomeDerivation result;
     const auto phase = _byPhase.constFind(query.selectedPhaseCode.toUpper());
@@ -235,7 +286,7 @@ HomeDerivation HomeCatalogue::derive(const HomeQuery &query, const QSet<QString>
         QList<bool> favourite;
         if (query.favoritesOnly) {
             favourite.fill(false, n);
-            markIndices(_byActivityKey, favoriteKeys, favourite);
+            markKeys(favoriteKeys, favourite);
         }
         // Not trimmed: a trailing blank must match only texts that hold that blank.
         const QString q = query.searchQuery.toLower();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/activity_location.h"
 #include "catalogue/ruzar_models.h"
 
 #include <QHash>
@@ -48,13 +49,13 @@ struct HomeDerivation {
 class HomeCatalogue {
 public:
     HomeCatalogue() = default;
-    // Reads no UI language or preference, so it may run on a worker thread (about 0.1 s for 10,000
-    // entries, nearly all of it the activity keys).
+    // Reads no UI language or preference, so it may run on a worker thread.
     explicit HomeCatalogue(QList<RuzarMateri> entries);
 
     const QList<RuzarMateri> &entries() const { return _entries; }
-    // "activity:" + the activity URI of entry i, made once.
-    const QString &activityKey(qsizetype i) const;
+    // "activity:" + the activity URI of entry i against the working directory of the catalogue's making.
+    // Made at each call, not kept: a hundred thousand keys would hold 27 MB.
+    QString activityKey(qsizetype i) const;
 
     // The home view's data for one rebuild; reads the UI language through TranslationHelper.
     HomeDerivation derive(const HomeQuery &query, const QSet<QString> &archivedIds,
@@ -80,19 +81,26 @@ private:
     void prepareTranslatedTitles(const QString &lang, LanguageTexts &texts) const;
     bool matchesSearch(qsizetype i, const QString &q, const LanguageTexts &texts) const;
     QList<ElementGroup> groupSorted(const QList<qsizetype> &resultList, const LanguageTexts &texts) const;
-    // Entries (catalogue indices) whose key in index is one of keys, marked in marks.
-    static void markIndices(const QHash<QString, QList<qsizetype>> &index, const QSet<QString> &keys,
-                            QList<bool> &marks);
+    // Marks the entries whose activity id is one of ids.
+    void markIds(const QSet<QString> &ids, QList<bool> &marks) const;
+    // Marks the entries whose activity key is one of keys.
+    void markKeys(const QSet<QString> &keys, QList<bool> &marks) const;
+    // Calls visit for every entry whose activity id is id.
+    template <typename Visit> void forEachWithId(const QString &id, Visit &&visit) const;
 
     QList<RuzarMateri> _entries;
     // Per catalogue, indexed like _entries.
     QStringList _titleLower;
     QStringList _altTitleLower; // empty when there is no alt title
     QStringList _idLower;
-    QStringList _activityKeys;
+    ActivityLocation::UriBase _uriBase = ActivityLocation::UriBase::ofWorkingDirectory();
     QHash<QString, QList<qsizetype>> _byPhase; // upper-cased phase letter -> entries, catalogue order
-    QHash<QString, QList<qsizetype>> _byId;
-    QHash<QString, QList<qsizetype>> _byActivityKey;
+    // Activity id -> its first entry; an id that several entries share chains them in _nextWithSameId.
+    QHash<QString, qsizetype> _byId;
+    QHash<qsizetype, qsizetype> _nextWithSameId;
+    // Entries whose key does not end in their own id and "index.html" (an id with white space at its
+    // ends or in runs, or a dot segment): a key is matched against them one by one. Nearly always empty.
+    QList<qsizetype> _irregularKeys;
     // All entries in _compareMateri order (ties in catalogue order): walking it keeps each chapter sorted.
     QList<qsizetype> _materiOrder;
 

@@ -1,5 +1,6 @@
 #include "translation_helper.h"
 
+#include "catalogue/ruzar_repository.h"
 #include "platform/asset_bundle.h"
 #include "platform/diagnostics.h"
 #include "platform/errors.h"
@@ -8,11 +9,10 @@
 #include "ui_strings.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonValue>
+#include <QPromise>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVariant>
 
@@ -27,6 +27,13 @@ const QString kTranslateContentKey = u"translate_content"_s;
 const QString kTranslationTableAsset = u"assets/ruzar/translation_item.js"_s;
 // About one frame: answers of a batch arrive within it and cost one rebuild instead of one each.
 constexpr int kRepublishDelayMs = 16;
+
+// The table's own worker: the global pool may be busy with the start's other work (the font database).
+QThreadPool &tablePool()
+{
+    static QThreadPool pool;
+    return pool;
+}
 
 QString indonesianOrKey(const QString &key)
 {
@@ -47,29 +54,14 @@ const QRegularExpression &suffixPattern()
     return pattern;
 }
 
-// A member of the English table as text: strings unchanged, other values in their plain written form.
-QString memberText(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        // Integers stay integers ("7", not "7.0"); booleans give "true" / "false".
-        return value.toVariant().toString();
-    }
-}
-
 } // namespace
 
 Preferences *TranslationHelper::_prefs = nullptr;
 TranslationCache *TranslationHelper::_kept = nullptr;
 QHash<QString, QHash<QString, QString>> TranslationHelper::_dynamicUiCache;
 QHash<QString, QHash<QString, QString>> TranslationHelper::_dynamicContentCache;
-QHash<QString, QString> TranslationHelper::_dynamicTranslations;
+TranslationTable TranslationHelper::_dynamicTranslations;
+std::optional<QFuture<TranslationTable>> TranslationHelper::_pendingTable;
 TranslationHelper::UiTranslationHook TranslationHelper::_uiTranslationHook;
 TranslationHelper::ContentTranslationHook TranslationHelper::_contentTranslationHook;
 bool TranslationHelper::_republishScheduled = false;
@@ -85,9 +77,42 @@ void UiLangNotifier::setValue(const QString &value)
 
 void TranslationHelper::init(Preferences *prefs, const AssetBundle &assets)
 {
+    awaitTable();
     _prefs = prefs;
     publish();
-    loadDynamicTranslations(assets);
+    // The table keeps its place in the start: read here, so that a missing or unreadable asset is told
+    // now. Its 100,000 rows would hold the first frame back by about 20 ms more while they are decoded:
+    // that runs beside the making of the window, and the first English text waits for it.
+    QByteArray utf8;
+    try {
+        utf8 = RuzarRepository::readUtf8Asset(assets, kTranslationTableAsset);
+    } catch (const std::exception &error) {
+        printDiagnostic(u"Error loading translation_item.js: "_s, errorText(error));
+        return;
+    }
+    auto promise = std::make_shared<QPromise<TranslationTable>>();
+    promise->start();
+    _pendingTable = promise->future();
+    tablePool().start([promise, utf8 = std::move(utf8)]() mutable {
+        TranslationTable table;
+        decodeTable(std::move(utf8), table);
+        promise->addResult(std::move(table));
+        promise->finish();
+    });
+}
+
+void TranslationHelper::awaitTable()
+{
+    if (!_pendingTable)
+        return;
+    QFuture<TranslationTable> pending = std::move(*_pendingTable);
+    _pendingTable.reset();
+    pending.waitForFinished();
+    TranslationTable table = pending.takeResult();
+    if (_dynamicTranslations.isEmpty())
+        _dynamicTranslations = std::move(table);
+    else
+        _dynamicTranslations.insertAll(table);
 }
 
 UiLangNotifier *TranslationHelper::uiLangNotifier()
@@ -194,15 +219,14 @@ QString TranslationHelper::translateContent(const QString &text)
     const QString trimmed = text.trimmed();
 
     if (lang == u"en"_s) {
-        if (const auto english = _dynamicTranslations.constFind(trimmed);
-            english != _dynamicTranslations.cend())
+        awaitTable();
+        if (std::optional<QString> english = _dynamicTranslations.value(trimmed))
             return *english;
         const QRegularExpressionMatch match = suffixPattern().match(trimmed);
         if (match.hasMatch()) {
             const QString base = match.captured(1).trimmed();
             const QString suffix = match.captured(2).trimmed();
-            if (const auto english = _dynamicTranslations.constFind(base);
-                english != _dynamicTranslations.cend())
+            if (std::optional<QString> english = _dynamicTranslations.value(base))
                 return *english + u" ("_s + suffix + u')';
         }
     }
@@ -223,36 +247,35 @@ QString TranslationHelper::translateContent(const QString &text)
 
 void TranslationHelper::loadDynamicTranslations(const AssetBundle &assets)
 {
+    awaitTable();
     try {
-        const QString text = assets.readText(kTranslationTableAsset);
-        // The asset is a script around one JSON array; only the array is read.
-        const qsizetype first = text.indexOf(u'[');
-        const qsizetype last = text.lastIndexOf(u']');
-        if (first < 0 || last < 0 || last <= first)
-            return;
-
-        QJsonParseError parseError;
-        const QJsonDocument doc =
-            QJsonDocument::fromJson(text.mid(first, last - first + 1).toUtf8(), &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            throw JsonError(parseError.errorString());
-        if (!doc.isArray())
-            return;
-
-        const QJsonArray rows = doc.array();
-        for (const QJsonValue &row : rows) {
-            if (!row.isObject())
-                continue;
-            const QJsonObject object = row.toObject();
-            const QJsonValue id = object.value(u"ID"_s);
-            const QJsonValue en = object.value(u"EN"_s);
-            if (id.isUndefined() || id.isNull() || en.isUndefined() || en.isNull())
-                continue;
-            _dynamicTranslations.insert(memberText(id).trimmed(), memberText(en).trimmed());
-        }
+        decodeTable(RuzarRepository::readUtf8Asset(assets, kTranslationTableAsset), _dynamicTranslations);
     } catch (const std::exception &error) {
         printDiagnostic(u"Error loading translation_item.js: "_s, errorText(error));
     }
+}
+
+void TranslationHelper::decodeTable(QByteArray utf8, TranslationTable &table)
+{
+    // The asset is a script around one JSON array; only the array is read, by the catalogue's decoder,
+    // straight into the compact table: a generic JSON document and a QHash of 100,000 rows took about
+    // 140 ms. The decoder fails before it hands over any row.
+    try {
+        bool reserved = false;
+        RuzarRepository::forEachMemberTexts(
+            std::move(utf8), {"ID", "EN"},
+            [&](const QList<std::optional<QByteArrayView>> &texts, qsizetype elements) {
+                if (!reserved) {
+                    table.reserve(elements);
+                    reserved = true;
+                }
+                if (texts[0] && texts[1])
+                    table.insert(*texts[0], *texts[1]);
+            });
+    } catch (const std::exception &error) {
+        printDiagnostic(u"Error loading translation_item.js: "_s, errorText(error));
+    }
+    table.squeeze();
 }
 
 void TranslationHelper::storeUiTranslation(const QString &lang, const QString &key,
@@ -315,6 +338,7 @@ const QHash<QString, QHash<QString, QString>> &TranslationHelper::_localizedValu
 
 void TranslationHelper::resetForTests()
 {
+    awaitTable();
     _prefs = nullptr;
     _kept = nullptr;
     _dynamicUiCache.clear();

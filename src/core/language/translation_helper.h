@@ -1,5 +1,8 @@
 #pragma once
 
+#include "translation_table.h"
+
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -39,7 +42,8 @@ public:
     using ContentTranslationHook = std::function<void(const QString &text, const QString &lang)>;
 
     // Keeps prefs (may be null: every setting then reads as its default and writes are skipped),
-    // publishes the effective UI language and loads the English catalogue table from assets.
+    // publishes the effective UI language and loads the English catalogue table from assets: the asset
+    // is read here, its rows are decoded on a worker thread, and every use of the table waits for them.
     static void init(Preferences *prefs, const AssetBundle &assets);
 
     static UiLangNotifier *uiLangNotifier();
@@ -93,6 +97,10 @@ public:
 
 private:
     static void publish();
+    // Decodes the rows of the table's UTF-8 into table, printing the failure of a broken one.
+    static void decodeTable(QByteArray utf8, TranslationTable &table);
+    // Adds the rows of the decoding that init started, once it has finished; a no-op when none runs.
+    static void awaitTable();
     // Publishes the empty text and then the UI language, so listeners look every text up again.
     static void republish();
     static void scheduleRepublish();
@@ -107,7 +115,9 @@ private:
     // Language -> trimmed Indonesian catalogue text -> machine translation.
     static QHash<QString, QHash<QString, QString>> _dynamicContentCache;
     // Trimmed Indonesian catalogue text -> trimmed English text, from the shipped table.
-    static QHash<QString, QString> _dynamicTranslations;
+    static TranslationTable _dynamicTranslations;
+    // The decoding init started, until awaitTable() has added its rows.
+    static std::optional<QFuture<TranslationTable>> _pendingTable;
     static UiTranslationHook _uiTranslationHook;
     static ContentTranslationHook _contentTranslationHook;
     static bool _republishScheduled;

@@ -55,6 +55,45 @@ QStringList AssetBundle::keys() const
     return *_keys;
 }
 
+QStringList AssetBundle::keysBelow(const QString &folder) const
+{
+    const QString prefix = folder + u'/';
+    {
+        QMutexLocker lock(&_keysMutex);
+        if (_keys) {
+            QStringList list;
+            for (const QString &key : std::as_const(*_keys)) {
+                if (key.startsWith(prefix))
+                    list.append(key);
+            }
+            return list;
+        }
+    }
+    // keys() walks from "assets" without following links to folders and lists plain relative paths: the
+    // same keys below folder exist only where every folder on the way below "assets" is a real one.
+    const QStringList segments = folder.split(u'/');
+    if (segments.size() < 2 || segments.first() != u"assets"_s)
+        return {};
+    for (const QString &segment : segments) {
+        if (segment.isEmpty() || segment == u"."_s || segment == u".."_s)
+            return {};
+    }
+    const QDir root(_rootDir);
+    QString path = root.filePath(segments.first());
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        path += u'/' + segments.at(i);
+        const QFileInfo info(path);
+        if (!info.isDir() || info.isSymLink() || info.isJunction())
+            return {};
+    }
+    QStringList list;
+    QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        list.append(root.relativeFilePath(it.next()));
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
 std::optional<QString> AssetBundle::pathOf(const QString &key) const
 {
     // Keys are relative paths inside the bundle; anything that could leave it names no asset.

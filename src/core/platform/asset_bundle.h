@@ -31,6 +31,11 @@ public:
     // Every asset key, sorted by UTF-16 code units; listed once, on first use. Thread-safe.
     QStringList keys() const;
 
+    // The keys of keys() that begin with folder + "/", sorted likewise. Until keys() has listed the whole
+    // set, only that folder is walked (the set may hold a hundred thousand thumbnails beside it); folder
+    // names a folder below "assets", such as "assets/ruzar/content/vodra_id/Kelas 1". Thread-safe.
+    QStringList keysBelow(const QString &folder) const;
+
     // The bytes of one asset; throws FileSystemError when the key names no readable file.
     QByteArray readBytes(const QString &key) const;
 
