@@ -13,12 +13,15 @@
 // click_ms (the click handled, the page pushed), url_ms (the web view asked for the prepared page),
 // loaded_ms, divq_ms (the question found in the page) and raf_ms (its frames drawn); with --prepared also
 // first_ms, the question of the first opening. Use a fresh NUMBARA_DATA_DIR for every run (one is made
-// when it is not set); bench/tap_to_question.sh runs both cases against webview_floor.
+// when it is not set); bench/tap_to_question.sh runs both cases against webview_floor. With --assets ROOT
+// the app reads the asset set at ROOT instead of the packed one (bench/scale.sh gives it one with many
+// more thumbnails).
 
 #include "app_services.h"
-#include "web_part_warmer.h"
+#include "platform/app_paths.h"
 #include "question_watch.h"
 #include "ui_test_support.h"
+#include "web_part_warmer.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -81,7 +84,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("NUMBARA_DATA_DIR"))
         qputenv("NUMBARA_DATA_DIR", QFile::encodeName(scratch.path()));
 
-    AppServices::initialize();
+    const qsizetype assetsAt = app.arguments().indexOf(u"--assets"_s);
+    if (assetsAt > 0 && assetsAt + 1 < app.arguments().size())
+        AppServices::initialize(app.arguments().at(assetsAt + 1), AppPaths::preferencesFile());
+    else
+        AppServices::initialize();
     QQmlApplicationEngine engine;
     AppServices::setupEngine(engine);
     engine.load(QUrl(u"qrc:/Numbara/Main.qml"_s));
