@@ -224,7 +224,9 @@ Page {
             ToolButton {
                 objectName: "appBarImport"
                 visible: dashboardState.currentView === DashboardView.Collections && !dashboardState.hasSelectedCollection
-                text: qsTr("import")
+                // Hidden, the buttons lay out no text: its font (14 px medium) would be matched for the
+                // first frame, which shows neither button.
+                text: visible ? qsTr("import") : ""
                 display: AbstractButton.TextBesideIcon
                 icon.source: visible ? "image://icon/download" : ""
                 icon.color: page.accent
@@ -235,7 +237,7 @@ Page {
             ToolButton {
                 objectName: "appBarExport"
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
-                text: qsTr("export")
+                text: visible ? qsTr("export") : ""
                 display: AbstractButton.TextBesideIcon
                 icon.source: visible ? "image://icon/upload" : ""
                 icon.color: page.accent

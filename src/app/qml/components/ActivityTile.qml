@@ -181,7 +181,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: tile.tileData.badge || ""
             color: "white"
-            font.pixelSize: 12
+            font.pixelSize: 13
             font.bold: true
         }
     }
@@ -214,7 +214,7 @@ Rectangle {
             // No text on unplayed tiles: the star glyphs would still be laid out (and a font found for them).
             text: parent.stars < 0 ? "" : "\u2605".repeat(parent.stars) + "\u2606".repeat(3 - parent.stars)
             color: "#B45309"
-            font.pixelSize: 15
+            font.pixelSize: 16
         }
     }
 
