@@ -110,7 +110,15 @@ private:
     int _saved = -1;
 };
 
-// Restores the working directory when a test leaves, whatever it did.
+// The file URI of an absolute local path with "/" separators: a drive path ("C:/...") gets its own
+// leading slash, as in file:///C:/....
+QString fileUriOf(const QString &path)
+{
+    return u"file://"_s + (path.startsWith(u'/') ? path : u'/' + path);
+}
+
+// Restores the working directory when a test leaves, whatever it did. Declared after the test's
+// temporary folders, it leaves them before they are removed: Windows keeps a working directory.
 class CurrentDirGuard {
 public:
     CurrentDirGuard() : _saved(QDir::currentPath()) {}
@@ -210,6 +218,8 @@ private slots:
     void malformedEntryFailsEveryLoad();
     void combinedLoadFailurePrintsAndGivesNothing();
     void combinedLoadMissingScript();
+    void prefetchedLoad_data();
+    void prefetchedLoad();
     void itemsSourcePaths_data();
     void itemsSourcePaths();
     void normalizeText_data();
@@ -218,6 +228,11 @@ private slots:
     void activityLocation();
     void activityUriEncodesWorkingDirectory();
     void activityKeyDependsOnWorkingDirectory();
+    void uriBaseGivesTheSameUris_data();
+    void uriBaseGivesTheSameUris();
+    void uriBaseKeepsItsDirectory();
+    void keyInThisRun_data();
+    void keyInThisRun();
     void phaseTable();
     void phaseLookup_data();
     void phaseLookup();
@@ -760,6 +775,59 @@ void TstCatalogue::combinedLoadMissingScript()
     QVERIFY(capture.text().startsWith(u"Error loading combined materi: Gagal memuat file items.js."_s));
 }
 
+void TstCatalogue::prefetchedLoad_data()
+{
+    QTest::addColumn<QByteArray>("prefetched"); // the script when the prefetch reads it
+    QTest::addColumn<QStringList>("firstIds");  // what the first load gives; empty: nothing
+    QTest::addColumn<QString>("firstOutput");
+
+    QTest::newRow("a catalogue") << QByteArray(R"([{"ID": "MA1", "Fase": "A"}])") << QStringList{u"MA1"_s}
+                                 << QString();
+    QTest::newRow("a broken catalogue") << QByteArray(R"([{"ID": "MA1", "Fase": "A", "F Kelas": false}])")
+                                        << QStringList() << u"Error loading combined materi: "_s;
+    QTest::newRow("no catalogue") << QByteArray() << QStringList() << u"Error loading combined materi: "_s;
+}
+
+// The first load of an asset set after a prefetch gives its outcome, a failure told as the load's own;
+// a load of another asset set is not served by it, and the next load reads again.
+void TstCatalogue::prefetchedLoad()
+{
+    QFETCH(QByteArray, prefetched);
+    QFETCH(QStringList, firstIds);
+    QFETCH(QString, firstOutput);
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    QVERIFY(dir.isValid());
+    QVERIFY(other.isValid());
+    const QString script = dir.filePath(u"assets/ruzar/items.js"_s);
+    if (!prefetched.isNull())
+        QVERIFY(writeFile(script, prefetched));
+    QVERIFY(writeFile(other.filePath(u"assets/ruzar/items.js"_s), R"([{"ID": "MO1", "Fase": "B"}])"));
+    const auto ids = [](const std::optional<QList<RuzarMateri>> &entries) {
+        QStringList list;
+        for (const RuzarMateri &entry : entries.value_or(QList<RuzarMateri>()))
+            list.append(entry.activityId);
+        return list;
+    };
+
+    RuzarRepository::prefetchCombinedMateri(dir.path());
+    const AssetBundle otherAssets(other.path());
+    QCOMPARE(ids(RuzarRepository::loadCombinedMateri(RuzarRepository(otherAssets))), QStringList{u"MO1"_s});
+    const AssetBundle assets(dir.path());
+    const RuzarRepository repository(assets);
+    {
+        StdoutCapture capture;
+        const std::optional<QList<RuzarMateri>> first = RuzarRepository::loadCombinedMateri(repository);
+        QCOMPARE(ids(first), firstIds);
+        QCOMPARE(first.has_value(), !firstIds.isEmpty());
+        QVERIFY2(capture.text().startsWith(firstOutput), qPrintable(capture.text()));
+        QCOMPARE(capture.text().isEmpty(), firstOutput.isEmpty());
+    }
+    // The prefetch is taken: the next load reads the script as it is now.
+    QVERIFY(writeFile(script, R"([{"ID": "MA2", "Fase": "A"}])"));
+    QCOMPARE(ids(RuzarRepository::loadCombinedMateri(repository)), QStringList{u"MA2"_s});
+}
+
 void TstCatalogue::itemsSourcePaths_data()
 {
     QTest::addColumn<QByteArray>("assetsScript"); // empty: no file
@@ -843,6 +911,11 @@ void TstCatalogue::normalizeText_data()
     QTest::newRow("tabs and line breaks") << u"\tMA\r\n\n101\n"_s << u"MA 101"_s;
     QTest::newRow("no-break and ideographic spaces") << u"A\u00A0\u00A0B\u3000C"_s << u"A B C"_s;
     QTest::newRow("byte-order mark") << u"\uFEFFA\uFEFFB"_s << u"A B"_s;
+    QTest::newRow("one tab inside") << u"Kelas\t1"_s << u"Kelas 1"_s;
+    QTest::newRow("one no-break space inside") << u"Kelas\u00A01"_s << u"Kelas 1"_s;
+    QTest::newRow("one space at the start") << u" Kelas 1"_s << u"Kelas 1"_s;
+    QTest::newRow("one space at the end") << u"Kelas 1 "_s << u"Kelas 1"_s;
+    QTest::newRow("one space alone") << u" "_s << QString();
     QTest::newRow("only blanks") << u" \t "_s << QString();
     QTest::newRow("empty") << QString() << QString();
 }
@@ -909,12 +982,12 @@ void TstCatalogue::activityLocation()
     QFETCH(QString, assetPath);
     QFETCH(QString, uriPath);
 
-    CurrentDirGuard guard;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    CurrentDirGuard guard;
     QVERIFY(QDir::setCurrent(dir.path()));
     // A temporary folder's path holds only characters a URI path keeps as they are.
-    const QString base = u"file://"_s + QDir::currentPath() + u'/';
+    const QString base = fileUriOf(QDir::currentPath() + u'/');
 
     RuzarMateri entry;
     entry.gradeLabel = gradeLabel;
@@ -928,9 +1001,9 @@ void TstCatalogue::activityLocation()
 
 void TstCatalogue::activityUriEncodesWorkingDirectory()
 {
-    CurrentDirGuard guard;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    CurrentDirGuard guard;
     QVERIFY(QDir(dir.path()).mkdir(u"kelas saya \u00FC 100%"_s));
     QVERIFY(QDir::setCurrent(dir.filePath(u"kelas saya \u00FC 100%"_s)));
 
@@ -941,17 +1014,17 @@ void TstCatalogue::activityUriEncodesWorkingDirectory()
     const QString parent = QDir(dir.path()).canonicalPath();
     QCOMPARE(
         _buildActivityUri(entry),
-        u"file://"_s + parent +
+        fileUriOf(parent) +
             u"/kelas%20saya%20%C3%BC%20100%25/assets/ruzar/content/vodra_id/Kelas%201/1/MA1011/index.html"_s);
 }
 
 void TstCatalogue::activityKeyDependsOnWorkingDirectory()
 {
-    CurrentDirGuard guard;
     QTemporaryDir first;
     QTemporaryDir second;
     QVERIFY(first.isValid());
     QVERIFY(second.isValid());
+    CurrentDirGuard guard;
 
     RuzarMateri entry;
     entry.gradeLabel = u"Kelas 2"_s;
@@ -968,6 +1041,107 @@ void TstCatalogue::activityKeyDependsOnWorkingDirectory()
     QVERIFY(firstKey.startsWith(u"activity:file:///"_s));
     QVERIFY(firstKey.contains(QDir(first.path()).canonicalPath()));
     QVERIFY(secondKey.contains(QDir(second.path()).canonicalPath()));
+}
+
+void TstCatalogue::uriBaseGivesTheSameUris_data()
+{
+    activityLocation_data();
+}
+
+// The base taken once for a whole catalogue gives every activity the URI and key that the call for the
+// one activity gives, in a plain working directory and in one whose name needs escapes.
+void TstCatalogue::uriBaseGivesTheSameUris()
+{
+    QFETCH(QString, gradeLabel);
+    QFETCH(qint64, chapterNo);
+    QFETCH(QString, activityId);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(u"kelas saya \u00FC 100%/a#b"_s));
+    CurrentDirGuard guard;
+    RuzarMateri entry;
+    entry.gradeLabel = gradeLabel;
+    entry.chapterNo = chapterNo;
+    entry.activityId = activityId;
+    for (const QString &folder : {dir.path(), dir.filePath(u"kelas saya \u00FC 100%/a#b"_s)}) {
+        QVERIFY(QDir::setCurrent(folder));
+        const UriBase base = UriBase::ofWorkingDirectory();
+        QCOMPARE(base.activityUri(entry), _buildActivityUri(entry));
+        QCOMPARE(base.activityKey(entry), _getActivityKey(entry));
+        QCOMPARE(UriBase(QDir::currentPath()).activityKey(entry), _getActivityKey(entry));
+        QCOMPARE(base.uriOfSegments(activityAssetPathSegments(entry)), _buildActivityUri(entry));
+    }
+}
+
+void TstCatalogue::uriBaseKeepsItsDirectory()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid());
+    QVERIFY(second.isValid());
+    CurrentDirGuard guard;
+    RuzarMateri entry;
+    entry.gradeLabel = u"Kelas 2"_s;
+    entry.chapterNo = 3;
+    entry.activityId = u"MA2031"_s;
+
+    QVERIFY(QDir::setCurrent(first.path()));
+    const UriBase base = UriBase::ofWorkingDirectory();
+    const QString firstKey = _getActivityKey(entry);
+    QVERIFY(QDir::setCurrent(second.path()));
+    // The base stays with the directory it was taken in; the single call follows the new one.
+    QCOMPARE(base.activityKey(entry), firstKey);
+    QVERIFY(_getActivityKey(entry) != firstKey);
+    QCOMPARE(UriBase::ofWorkingDirectory().activityKey(entry), _getActivityKey(entry));
+    QVERIFY(QDir::setCurrent(first.path()));
+    QCOMPARE(_getActivityKey(entry), firstKey);
+}
+
+void TstCatalogue::keyInThisRun_data()
+{
+    QTest::addColumn<QString>("key"); // "~/" stands for this run's catalogue folder
+    QTest::addColumn<QString>("expected");
+
+    const QString own = u"~/Kelas%201/1/MA1011/index.html"_s;
+    QTest::newRow("written as this run writes it") << own << own;
+    QTest::newRow("from another working directory")
+        << u"activity:file:///elsewhere/x/assets/ruzar/content/vodra_id/Kelas%201/1/MA1011/index.html"_s
+        << own;
+    QTest::newRow("lower-case escape of a kept character")
+        << u"~/Kelas%2a1/1/MA1011/index.html"_s << u"~/Kelas*1/1/MA1011/index.html"_s;
+    QTest::newRow("an escaped letter")
+        << u"~/Kelas%201/1/M%41/index.html"_s << u"~/Kelas%201/1/MA/index.html"_s;
+    QTest::newRow("a letter beyond ASCII as it is")
+        << u"~/K\u00FC/1/A/index.html"_s << u"~/K%C3%BC/1/A/index.html"_s;
+    QTest::newRow("a letter beyond ASCII escaped")
+        << u"~/K%C3%BC/1/A/index.html"_s << u"~/K%C3%BC/1/A/index.html"_s;
+    QTest::newRow("escapes that are no UTF-8")
+        << u"~/K%FF/1/A/index.html"_s << u"~/K%EF%BF%BD/1/A/index.html"_s;
+    QTest::newRow("an escaped dot segment")
+        << u"~/Kelas%201/1/%2E%2E/index.html"_s << u"~/Kelas%201/index.html"_s;
+    QTest::newRow("an empty grade") << u"~//1/A/index.html"_s << u"~//1/A/index.html"_s;
+    QTest::newRow("a cut escape") << u"~/K%2/1/A/index.html"_s << u"~/K%252/1/A/index.html"_s;
+    QTest::newRow("no activity key") << u"bab:B"_s << u"bab:B"_s;
+    QTest::newRow("another page name")
+        << u"~/Kelas%201/1/MA1011/page.html"_s << u"~/Kelas%201/1/MA1011/page.html"_s;
+}
+
+// A stored key is given the base of this run's working directory and the written form of its path.
+void TstCatalogue::keyInThisRun()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CurrentDirGuard guard;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString folder =
+        u"activity:"_s + fileUriOf(QDir::currentPath()) + u"/assets/ruzar/content/vodra_id/"_s;
+    key.replace(u"~/"_s, folder);
+    expected.replace(u"~/"_s, folder);
+    QCOMPARE(activityKeyInThisRun(key), expected);
+    QCOMPARE(activityKeyInThisRun(expected), expected);
 }
 
 void TstCatalogue::phaseTable()

@@ -5,6 +5,7 @@
 #include "runtime/activity_asset_crypto.h"
 #include "runtime/activity_asset_preparer.h"
 #include "runtime/crypto_library.h"
+#include "runtime/local_file_access.h"
 #include "tmpfs_mount.h"
 
 #include <QDir>
@@ -131,6 +132,8 @@ private slots:
     void prepareResultPath_data();
     void prepareResultPath();
     void prepareCopiesTheRootOnly();
+    void rootListingEqualsTheWholeSetsKeys_data();
+    void rootListingEqualsTheWholeSetsKeys();
     void twinRule_data();
     void twinRule();
     void invalidPathRefused_data();
@@ -145,6 +148,11 @@ private slots:
     void linkOnTheWayNotFollowed_data();
     void linkOnTheWayNotFollowed();
     void fullDiskGivesSystemReason();
+    void heldOldCopyIsWaitedFor_data();
+    void heldOldCopyIsWaitedFor();
+
+    void otherMachinesNeverLookedUp_data();
+    void otherMachinesNeverLookedUp();
 
 private:
     QString dataDir() const { return _data->path(); }
@@ -308,22 +316,29 @@ void TstRuntime::cryptoLibraryOpens_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("failure"); // the start of the error's text; empty: opens
+#ifdef Q_OS_WIN
+    const QString missing = u"libnumbara-no-such-crypto-3-x64.dll"_s;
+    const QString another = u"kernel32.dll"_s;
+#else
+    const QString missing = u"libnumbara-no-such-crypto.so.3"_s;
+    const QString another = u"libz.so.1"_s;
+#endif
     QTest::newRow("the build's library") << CryptoLibrary::fileName() << QString();
-    QTest::newRow("missing file") << u"libnumbara-no-such-crypto.so.3"_s
-                                  << u"Pustaka kriptografi tidak dapat dimuat: "_s;
+    QTest::newRow("missing file") << missing << u"Pustaka kriptografi tidak dapat dimuat: "_s;
     // A library that loads but is not libcrypto: the first function looked for is named.
-    QTest::newRow("another library") << u"libz.so.1"_s << u"EVP_CIPHER_fetch tidak ditemukan di "_s;
+    QTest::newRow("another library") << another << u"EVP_CIPHER_fetch tidak ditemukan di "_s;
 }
 
 void TstRuntime::cryptoLibraryOpens()
 {
-#ifndef Q_OS_LINUX
-    QSKIP("The rows name Linux libraries.");
+#if !defined(Q_OS_LINUX) && !defined(Q_OS_WIN)
+    QSKIP("The rows name Linux and Windows libraries.");
 #endif
     QFETCH(QString, file);
     QFETCH(QString, failure);
     QByteArray version;
-    const Failure got = failureOf([&] { version = CryptoLibrary::open(file).version(OPENSSL_VERSION_STRING); });
+    const Failure got =
+        failureOf([&] { version = CryptoLibrary::open(file).version(OPENSSL_VERSION_STRING); });
     if (failure.isEmpty()) {
         QCOMPARE(got.kind, u"none"_s);
         QVERIFY2(version.startsWith("3."), version.constData());
@@ -453,6 +468,80 @@ void TstRuntime::prepareCopiesTheRootOnly()
     QCOMPARE(
         QDir(dataDir() + u"/prepared_content/vodra_id"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList{u"Kelas 1"_s});
+}
+
+void TstRuntime::rootListingEqualsTheWholeSetsKeys_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<int>("prepared"); // files in the prepared copy; -1: nothing below the root
+
+    QTest::newRow("a grade") << QString() << kRoot1 << 8;
+    QTest::newRow("another grade") << QString() << kRoot2 << 1;
+    QTest::newRow("a grade whose name extends another's")
+        << QString() << u"assets/ruzar/content/vodra_id/Kelas 10"_s << 1;
+    QTest::newRow("a grade without a folder")
+        << QString() << u"assets/ruzar/content/vodra_id/Kelas 9"_s << -1;
+    QTest::newRow("a root outside the assets") << QString() << u"ruzar/content/vodra_id/x/Kelas 1"_s << -1;
+    QTest::newRow("hidden files") << u"hidden"_s << kRoot1 << 10;
+#ifndef Q_OS_WIN
+    QTest::newRow("a link to a folder inside the grade") << u"folder link"_s << kRoot1 << 8;
+    QTest::newRow("a link to a file") << u"file link"_s << kRoot1 << 9;
+    QTest::newRow("the grade folder a link")
+        << u"grade link"_s << u"assets/ruzar/content/vodra_id/Kelas 3"_s << -1;
+    QTest::newRow("a link on the way to the grade")
+        << u"vodra link"_s << u"assets/ruzar/content/linked/Kelas 1"_s << -1;
+#endif
+}
+
+// The preparer lists the grade folder alone, not the whole asset set: what it finds there is what the
+// whole set's keys below the root are, with the listing of the whole set made before or not at all.
+void TstRuntime::rootListingEqualsTheWholeSetsKeys()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, root);
+    QFETCH(int, prepared);
+    addStandardRoots();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QVERIFY(writeFile(elsewhere.filePath(u"1/MA3011/index.html"_s), "<html>elsewhere</html>"));
+    const QString vodra = assetPath(u"assets/ruzar/content/vodra_id"_s);
+    if (fixture == u"hidden") {
+        addAsset(kRoot1 + u"/.keep"_s, "");
+        addAsset(kRoot1 + u"/.cache/1/MA1011/index.html"_s, "<html>hidden</html>");
+    } else if (fixture == u"folder link") {
+        QVERIFY(QFile::link(elsewhere.path(), assetPath(kRoot1 + u"/linked"_s)));
+    } else if (fixture == u"file link") {
+        QVERIFY(
+            QFile::link(elsewhere.filePath(u"1/MA3011/index.html"_s), assetPath(kRoot1 + u"/linked.html"_s)));
+    } else if (fixture == u"grade link") {
+        QVERIFY(QFile::link(elsewhere.path(), vodra + u"/Kelas 3"_s));
+    } else if (fixture == u"vodra link") {
+        QVERIFY(QFile::link(vodra, assetPath(u"assets/ruzar/content/linked"_s)));
+    }
+
+    QStringList expected;
+    const QStringList all = AssetBundle(_assetRoot->path()).keys();
+    for (const QString &key : all) {
+        if (key.startsWith(root + u'/'))
+            expected.append(key);
+    }
+    QCOMPARE(expected.isEmpty(), prepared < 0);
+    QCOMPARE(AssetBundle(_assetRoot->path()).keysBelow(root), expected);
+    useAssets();
+    QCOMPARE(_bundle->keys(), all);
+    QCOMPARE(_bundle->keysBelow(root), expected);
+
+    // A fresh set, whose whole listing is never made, prepares the same copy.
+    useAssets();
+    QFuture<QString> future = ActivityAssetPreparer::prepare(root + u"/1/MA0000/index.html"_s);
+    if (prepared < 0) {
+        const Failure failure = failureOf(future);
+        QCOMPARE(failure.message, u"Tidak ada asset untuk root aktivitas"_s);
+    } else {
+        future.waitForFinished();
+        QCOMPARE(filesBelow(preparedDir(root.section(u'/', 4, 4))).size(), prepared);
+    }
 }
 
 void TstRuntime::twinRule_data()
@@ -788,6 +877,120 @@ void TstRuntime::fullDiskGivesSystemReason()
     QCOMPARE(failure.message, u"No space left on device"_s);
     QCOMPARE(failure.subject, QDir::toNativeSeparators(_data->filePath(
                                   u"disk/prepared_content/vodra_id/Kelas 1/1/MA1011/video.mp4"_s)));
+}
+
+void TstRuntime::heldOldCopyIsWaitedFor_data()
+{
+    QTest::addColumn<int>("heldPasses");
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("an antivirus lets go after a few tries") << 3 << true;
+    QTest::newRow("held throughout") << 1000000 << false;
+}
+
+// The copy of an earlier run is deleted first; a file of it that another program holds for a moment is
+// waited for instead of failing the preparation at once.
+void TstRuntime::heldOldCopyIsWaitedFor()
+{
+    QFETCH(int, heldPasses);
+    QFETCH(bool, prepared);
+    addStandardRoots();
+    useAssets();
+    const QString dir = preparedDir(u"Kelas 1"_s);
+    QVERIFY(writeFile(dir + u"/old.txt"_s, "from an earlier run"));
+    QVERIFY(writeFile(dir + u"/1/MA1011/index.html"_s, "stale"));
+
+    ActivityAssetPreparer::_holdOldFilesForTests(heldPasses);
+    QFuture<QString> future = ActivityAssetPreparer::prepare(kRoot1 + u"/1/MA1011/index.html"_s);
+    if (prepared) {
+        QCOMPARE(readFile(future.result()), QByteArray("<html>MA1011</html>"));
+        QVERIFY(!QFileInfo::exists(dir + u"/old.txt"_s));
+        QCOMPARE(filesBelow(dir).size(), 8);
+    } else {
+        const Failure failure = failureOf(future);
+        QCOMPARE(failure.kind, u"file system"_s);
+        QCOMPARE(failure.message, u"Folder lama tidak dapat dihapus"_s);
+        QCOMPARE(failure.subject, QDir::toNativeSeparators(dir));
+    }
+}
+
+namespace {
+
+// Answers as the disk would for the paths below /data, and notes every question it was asked.
+class RecordingFileSystem final : public LocalFileAccess::FileSystem {
+public:
+    mutable QStringList asked;
+
+    bool exists(const QString &path) const override
+    {
+        asked.append(path);
+        return path == u"/data"_s || path.startsWith(u"/data/"_s);
+    }
+    QString canonicalPath(const QString &path) const override
+    {
+        asked.append(path);
+        return path;
+    }
+};
+
+} // namespace
+
+void TstRuntime::otherMachinesNeverLookedUp_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("page"); // empty: the activity page
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("a host") << u"file://server/share/x.png"_s << QString() << false;
+    QTest::newRow("a host in capitals") << u"FILE://SERVER/share/x.png"_s << QString() << false;
+    QTest::newRow("localhost") << u"file://localhost/data/prepared_content/x.png"_s << QString() << false;
+    QTest::newRow("a host given as an address") << u"file://10.0.0.5/c$/x.png"_s << QString() << false;
+    QTest::newRow("UNC path") << u"file:////server/share/x.png"_s << QString() << false;
+    QTest::newRow("UNC path in back-slashes")
+        << u"file:///%5C%5Cserver%5Cshare%5Cx.png"_s << QString() << false;
+    QTest::newRow("UNC path, back-slashes after the slash")
+        << u"file:////%5Cserver/share"_s << QString() << false;
+    QTest::newRow("long UNC form") << u"file:////%3F/UNC/server/share/x.png"_s << QString() << false;
+    QTest::newRow("device path") << u"file:////./pipe/numbara"_s << QString() << false;
+    QTest::newRow("drive-relative") << u"file:///C:x.png"_s << QString() << false;
+    QTest::newRow("drive alone") << u"file:///c:"_s << QString() << false;
+    QTest::newRow("drive-relative in back-slashes") << u"file:///D:..%5Cx.png"_s << QString() << false;
+    QTest::newRow("a page on a share asks for a local file")
+        << u"file:///data/prepared_content/vodra_id/Kelas%201/shared/app.js"_s
+        << u"file://server/share/page.html"_s << false;
+    QTest::newRow("a page in a UNC path asks for a local file")
+        << u"file:///data/prepared_content/vodra_id/Kelas%201/shared/app.js"_s
+        << u"file:////server/share/p.html"_s << false;
+    // The file system is asked as soon as a request is local: the recorder sees it.
+    QTest::newRow("local, in the grade folder")
+        << u"file:///data/prepared_content/vodra_id/Kelas%201/shared/app.js"_s << QString() << true;
+    QTest::newRow("local with a drive") << u"file:///C:/data/x.png"_s << QString() << false;
+}
+
+// A file URL that names another machine is refused from its text alone: looking it up would make
+// Windows connect to that machine (and offer it the user's credentials).
+void TstRuntime::otherMachinesNeverLookedUp()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, page);
+    QFETCH(bool, allowed);
+    const QUrl pageUrl(
+        page.isEmpty() ? u"file:///data/prepared_content/vodra_id/Kelas%201/1/MA1011/index.html"_s : page);
+    const QUrl requestUrl(request);
+    QVERIFY(requestUrl.isValid());
+    const bool local =
+        !LocalFileAccess::namesAnotherMachine(requestUrl) && !LocalFileAccess::namesAnotherMachine(pageUrl);
+    RecordingFileSystem fileSystem;
+    QCOMPARE(LocalFileAccess::mayLoad(requestUrl, pageUrl, u"/data/prepared_content"_s, false, fileSystem),
+             allowed);
+    if (local) {
+        QVERIFY(!fileSystem.asked.isEmpty());
+    } else {
+        QVERIFY2(fileSystem.asked.isEmpty(), qPrintable(fileSystem.asked.join(u", "_s)));
+        // Neither does the folder of a page at such an address.
+        const QUrl remote = LocalFileAccess::namesAnotherMachine(requestUrl) ? requestUrl : pageUrl;
+        QVERIFY(LocalFileAccess::allowedFolder(remote, u"/data/prepared_content"_s, fileSystem).isEmpty());
+        QVERIFY2(fileSystem.asked.isEmpty(), qPrintable(fileSystem.asked.join(u", "_s)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstRuntime)

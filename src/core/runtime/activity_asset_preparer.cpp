@@ -2,6 +2,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/asset_bundle.h"
+#include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "runtime/activity_asset_crypto.h"
 
@@ -104,16 +105,12 @@ void ensureRealDirectory(const QString &directory)
         throw FileSystemError(u"Folder tidak dapat dibuat"_s, QDir::toNativeSeparators(directory));
 }
 
-// Deletes a stale copy. A link in its place is removed itself, never followed into its target.
-void clearDirectory(const QString &directory)
+// Deletes a stale copy. A link in its place is removed itself, never followed into its target; a file
+// that another program holds for a moment (an antivirus scanning the old copy) is waited for.
+void clearDirectory(const QString &directory, int heldPasses)
 {
-    const QFileInfo info(directory);
-    if (isLink(info) || (info.exists() && !info.isDir())) {
-        if (!QFile::remove(directory) && !QDir().rmdir(directory))
-            throw FileSystemError(u"Folder lama tidak dapat dihapus"_s, QDir::toNativeSeparators(directory));
-    } else if (info.exists() && !QDir(directory).removeRecursively()) {
+    if (!AtomicFile::removeAll(directory, nullptr, heldPasses))
         throw FileSystemError(u"Folder lama tidak dapat dihapus"_s, QDir::toNativeSeparators(directory));
-    }
     if (!QDir().mkdir(directory))
         throw FileSystemError(u"Folder tidak dapat dibuat"_s, QDir::toNativeSeparators(directory));
 }
@@ -205,6 +202,12 @@ void ActivityAssetPreparer::_resetForTests()
     _preparedRoots.clear();
     _waiting.clear();
     _assets = nullptr;
+    _heldOldFilePasses = 0;
+}
+
+void ActivityAssetPreparer::_holdOldFilesForTests(int passes)
+{
+    _heldOldFilePasses = passes;
 }
 
 QFuture<QString> ActivityAssetPreparer::_prepareRoot(const QStringList &rootSegments)
@@ -232,24 +235,21 @@ QString ActivityAssetPreparer::_copyRoot(const AssetBundle *assets, const QStrin
     if (!assets)
         throw FileSystemError(u"Asset aplikasi belum tersedia"_s, root);
     const QString prefix = root + u'/';
-    QStringList selected;
-    for (const QString &key : _loadAssetManifest(*assets)) {
-        if (key.startsWith(prefix))
-            selected.append(key);
-    }
+    QStringList selected = _loadAssetManifest(*assets, root);
     std::sort(selected.begin(), selected.end());
     if (selected.isEmpty())
         throw FileSystemError(u"Tidak ada asset untuk root aktivitas"_s, root);
 
-    // The support folder itself may be a link the user chose; below it, every level is checked.
-    const QString support = QDir::cleanPath(AppPaths::supportDir());
-    if (!QDir().mkpath(support))
-        throw FileSystemError(u"Folder tidak dapat dibuat"_s, QDir::toNativeSeparators(support));
-    const QString prepared = support + u"/prepared_content"_s;
+    // The data folder itself may be a link the user chose; below it, every level is checked. On Windows
+    // it is the local one, since the prepared copies are rebuilt and need not roam.
+    const QString base = QDir::cleanPath(AppPaths::rebuildableDir());
+    if (!QDir().mkpath(base))
+        throw FileSystemError(u"Folder tidak dapat dibuat"_s, QDir::toNativeSeparators(base));
+    const QString prepared = base + u"/prepared_content"_s;
     ensureRealDirectory(prepared);
     ensureRealDirectory(prepared + u'/' + rootSegments.at(3));
     const QString directory = prepared + u'/' + rootSegments.at(3) + u'/' + rootSegments.at(4);
-    clearDirectory(directory);
+    clearDirectory(directory, _heldOldFilePasses.exchange(0));
 
     QSet<QString> decryptedNames;
     for (const QString &key : std::as_const(selected)) {
@@ -282,9 +282,9 @@ QString ActivityAssetPreparer::_copyRoot(const AssetBundle *assets, const QStrin
     return directory;
 }
 
-QStringList ActivityAssetPreparer::_loadAssetManifest(const AssetBundle &assets)
+QStringList ActivityAssetPreparer::_loadAssetManifest(const AssetBundle &assets, const QString &root)
 {
-    return assets.keys();
+    return assets.keysBelow(root);
 }
 
 QByteArray ActivityAssetPreparer::_loadAssetBytes(const AssetBundle &assets, const QString &key)

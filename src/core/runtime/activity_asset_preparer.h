@@ -7,6 +7,7 @@
 #include <QPromise>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -14,7 +15,7 @@ class AssetBundle;
 
 // Turns an activity's asset path into a file that a web view can load. The first request for a grade
 // folder (the "root": the first five segments of the path) in a run copies that whole folder out of the
-// assets into "prepared_content" below the application-support directory, decrypting the ".js.enc"
+// assets into "prepared_content" below the data folder (AppPaths::rebuildableDir), decrypting the ".js.enc"
 // scripts on the way; later requests for the same root reuse that copy. Copying runs on a worker thread.
 // A link found at "prepared_content", at its "vodra_id" folder or at the grade folder is replaced by a
 // real folder there; what it points to is never deleted or written.
@@ -32,6 +33,9 @@ public:
 
     // Waits for running preparations, then forgets every root and the asset set.
     static void _resetForTests();
+    // The next deletion of a stale copy finds a file held by another program in its first passes passes,
+    // as an antivirus scanning it would.
+    static void _holdOldFilesForTests(int passes);
 
 private:
     struct Outcome {
@@ -47,7 +51,8 @@ private:
 
     static QFuture<QString> _prepareRoot(const QStringList &rootSegments);
     static QString _copyRoot(const AssetBundle *assets, const QStringList &rootSegments);
-    static QStringList _loadAssetManifest(const AssetBundle &assets);
+    // The asset keys below root + "/": the grade folder's alone, not every key of the set.
+    static QStringList _loadAssetManifest(const AssetBundle &assets, const QString &root);
     static QByteArray _loadAssetBytes(const AssetBundle &assets, const QString &key);
     static void _settle(const QString &root, QPromise<QString> &promise, const Outcome &outcome);
     static void _complete(QPromise<QString> &promise, const Outcome &outcome, const QString &assetPath,
@@ -58,4 +63,5 @@ private:
     // Root text to the future of its target directory; entries, failed ones too, stay for the run.
     static inline QHash<QString, QFuture<QString>> _preparedRoots;
     static inline QHash<QString, QList<Waiter>> _waiting;
+    static inline std::atomic<int> _heldOldFilePasses = 0;
 };
