@@ -1,3 +1,4 @@
+#include "capture_stdout.h"
 #include "catalogue/activity_location.h"
 #include "catalogue/ruzar_models.h"
 #include "library/archive_manager.h"
@@ -5,15 +6,16 @@
 #include "library/collection_file.h"
 #include "library/collection_manager.h"
 #include "library/external_content_manager.h"
+#include "library/library_store.h"
 #include "library/progress_store.h"
 #include "library/record_ids.h"
 #include "library/teacher_mode_manager.h"
 #include "platform/errors.h"
 #include "platform/preferences.h"
-#include "capture_stdout.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -158,6 +160,8 @@ private slots:
     void bookmarksOfOneActivityFromSeveralRuns();
     void keyInThisRun_data();
     void keyInThisRun();
+    void jsonStringAsQtWritesIt_data();
+    void jsonStringAsQtWritesIt();
 
     void brokenStoredElement_data();
     void brokenStoredElement();
@@ -478,14 +482,17 @@ void TstLibrary::collectionFileRead_data()
     QTest::newRow("written") << CollectionFile::write(u"Pecahan"_s, {u"MB3021"_s, u"MA1011"_s}) << int(R::Ok)
                              << u"Pecahan"_s << QStringList{u"MB3021"_s, u"MA1011"_s};
     QTest::newRow("repeats once, name trimmed, other members ignored")
-        << QByteArray(R"({"format":"numbara-collection","version":1,"name":" A ","materiIds":["X","Y","X"],"by":"Bu Sari"})")
+        << QByteArray(
+               R"({"format":"numbara-collection","version":1,"name":" A ","materiIds":["X","Y","X"],"by":"Bu Sari"})")
         << int(R::Ok) << u"A"_s << QStringList{u"X"_s, u"Y"_s};
-    QTest::newRow("no ids") << QByteArray(R"({"format":"numbara-collection","version":1,"name":"A","materiIds":[]})")
+    QTest::newRow("no ids") << QByteArray(
+                                   R"({"format":"numbara-collection","version":1,"name":"A","materiIds":[]})")
                             << int(R::Ok) << u"A"_s << QStringList();
-    QTest::newRow("truncated") << CollectionFile::write(u"Pecahan"_s, {u"MB3021"_s}).chopped(5) << int(R::Unreadable)
-                               << QString() << QStringList();
+    QTest::newRow("truncated") << CollectionFile::write(u"Pecahan"_s, {u"MB3021"_s}).chopped(5)
+                               << int(R::Unreadable) << QString() << QStringList();
     QTest::newRow("empty") << QByteArray() << int(R::Unreadable) << QString() << QStringList();
-    QTest::newRow("not json") << QByteArray("Pecahan\nMB3021") << int(R::Unreadable) << QString() << QStringList();
+    QTest::newRow("not json") << QByteArray("Pecahan\nMB3021") << int(R::Unreadable) << QString()
+                              << QStringList();
     QTest::newRow("a content record") << QByteArray(R"({"id":"1","title":"T","type":"url","path":"p"})")
                                       << int(R::Foreign) << QString() << QStringList();
     QTest::newRow("a stored collection") << QByteArray(R"({"id":"1","name":"A","materiIds":["X"]})")
@@ -494,18 +501,20 @@ void TstLibrary::collectionFileRead_data()
     QTest::newRow("version text")
         << QByteArray(R"({"format":"numbara-collection","version":"1","name":"A","materiIds":[]})")
         << int(R::Foreign) << QString() << QStringList();
-    QTest::newRow("blank name") << QByteArray(R"({"format":"numbara-collection","version":1,"name":" ","materiIds":[]})")
-                                << int(R::Foreign) << QString() << QStringList();
+    QTest::newRow("blank name")
+        << QByteArray(R"({"format":"numbara-collection","version":1,"name":" ","materiIds":[]})")
+        << int(R::Foreign) << QString() << QStringList();
     QTest::newRow("ids not texts")
         << QByteArray(R"({"format":"numbara-collection","version":1,"name":"A","materiIds":["X",2]})")
         << int(R::Foreign) << QString() << QStringList();
-    QTest::newRow("newer") << QByteArray(R"({"format":"numbara-collection","version":2,"name":"A","materiIds":[]})")
+    QTest::newRow("newer") << QByteArray(
+                                  R"({"format":"numbara-collection","version":2,"name":"A","materiIds":[]})")
                            << int(R::Newer) << QString() << QStringList();
     QTest::newRow("control characters and direction overrides in the name")
-        << CollectionFile::write(u"Kelas\n3\u202E\u2066A\u2069\r\u2028"_s, {u"X"_s}) << int(R::Ok) << u"Kelas3A"_s
-        << QStringList{u"X"_s};
-    QTest::newRow("only control characters") << CollectionFile::write(u"\n\t\u202E"_s, {u"X"_s}) << int(R::Foreign)
-                                             << QString() << QStringList();
+        << CollectionFile::write(u"Kelas\n3\u202E\u2066A\u2069\r\u2028"_s, {u"X"_s}) << int(R::Ok)
+        << u"Kelas3A"_s << QStringList{u"X"_s};
+    QTest::newRow("only control characters")
+        << CollectionFile::write(u"\n\t\u202E"_s, {u"X"_s}) << int(R::Foreign) << QString() << QStringList();
     QTest::newRow("long name cut to 200, a pair never split")
         << CollectionFile::write(QString(199, u'a') + u"\U0001F600b"_s, {u"X"_s}) << int(R::Ok)
         << QString(199, u'a') << QStringList{u"X"_s};
@@ -515,10 +524,10 @@ void TstLibrary::collectionFileRead_data()
             ids.append(u"M%1"_s.arg(i % distinct));
         return ids;
     };
-    QTest::newRow("10,000 ids, repeats once each") << CollectionFile::write(u"A"_s, many(10000, 3)) << int(R::Ok)
-                                                   << u"A"_s << many(3, 3);
-    QTest::newRow("10,001 ids") << CollectionFile::write(u"A"_s, many(10001, 10001)) << int(R::TooMany) << QString()
-                                << QStringList();
+    QTest::newRow("10,000 ids, repeats once each")
+        << CollectionFile::write(u"A"_s, many(10000, 3)) << int(R::Ok) << u"A"_s << many(3, 3);
+    QTest::newRow("10,001 ids") << CollectionFile::write(u"A"_s, many(10001, 10001)) << int(R::TooMany)
+                                << QString() << QStringList();
 }
 
 void TstLibrary::collectionFileRead()
@@ -744,6 +753,9 @@ void TstLibrary::samePageAcrossWorkingDirectories_data()
     QTest::newRow("escapes in lower case")
         << u"activity:file:///opt/numbara/assets/ruzar/content/vodra_id/Kelas 1/2/M\u00C41/index.html"_s
         << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas%201/2/M%c3%841/index.html"_s << true;
+    QTest::newRow("an id escaped in one key only")
+        << thisRun << u"activity:file:///x/assets/ruzar/content/vodra_id/Kelas%201/2/M%411/index.html"_s
+        << true;
     QTest::newRow("another id") << thisRun << otherRunEntry(u"MA2"_s).key() << false;
     QTest::newRow("id in other letter case") << thisRun << otherRunEntry(u"ma1"_s).key() << false;
     QTest::newRow("another chapter")
@@ -781,6 +793,29 @@ void TstLibrary::samePageAcrossWorkingDirectories()
     QFETCH(bool, same);
     QCOMPARE(BrowserState::samePage(key, otherKey), same);
     QCOMPARE(BrowserState::samePage(otherKey, key), same);
+}
+
+void TstLibrary::jsonStringAsQtWritesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << u"Aktivitas : Membilang Benda (1\u201310)"_s;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("quote, backslash and slash") << u"a\"b\\c/d"_s;
+    QTest::newRow("named control characters") << u"\b\f\n\r\t"_s;
+    QTest::newRow("other control characters") << QString::fromUtf16(u"\u0000\u0001\u001f\u007f", 4);
+    QTest::newRow("beyond ASCII and a pair") << u"\u00FC\u2022\U0001F600"_s;
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + u"x"_s;
+    QTest::newRow("lone low surrogate at the end") << u"x"_s + QString(QChar(0xDE00));
+    QTest::newRow("two high surrogates")
+        << QString(QChar(0xD83D)) + QString(QChar(0xD83D)) + QString(QChar(0xDE00));
+}
+
+// The records' texts are written by hand: they must stay what Qt's JSON writer wrote.
+void TstLibrary::jsonStringAsQtWritesIt()
+{
+    QFETCH(QString, text);
+    const QByteArray written = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    QCOMPARE(LibraryStore::jsonString(text), QString::fromUtf8(written.mid(1, written.size() - 2)));
 }
 
 void TstLibrary::bookmarksOfOneActivityFromSeveralRuns_data()
@@ -1630,10 +1665,12 @@ void TstLibrary::wrongTypedListIsToldOnceAndReplaced_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QByteArray>("stored"); // the member's JSON value in the file
-    QTest::newRow("progress as a text") << u"activity_progress"_s << QByteArray(R"("MA1011=8/10@2026-12-15")");
+    QTest::newRow("progress as a text")
+        << u"activity_progress"_s << QByteArray(R"("MA1011=8/10@2026-12-15")");
     QTest::newRow("progress as a number") << u"activity_progress"_s << QByteArray("7");
     QTest::newRow("recent as an object") << u"recently_opened"_s << QByteArray(R"({"a": 1})");
-    QTest::newRow("recent with an entry that is no page") << u"recently_opened"_s << QByteArray(R"(["{not json"])");
+    QTest::newRow("recent with an entry that is no page")
+        << u"recently_opened"_s << QByteArray(R"(["{not json"])");
 }
 
 // A hand-edited value of another type under a key the app alone keeps: told once, read as empty, and
@@ -1651,7 +1688,8 @@ void TstLibrary::wrongTypedListIsToldOnceAndReplaced()
     }
     reopen();
     const bool progress = key == u"activity_progress"_s;
-    const BrowserEntry page(BrowserPageType::activity, u"Aktivitas : Membilang"_s, u"file:///a/MA1011/index.html"_s,
+    const BrowserEntry page(BrowserPageType::activity, u"Aktivitas : Membilang"_s,
+                            u"file:///a/MA1011/index.html"_s,
                             u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s);
     const QString output = captureStdout(_dir->filePath(u"stdout.txt"_s), [&] {
         for (int round = 0; round < 3; ++round) {

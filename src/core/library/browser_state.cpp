@@ -159,6 +159,37 @@ bool isRealNumber(QStringView token)
     return trimmed.contains(u'.') || trimmed.contains(u'e') || trimmed.contains(u'E');
 }
 
+// BrowserState::samePage(key, other) for many others against one key: the key's asset path is found
+// once, and an other whose id segment differs from the key's is told apart without decoding its path.
+class SamePageAs {
+public:
+    explicit SamePageAs(QString key)
+        : _key(std::move(key)), _path(ActivityLocation::activityKeyAssetPathSegments(_key))
+    {
+    }
+
+    bool operator()(const QString &other) const
+    {
+        if (other == _key)
+            return true;
+        if (!_path)
+            return false;
+        // The id is the segment before the last; an undecoded one that differs cannot decode the same.
+        const qsizetype last = other.lastIndexOf(u'/');
+        const qsizetype before = last > 0 ? other.lastIndexOf(u'/', last - 1) : -1;
+        if (before < 0)
+            return false;
+        const QStringView id = QStringView(other).sliced(before + 1, last - before - 1);
+        if (!id.contains(u'%') && id.isValidUtf16() && id != _path->at(6))
+            return false;
+        return _path == ActivityLocation::activityKeyAssetPathSegments(other);
+    }
+
+private:
+    QString _key;
+    std::optional<QStringList> _path;
+};
+
 // Every entry stored under key, in stored order; the first broken element fails the whole load.
 QList<BrowserEntry> loadEntries(const QString &key)
 {
@@ -298,7 +329,8 @@ QList<BrowserEntry> BrowserState::loadRecent()
         try {
             entries.append(BrowserEntry::fromJsonText(text));
         } catch (const NumbaraError &error) {
-            LibraryStore::preferences().reportWrongType(kRecentKey, u"an entry is no page: "_s + error.message());
+            LibraryStore::preferences().reportWrongType(kRecentKey,
+                                                        u"an entry is no page: "_s + error.message());
         }
     }
     return entries;
@@ -318,19 +350,22 @@ void BrowserState::_recordRecent(const BrowserEntry &entry)
         const QString key = entry.key();
         // The dashboard records an opening with the phase, the page itself without: the page keeps
         // what either told.
+        const SamePageAs samePageAsKey(key);
         for (const BrowserEntry &earlier : std::as_const(recent)) {
-            if (!samePage(key, earlier.key()))
+            if (!samePageAsKey(earlier.key()))
                 continue;
             front.phaseCode = front.phaseCode ? front.phaseCode : earlier.phaseCode;
             front.phaseTitle = front.phaseTitle ? front.phaseTitle : earlier.phaseTitle;
             front.phaseKelas = front.phaseKelas ? front.phaseKelas : earlier.phaseKelas;
-            front.phaseDescription = front.phaseDescription ? front.phaseDescription : earlier.phaseDescription;
+            front.phaseDescription =
+                front.phaseDescription ? front.phaseDescription : earlier.phaseDescription;
             front.phaseColorValue = front.phaseColorValue ? front.phaseColorValue : earlier.phaseColorValue;
             break;
         }
         if (!recent.isEmpty() && recent.first() == front)
             return;
-        recent.removeIf([&key](const BrowserEntry &earlier) { return samePage(key, earlier.key()); });
+        recent.removeIf(
+            [&samePageAsKey](const BrowserEntry &earlier) { return samePageAsKey(earlier.key()); });
         recent.prepend(front);
         if (recent.size() > recentLimit)
             recent.remove(recentLimit, recent.size() - recentLimit);
@@ -351,6 +386,7 @@ bool BrowserState::toggleBookmark(const BrowserEntry &entry)
     const QString key = entry.key();
     // The bookmarks that runs from other working directories stored for this activity go as well, or
     // the heart would stay filled. Of several with this very key only the first goes, as it always did.
+    const SamePageAs samePageAsKey(key);
     QList<BrowserEntry> kept;
     kept.reserve(bookmarks.size());
     bool removedExact = false;
@@ -361,7 +397,7 @@ bool BrowserState::toggleBookmark(const BrowserEntry &entry)
                 removedExact = true;
                 continue;
             }
-        } else if (samePage(key, bookmarkKey)) {
+        } else if (samePageAsKey(bookmarkKey)) {
             continue;
         }
         kept.append(bookmark);
@@ -378,16 +414,15 @@ bool BrowserState::toggleBookmark(const BrowserEntry &entry)
 void BrowserState::removeBookmark(const QString &key)
 {
     QList<BrowserEntry> bookmarks = loadBookmarks();
-    bookmarks.removeIf([&key](const BrowserEntry &bookmark) { return samePage(key, bookmark.key()); });
+    const SamePageAs samePageAsKey(key);
+    bookmarks.removeIf(
+        [&samePageAsKey](const BrowserEntry &bookmark) { return samePageAsKey(bookmark.key()); });
     _saveBookmarks(bookmarks);
 }
 
 bool BrowserState::samePage(const QString &key, const QString &otherKey)
 {
-    if (key == otherKey)
-        return true;
-    const std::optional<QStringList> path = ActivityLocation::activityKeyAssetPathSegments(key);
-    return path && path == ActivityLocation::activityKeyAssetPathSegments(otherKey);
+    return SamePageAs(key)(otherKey);
 }
 
 QString BrowserState::keyInThisRun(const QString &key)

@@ -89,11 +89,62 @@ inline std::optional<QString> optionalString(const QJsonObject &object, const QS
     return value.toString();
 }
 
-// text as a JSON string literal, quotes included, escaped as the JSON writer escapes it.
+// text as a JSON string literal, quotes included, escaped as Qt's JSON writer escapes it: the quote,
+// the backslash and control characters (\b \f \n \r \t, else \u00xx), a lone surrogate as \uxxxx,
+// lower-case hex digits. Written here: a document per text made saving 10,000 bookmarks take 30 ms.
 inline QString jsonString(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    static constexpr char16_t hex[] = u"0123456789abcdef";
+    QString out;
+    out.reserve(text.size() + 2);
+    out.append(u'"');
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            out.append(QChar(c));
+            out.append(text.at(++i));
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            const char16_t escape[] = {
+                u'\\', u'u', hex[c >> 12], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF], hex[c & 0xF]};
+            out.append(QStringView(escape, 6));
+            continue;
+        }
+        switch (c) {
+        case u'"':
+            out.append(QStringView(u"\\\""));
+            break;
+        case u'\\':
+            out.append(QStringView(u"\\\\"));
+            break;
+        case u'\b':
+            out.append(QStringView(u"\\b"));
+            break;
+        case u'\f':
+            out.append(QStringView(u"\\f"));
+            break;
+        case u'\n':
+            out.append(QStringView(u"\\n"));
+            break;
+        case u'\r':
+            out.append(QStringView(u"\\r"));
+            break;
+        case u'\t':
+            out.append(QStringView(u"\\t"));
+            break;
+        default:
+            if (c < 0x20) {
+                const char16_t escape[] = {u'\\', u'u', u'0', u'0', hex[c >> 4], hex[c & 0xF]};
+                out.append(QStringView(escape, 6));
+            } else {
+                out.append(QChar(c));
+            }
+        }
+    }
+    out.append(u'"');
+    return out;
 }
 
 // Every record stored under key, in stored order; the first broken element fails the whole load.
