@@ -102,10 +102,10 @@ if cmp -s "$toolchain.new" "$toolchain"; then rm "$toolchain.new"; else mv "$too
 fetch_sources() {
   local wanted=("qt6-base=$qt_version" "simdjson=$simdjson_version" "openssl=$openssl_version")
   offered() {
-    local spec
-    for spec in "${wanted[@]}"; do
+    local pin
+    for pin in "${wanted[@]}"; do
       # grep reads to the end (no -q): an early exit would fail the pipe under pipefail.
-      apt-cache showsrc "${spec%%=*}" 2>/dev/null | grep -x "Version: ${spec#*=}" >/dev/null || return 1
+      apt-cache showsrc "${pin%%=*}" 2>/dev/null | grep -x "Version: ${pin#*=}" >/dev/null || return 1
     done
   }
   if ! offered; then

@@ -136,7 +136,6 @@ private:
     void _createController();
     void _syncBookmarks();
     void _refreshBrowserState();
-    void _injectTranslationIfNeeded();
     void fail(const QString &error);
     void setZoom(double level);
 

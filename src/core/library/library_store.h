@@ -98,6 +98,12 @@ inline QString jsonString(const QString &text)
     QString out;
     out.reserve(text.size() + 2);
     out.append(u'"');
+    // "\\u" and the four hexadecimal digits of a code unit.
+    const auto appendEscape = [&out](char16_t c) {
+        const char16_t escape[] = {u'\\',       u'u', hex[c >> 12], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF],
+                                   hex[c & 0xF]};
+        out.append(QStringView(escape, 6));
+    };
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text.at(i).unicode();
@@ -107,9 +113,7 @@ inline QString jsonString(const QString &text)
             continue;
         }
         if (QChar::isSurrogate(c)) {
-            const char16_t escape[] = {
-                u'\\', u'u', hex[c >> 12], hex[(c >> 8) & 0xF], hex[(c >> 4) & 0xF], hex[c & 0xF]};
-            out.append(QStringView(escape, 6));
+            appendEscape(c);
             continue;
         }
         switch (c) {
@@ -136,8 +140,7 @@ inline QString jsonString(const QString &text)
             break;
         default:
             if (c < 0x20) {
-                const char16_t escape[] = {u'\\', u'u', u'0', u'0', hex[c >> 4], hex[c & 0xF]};
-                out.append(QStringView(escape, 6));
+                appendEscape(c);
             } else {
                 out.append(QChar(c));
             }
