@@ -4,8 +4,8 @@
 ;   numbara-<version>-setup.exe /VERYSILENT /ALLUSERS /SUPPRESSMSGBOXES /NORESTART
 ; It adds a Start-menu entry and registers the numbara: link scheme, under HKEY_CURRENT_USER or
 ; HKEY_LOCAL_MACHINE\Software\Classes to match the install mode; uninstalling removes all of it in
-; either mode (the users' data folders stay). It packs the install tree that README's "Building for
-; Windows" prepares (bin\numbara.exe with what windeployqt and OpenSSL add beside it,
+; either mode (the users' data folders stay). It packs the install tree that docs/windows.md prepares
+; (bin\numbara.exe with what windeployqt and OpenSSL add beside it,
 ; share\numbara\assets and numbara.ico, lib\numbara\qml). Compile it there, on Windows:
 ;   iscc /DSourceDir=C:\numbara-deploy /DAppVersion=0.1.0 packaging\windows\numbara.iss
 ; packaging/windows/check_installer.cmake (ctest installer_script_valid) checks these entries.
