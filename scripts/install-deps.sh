@@ -22,6 +22,8 @@ packages=(
   qt6-speech-dev qt6-speech-speechd-plugin qml6-module-qttexttospeech
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   xvfb xauth fonts-dejavu-core
+  # The accessibility test reads the app over AT-SPI in a D-Bus session of its own and types with xdotool.
+  python3-pyatspi at-spi2-core dbus xdotool
   # Labels of the translation languages are in many scripts (Amharic, Khmer, Sinhala, CJK, ...).
   fonts-noto-core fonts-noto-cjk
   # The tests validate the menu entry and the software-centre data with the desktop's own tools.

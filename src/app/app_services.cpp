@@ -19,6 +19,7 @@
 #include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,9 +29,13 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -80,6 +85,81 @@ void preloadKeptTranslations(TranslationCache &cache)
     }
 }
 
+// Qt 6.4's buttons list the press (and, checkable, the toggle) action to assistive technology but do
+// nothing on it, and a combo box offers none. This carries either out as a click does, on an enabled
+// control, unless the button's own QML already answers it with a click.
+class ButtonActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ButtonActions(QQuickItem *button, QObject *attached) : QObject(attached), _button(button)
+    {
+        connect(attached, SIGNAL(pressAction()), this, SLOT(press()));
+        if (button->property("checkable").toBool())
+            connect(attached, SIGNAL(toggleAction()), this, SLOT(press()));
+        if (button->metaObject()->indexOfSignal("clicked()") >= 0)
+            connect(button, SIGNAL(clicked()), this, SLOT(noteClick()));
+    }
+
+    // Gives the button its actions once; its accessible attached object is made by the control when
+    // accessibility comes on, before any interface of it is asked for.
+    static void attachTo(QQuickItem *button)
+    {
+        const QList<QObject *> children = button->children();
+        const auto attached = std::find_if(children.cbegin(), children.cend(), [](const QObject *child) {
+            return child->inherits("QQuickAccessibleAttached");
+        });
+        if (attached != children.cend() &&
+            !(*attached)->findChild<ButtonActions *>(QString(), Qt::FindDirectChildrenOnly))
+            new ButtonActions(button, *attached);
+    }
+
+private slots:
+    // Set only while the click's own call stack runs: the action's answer is synchronous.
+    void noteClick()
+    {
+        _clicked = true;
+        QMetaObject::invokeMethod(
+            this, [this] { _clicked = false; }, Qt::QueuedConnection);
+    }
+
+    void press()
+    {
+        const bool answered = std::exchange(_clicked, false);
+        if (answered || !_button || !_button->isEnabled() || !_button->isVisible())
+            return;
+        // A combo box's press opens its list, as a click does.
+        if (_button->inherits("QQuickComboBox")) {
+            if (QObject *popup = _button->property("popup").value<QObject *>())
+                QMetaObject::invokeMethod(popup, "open");
+            return;
+        }
+        // A click on a checked button of an exclusive group leaves it checked.
+        const bool checkable = _button->property("checkable").toBool();
+        const bool staysChecked =
+            _button->property("checked").toBool() && _button->property("autoExclusive").toBool();
+        if (checkable && !staysChecked) {
+            QMetaObject::invokeMethod(_button, "toggle");
+            QMetaObject::invokeMethod(_button, "toggled");
+        }
+        QMetaObject::invokeMethod(_button, "clicked");
+    }
+
+private:
+    QPointer<QQuickItem> _button;
+    bool _clicked = false;
+};
+
+// Asked before Qt Quick's own factory for every item an assistive technology reaches; makes nothing.
+QAccessibleInterface *buttonActionsFactory(const QString &className, QObject *object)
+{
+    if (className == "QQuickAbstractButton"_L1 || className == "QQuickComboBox"_L1) {
+        if (auto *button = qobject_cast<QQuickItem *>(object))
+            ButtonActions::attachTo(button);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void AppServices::prepareGraphics()
@@ -99,6 +179,18 @@ void AppServices::prepareGraphics()
         if (!qEnvironmentVariableIsSet(side))
             qputenv(side, QByteArray::number(kAtlasSide));
     }
+    prepareAccessibility();
+}
+
+void AppServices::prepareAccessibility()
+{
+    QAccessible::installFactory(buttonActionsFactory);
+#ifdef Q_OS_LINUX
+    // Chromium shows its pages to screen readers on Linux only when asked, before the engine starts;
+    // Windows gets them without it.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+#endif
 }
 
 void AppServices::initialize()
@@ -261,3 +353,5 @@ void AppServices::bringToFront(const QQmlApplicationEngine &engine)
 #endif
     }
 }
+
+#include "app_services.moc"

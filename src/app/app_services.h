@@ -22,7 +22,12 @@ public:
     // Before the application object: the graphics setup the web engine needs when the activity page
     // loads it later (one OpenGL context shared by all windows, Qt Quick on OpenGL), so that the engine
     // itself need not be loaded at start.
+    // It ends with prepareAccessibility().
     static void prepareGraphics();
+
+    // Before the application object: every button carries out the press and toggle actions that
+    // assistive technology asks for, and (on Linux) the web engine shows its pages to screen readers.
+    static void prepareAccessibility();
 
     // Opens the preferences in the application-support directory and the asset set (beside the
     // executable, or in the installed data folder; a diagnostic line names both when neither holds

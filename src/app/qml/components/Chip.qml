@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Numbara
 
-// A choice chip: filled with its colour when selected, tinted otherwise; no check mark.
-AbstractButton {
+// A choice chip: filled with its colour when selected, tinted otherwise; no check mark. A radio button
+// underneath, so that assistive technology hears one choice of several and whether it is the chosen one.
+T.RadioButton {
     id: chip
 
     property color chipColor: "#0F766E"
@@ -24,8 +26,10 @@ AbstractButton {
     implicitHeight: 44
     implicitWidth: contentRow.implicitWidth + 32
     hoverEnabled: true
-    Accessible.role: Accessible.RadioButton
-    Accessible.checked: selected
+    // The owner decides: a click asks it to select, and the chip shows what it decided.
+    checkable: false
+    checked: selected
+    indicator: null
 
     background: Rectangle {
         radius: 22

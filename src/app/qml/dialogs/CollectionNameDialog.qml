@@ -61,6 +61,7 @@ Dialog {
         id: nameField
 
         objectName: "collectionNameField"
+        Accessible.name: qsTr("collection_name_label")
         width: parent.width
         placeholderText: qsTr("collection_name_label")
         selectByMouse: true

@@ -112,6 +112,8 @@ Dialog {
             spacing: 6
 
             Label {
+                id: titleLabel
+
                 textFormat: Text.PlainText
                 text: qsTr("content_title_label")
                 font.pixelSize: 14
@@ -122,6 +124,7 @@ Dialog {
                 id: titleField
 
                 objectName: "contentTitleField"
+                Accessible.name: titleLabel.text
                 // Enter saves, as the dialog's save button does.
                 onAccepted: dialog.save()
                 Layout.fillWidth: true
@@ -163,10 +166,11 @@ Dialog {
             }
 
             Label {
+                id: addressLabel
+
                 Layout.topMargin: 8
                 textFormat: Text.PlainText
-                text: dialog.contentType === "url" ? qsTr("url_address")
-                                                   : (Lang.uiLang === "id" ? "File Terpilih" : "Selected File")
+                text: dialog.contentType === "url" ? qsTr("url_address") : qsTr("selected_file")
                 font.pixelSize: 14
                 color: "#4B5563"
             }
@@ -179,6 +183,7 @@ Dialog {
                     id: addressField
 
                     objectName: "contentAddressField"
+                    Accessible.name: addressLabel.text
                     // Enter saves, as the dialog's save button does.
                     onAccepted: dialog.save()
                     Layout.fillWidth: true
@@ -195,6 +200,7 @@ Dialog {
                         id: infoButton
 
                         objectName: "supportedFormatsInfo"
+                        Accessible.name: qsTr("supported_formats")
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: dialog.contentType !== "url"

@@ -33,6 +33,8 @@ Dialog {
             id: body
 
             objectName: "licenceText"
+            // Read as the licence of the component the dialog is titled with.
+            Accessible.name: dialog.title
             readOnly: true
             selectByMouse: true
             textFormat: TextEdit.PlainText

@@ -60,15 +60,19 @@ Column {
         }
 
         Label {
+            id: allPhasesLabel
+
             visible: filters.dashboard.searching
             textFormat: Text.PlainText
-            text: Lang.uiLang === "id" ? "Semua Fase" : "All Phases"
+            text: qsTr("all_phases")
             color: "#4B5563"
             font.pixelSize: 15
         }
 
         Switch {
             objectName: "allPhasesSwitch"
+            // The label beside it is its name.
+            Accessible.name: allPhasesLabel.text
             visible: filters.dashboard.searching
             checked: filters.dashboard.searchAllPhases
             Material.accent: filters.dashboard.activePhaseColor
@@ -110,6 +114,7 @@ Column {
                 id: clearButton
 
                 objectName: "searchClearButton"
+                Accessible.name: qsTr("clear_search")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: filters.dashboard.searchQuery !== ""
@@ -132,7 +137,14 @@ Column {
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.text: "Filter Favorit"
-            onClicked: filters.dashboard.favoritesOnly = !filters.dashboard.favoritesOnly
+            // A toggle button to assistive technology, on while only favourites show.
+            checkable: true
+            checked: filters.dashboard.favoritesOnly
+            onToggled: {
+                filters.dashboard.favoritesOnly = checked;
+                // The toggle broke the binding; the filter's state is what the button shows.
+                checked = Qt.binding(() => filters.dashboard.favoritesOnly);
+            }
 
             background: Rectangle {
                 radius: 14
