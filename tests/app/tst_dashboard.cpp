@@ -95,6 +95,9 @@ private slots:
     void displaySizeKeepsEveryViewInTheWindow_data();
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void iconControlsNamedInTheUiLanguage_data();
+    void iconControlsNamedInTheUiLanguage();
+    void chipsAndFavouritesFilterTellTheirState();
     void readableColour_data();
     void readableColour();
     void ownTextKeepsItsContrast_data();
@@ -1274,6 +1277,72 @@ void TstDashboard::everyControlHasAName()
     };
     walk(_window->contentItem());
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", "_s)));
+}
+
+void TstDashboard::iconControlsNamedInTheUiLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("clear search, Indonesian") << u"id"_s << u"searchClearButton"_s << u"Hapus pencarian"_s;
+    QTest::newRow("clear search, English") << u"en"_s << u"searchClearButton"_s << u"Clear search"_s;
+    QTest::newRow("all phases, Indonesian") << u"id"_s << u"allPhasesSwitch"_s << u"Semua Fase"_s;
+    QTest::newRow("all phases, English") << u"en"_s << u"allPhasesSwitch"_s << u"All Phases"_s;
+    QTest::newRow("favourites filter, Indonesian")
+        << u"id"_s << u"favoritesFilterButton"_s << u"Hanya favorit"_s;
+    QTest::newRow("favourites filter, English")
+        << u"en"_s << u"favoritesFilterButton"_s << u"Favourites only"_s;
+}
+
+// The controls that show only an icon (or whose label stands beside them) are named for a screen
+// reader, in the UI language, also after it changes.
+void TstDashboard::iconControlsNamedInTheUiLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    UI_STEP(typeSearch(u"pol"_s));
+    TranslationHelper::setUiLang(lang);
+    QQuickItem *found = nullptr;
+    QTRY_VERIFY((found = item(control)) && found->isVisible());
+    QTRY_COMPARE(QQmlProperty(found, u"Accessible.name"_s, qmlContext(found)).read().toString(), name);
+}
+
+// The chips are radio buttons checked as their selection is, whatever is clicked; the favourites filter
+// is a checkable button that is checked while only favourites show, also when the filter changes
+// elsewhere.
+void TstDashboard::chipsAndFavouritesFilterTellTheirState()
+{
+    QQuickItem *chipA = item(u"phaseChip_A"_s);
+    QQuickItem *chipB = item(u"phaseChip_B"_s);
+    QVERIFY(chipA && chipB);
+    QVERIFY(chipA->inherits("QQuickRadioButton"));
+    QVERIFY(chipA->property("checked").toBool());
+    QVERIFY(!chipB->property("checked").toBool());
+    click(chipB);
+    QTRY_VERIFY(chipB->property("checked").toBool());
+    QVERIFY(!chipA->property("checked").toBool());
+    // Clicking the chosen chip again leaves it chosen.
+    click(chipB);
+    QTest::qWait(100);
+    QVERIFY(chipB->property("checked").toBool());
+    QCOMPARE(dashboard()->property("selectedPhaseCode").toString(), u"B"_s);
+    dashboard()->metaObject()->invokeMethod(dashboard(), "selectPhase", Q_ARG(QString, u"A"_s));
+    QTRY_VERIFY(item(u"phaseChip_A"_s)->property("checked").toBool());
+    QVERIFY(!item(u"phaseChip_B"_s)->property("checked").toBool());
+
+    QQuickItem *filter = item(u"favoritesFilterButton"_s);
+    QVERIFY(filter);
+    QVERIFY(filter->property("checkable").toBool());
+    QVERIFY(!filter->property("checked").toBool());
+    click(filter);
+    QTRY_VERIFY(dashboard()->property("favoritesOnly").toBool());
+    QVERIFY(filter->property("checked").toBool());
+    dashboard()->setProperty("favoritesOnly", false);
+    QTRY_VERIFY(!filter->property("checked").toBool());
+    click(filter);
+    QTRY_VERIFY(filter->property("checked").toBool());
+    QVERIFY(dashboard()->property("favoritesOnly").toBool());
 }
 
 void TstDashboard::readableColour_data()
