@@ -222,6 +222,14 @@ def check_home():
     elif sum('checked' in states(a) for a in element) != 1:
         fail(view, 'element chips', 'not exactly one is checked')
 
+    tiles = [a for a in showing() if role(a) == 'push button' and name(a).startswith('MA')]
+    if tiles:
+        toggles = [c for c in showing(tiles[0]) if role(c) in ('toggle button', 'check box')]
+        if not toggles:
+            fail(view, f'tile "{name(tiles[0])}"', 'its heart is not exposed as a toggle button with its state')
+        elif not name(toggles[0]):
+            fail(view, f'tile "{name(tiles[0])}"', 'its heart has no name')
+
     heart = find_any('Hanya favorit')
     if not heart:
         fail(view, 'favourites filter "Hanya favorit"', 'not found')
@@ -336,6 +344,17 @@ def check_collections():
         fail(view, 'collection card "Kelas A"', 'not shown after creating it')
         return
     check_controls(view + ' (with a collection)')
+    card = [a for a in showing() if 'Kelas A' in name(a) and role(a) in ACTIONABLE]
+    if card:
+        do_action(card[0], 'Press')
+        if wait_for(lambda: find('label', 'Kelas A'), 4):
+            time.sleep(0.5)
+            check_controls('collection "Kelas A"')
+            back = find('push button', 'Kembali')
+            if back:
+                do_action(back, 'Press')
+        else:
+            fail(view, f'collection card "{name(card[0])}"', 'Press does not open the collection')
 
 
 def check_external():
@@ -494,7 +513,7 @@ def main():
             fail('start', 'home view', 'its tiles never appear')
         else:
             time.sleep(1)
-            steps = [check_home, check_drawer_keys, check_sheets_from_home, check_collections, check_external,
+            steps = [check_home, check_sheets_from_home, check_drawer_keys, check_collections, check_external,
                      lambda: (open_view('Favorit Saya'), check_controls('Favorit Saya')),
                      lambda: (open_view('Arsip'), check_controls('Arsip')),
                      check_settings, check_about, check_activity,
