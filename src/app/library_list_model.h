@@ -63,6 +63,31 @@ template <typename Row>
 template <typename KeyOf>
 void LibraryRowsModel<Row>::assignRows(const QList<Row> &next, KeyOf keyOf)
 {
+    // Most changes (a heart tap, a restored activity) add or remove one run of rows and leave the rest
+    // as it was: the rows before and after it are matched in place, without sets of keys.
+    const qsizetype common = std::min(_rows.size(), next.size());
+    qsizetype head = 0;
+    while (head < common && _rows.at(head) == next.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < common - head && _rows.at(_rows.size() - 1 - tail) == next.at(next.size() - 1 - tail))
+        ++tail;
+    if (head + tail == _rows.size() && next.size() > _rows.size()) {
+        beginInsertRows({}, int(head), int(next.size() - tail - 1));
+        _rows.insert(head, next.size() - _rows.size(), Row{});
+        std::copy(next.cbegin() + head, next.cend() - tail, _rows.begin() + head);
+        endInsertRows();
+        return;
+    }
+    if (head + tail == next.size()) {
+        if (next.size() < _rows.size()) {
+            beginRemoveRows({}, int(head), int(_rows.size() - tail - 1));
+            _rows.remove(head, _rows.size() - next.size());
+            endRemoveRows();
+        }
+        return;
+    }
+
     using Key = std::decay_t<std::invoke_result_t<KeyOf, const Row &>>;
     QSet<Key> wanted;
     wanted.reserve(next.size());

@@ -162,14 +162,23 @@ void RuzarDashboardPageState::_loadFavorites()
     });
     _favoriteCards->setEntries(_favorites);
     _recentCards->setEntries(_recent, &_favoriteKeys);
-    rebuild();
+    // The home view's lists depend on the favourites only through their filter.
+    if (_query.favoritesOnly)
+        rebuild();
     // A heart tap changes one key: only the tiles of the keys that came or went show it.
-    QSet<QString> flipped = before;
-    flipped.unite(_favoriteKeys).subtract(QSet<QString>(before).intersect(_favoriteKeys));
+    QSet<QString> flipped;
+    for (const QString &key : before) {
+        if (!_favoriteKeys.contains(key))
+            flipped.insert(key);
+    }
+    for (const QString &key : std::as_const(_favoriteKeys)) {
+        if (!before.contains(key))
+            flipped.insert(key);
+    }
     if (!flipped.isEmpty()) {
-        refreshTiles(
-            [this, &flipped](qsizetype entry) { return flipped.contains(_catalogue.activityKey(entry)); },
-            ActivityTilesModel::FavoriteRole);
+        const QSet<qsizetype> entries = _catalogue.entriesWithKeys(flipped);
+        refreshTiles([&entries](qsizetype entry) { return entries.contains(entry); },
+                     ActivityTilesModel::FavoriteRole);
     }
     emit favoritesChanged();
 }

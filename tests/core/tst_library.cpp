@@ -154,6 +154,9 @@ private slots:
     void bookmarksReloadInStoredOrder();
     void pageAndTileBookmarksShareKey();
     void twoBookmarksWithOneKey();
+    void bookmarksFollowEveryWriteOfTheirList_data();
+    void bookmarksFollowEveryWriteOfTheirList();
+    void aFailedToggleLeavesTheBookmarksAsStored();
     void samePageAcrossWorkingDirectories_data();
     void samePageAcrossWorkingDirectories();
     void bookmarksOfOneActivityFromSeveralRuns_data();
@@ -720,6 +723,71 @@ void TstLibrary::pageAndTileBookmarksShareKey()
     QVERIFY(BrowserState::toggleBookmark(pageEntry(u"MA1021"_s)));
     QCOMPARE(BrowserState::toggleBookmark(tileEntry(u"MA1021"_s)), false);
     QCOMPARE(storedList(kBookmarks), QStringList());
+}
+
+void TstLibrary::bookmarksFollowEveryWriteOfTheirList_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::newRow("the store itself") << u"store"_s;
+    QTest::newRow("the store, with other values") << u"values"_s;
+    QTest::newRow("the list removed") << u"remove"_s;
+    QTest::newRow("another store of the file") << u"file"_s;
+}
+
+void TstLibrary::bookmarksFollowEveryWriteOfTheirList()
+{
+    // The bookmarks are decoded once per stored list: a list written past BrowserState is read anew,
+    // and a toggle then changes that list. A text stored in another form is written as toJsonText
+    // writes it at the next change, as every change always did.
+    QFETCH(QString, writer);
+    QVERIFY(BrowserState::toggleBookmark(tileEntry(u"MA1"_s)));
+    QCOMPARE(BrowserState::loadBookmarks(), QList<BrowserEntry>{tileEntry(u"MA1"_s)});
+
+    const QString spaced = u"{ \"title\": \"Aktivitas : MA5\", \"type\": \"activity\", \"url\": \""_s +
+                           activityUrl(u"MA5"_s) + u"\" }"_s;
+    const QStringList written{spaced, pageEntry(u"MA3"_s).toJsonText()};
+    const QList<BrowserEntry> decoded{
+        BrowserEntry(BrowserPageType::activity, u"Aktivitas : MA5"_s, activityUrl(u"MA5"_s)),
+        pageEntry(u"MA3"_s)};
+    if (writer == u"store") {
+        QVERIFY(_prefs->setStringList(kBookmarks, written));
+    } else if (writer == u"values") {
+        QVERIFY(_prefs->setValues(
+            QJsonObject{{kBookmarks, QJsonArray::fromStringList(written)}, {u"ui_lang"_s, u"en"_s}}));
+    } else if (writer == u"remove") {
+        QVERIFY(_prefs->remove(kBookmarks));
+    } else {
+        Preferences other(prefsPath());
+        QVERIFY(other.setStringList(kBookmarks, written));
+        reopen();
+    }
+    const QList<BrowserEntry> expected = writer == u"remove" ? QList<BrowserEntry>() : decoded;
+    QCOMPARE(BrowserState::loadBookmarks(), expected);
+
+    QVERIFY(BrowserState::toggleBookmark(tileEntry(u"MA7"_s)));
+    QCOMPARE(storedList(kBookmarks), textsOf(expected + QList<BrowserEntry>{tileEntry(u"MA7"_s)}));
+    QCOMPARE(BrowserState::toggleBookmark(pageEntry(expected.isEmpty() ? u"MA7"_s : u"MA5"_s)), false);
+    QCOMPARE(BrowserState::loadBookmarks().size(), expected.size());
+    reopen();
+    QCOMPARE(BrowserState::loadBookmarks().size(), expected.size());
+}
+
+void TstLibrary::aFailedToggleLeavesTheBookmarksAsStored()
+{
+    const QList<BrowserEntry> stored{pageEntry(u"MA1"_s), tileEntry(u"MA2"_s)};
+    for (const BrowserEntry &entry : stored)
+        QVERIFY(BrowserState::toggleBookmark(entry));
+    _prefs->_failWriteStepForTests(Preferences::WriteStep::Commit);
+    QVERIFY_THROWS_EXCEPTION(StoreWriteError, BrowserState::toggleBookmark(pageEntry(u"MA1"_s)));
+    QVERIFY_THROWS_EXCEPTION(StoreWriteError, BrowserState::toggleBookmark(pageEntry(u"MA3"_s)));
+    QVERIFY_THROWS_EXCEPTION(StoreWriteError, BrowserState::removeBookmark(tileEntry(u"MA2"_s).key()));
+    QCOMPARE(BrowserState::loadBookmarks(), stored);
+
+    // Once writes succeed again, a change starts from the stored list, not from a failed one.
+    _prefs->_failWriteStepForTests(std::nullopt);
+    QCOMPARE(BrowserState::toggleBookmark(tileEntry(u"MA1"_s)), false);
+    QCOMPARE(BrowserState::loadBookmarks(), QList<BrowserEntry>{tileEntry(u"MA2"_s)});
+    QCOMPARE(storedList(kBookmarks), textsOf({tileEntry(u"MA2"_s)}));
 }
 
 void TstLibrary::twoBookmarksWithOneKey()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -83,6 +84,8 @@ private slots:
     void preferencesDamagedFileIsMovedAside_data();
     void preferencesDamagedFileIsMovedAside();
     void preferencesFailedWriteChangesNothing();
+    void preferencesStampFollowsItsValue_data();
+    void preferencesStampFollowsItsValue();
     void preferencesFailedStepKeepsFile_data();
     void preferencesFailedStepKeepsFile();
     void preferencesFullDiskKeepsFile_data();
@@ -229,6 +232,66 @@ void TstPlatform::preferencesFailedWriteChangesNothing()
     Preferences prefs(path);
     QVERIFY(!prefs.setString(u"ui_lang"_s, u"en"_s));
     QVERIFY(!prefs.getString(u"ui_lang"_s));
+}
+
+void TstPlatform::preferencesStampFollowsItsValue_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changesStamp");
+    QTest::newRow("the value set anew") << u"set"_s << true;
+    QTest::newRow("the same value set again") << u"set same"_s << true;
+    QTest::newRow("removed") << u"remove"_s << true;
+    QTest::newRow("among several values") << u"set values"_s << true;
+    QTest::newRow("another key set") << u"set other"_s << false;
+    QTest::newRow("another key removed") << u"remove other"_s << false;
+    QTest::newRow("other values set together") << u"set other values"_s << false;
+    QTest::newRow("a failed write") << u"failed set"_s << false;
+}
+
+void TstPlatform::preferencesStampFollowsItsValue()
+{
+    // What a reader decoded from a value is current exactly while its stamp stays.
+    QFETCH(QString, change);
+    QFETCH(bool, changesStamp);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(u"preferences.json"_s);
+    const QString key = u"activity_bookmarks_v2"_s;
+    {
+        Preferences seed(path);
+        QVERIFY(seed.setStringList(key, {u"a"_s}));
+        QVERIFY(seed.setString(u"ui_lang"_s, u"en"_s));
+    }
+    Preferences prefs(path);
+    const quint64 before = prefs.stamp(key);
+    const QString other = u"ui_lang"_s;
+    bool asExpected = true;
+    if (change == u"set")
+        asExpected = prefs.setStringList(key, {u"b"_s});
+    else if (change == u"set same")
+        asExpected = prefs.setStringList(key, {u"a"_s});
+    else if (change == u"remove")
+        asExpected = prefs.remove(key);
+    else if (change == u"set values")
+        asExpected = prefs.setValues(QJsonObject{{key, QJsonArray{u"c"_s}}, {other, u"id"_s}});
+    else if (change == u"set other")
+        asExpected = prefs.setString(other, u"id"_s);
+    else if (change == u"remove other")
+        asExpected = prefs.remove(other);
+    else if (change == u"set other values")
+        asExpected = prefs.setValues(QJsonObject{{other, u"id"_s}, {u"phase"_s, u"B"_s}});
+    else if (change == u"failed set") {
+        prefs._failWriteStepForTests(Preferences::WriteStep::Commit);
+        asExpected = !prefs.setStringList(key, {u"b"_s});
+    }
+    QVERIFY(asExpected);
+    QCOMPARE(prefs.stamp(key) != before, changesStamp);
+    QCOMPARE(prefs.stamp(key), prefs.stamp(key));
+
+    // Another store, even of the same file, never shares a stamp with this one.
+    const Preferences again(path);
+    QVERIFY(again.stamp(key) != prefs.stamp(key));
+    QVERIFY(again.stamp(key) != before);
 }
 
 void TstPlatform::preferencesFailedStepKeepsFile_data()

@@ -185,26 +185,42 @@ void HomeCatalogue::markIds(const QSet<QString> &ids, QList<bool> &marks) const
         forEachWithId(id, [&marks](qsizetype i) { marks[i] = true; });
 }
 
+template <typename Visit> void HomeCatalogue::forEachCandidateOfKey(const QString &key, Visit &&visit) const
+{
+    // An activity key ends in ".../<id>/index.html", its id percent-encoded: the entries with that id
+    // are the only ones whose key can be this one, but for those with irregular keys.
+    const qsizetype last = key.lastIndexOf(u'/');
+    const qsizetype before = last > 0 ? key.lastIndexOf(u'/', last - 1) : -1;
+    if (before < 0)
+        return;
+    QString id = key.sliced(before + 1, last - before - 1);
+    if (id.contains(u'%'))
+        id = QString::fromUtf8(QByteArray::fromPercentEncoding(id.toUtf8()));
+    forEachWithId(id, visit);
+    for (const qsizetype i : _irregularKeys)
+        visit(i);
+}
+
 void HomeCatalogue::markKeys(const QSet<QString> &keys, QList<bool> &marks) const
 {
     for (const QString &key : keys) {
-        // An activity key ends in ".../<id>/index.html", its id percent-encoded: the entries with that
-        // id are the only ones whose key can be this one, but for those with irregular keys.
-        const qsizetype last = key.lastIndexOf(u'/');
-        const qsizetype before = last > 0 ? key.lastIndexOf(u'/', last - 1) : -1;
-        if (before < 0)
-            continue;
-        QString id = key.sliced(before + 1, last - before - 1);
-        if (id.contains(u'%'))
-            id = QString::fromUtf8(QByteArray::fromPercentEncoding(id.toUtf8()));
-        const auto check = [&](qsizetype i) {
+        forEachCandidateOfKey(key, [&](qsizetype i) {
             if (!marks.at(i) && activityKey(i) == key)
                 marks[i] = true;
-        };
-        forEachWithId(id, check);
-        for (const qsizetype i : _irregularKeys)
-            check(i);
+        });
     }
+}
+
+QSet<qsizetype> HomeCatalogue::entriesWithKeys(const QSet<QString> &keys) const
+{
+    QSet<qsizetype> entries;
+    for (const QString &key : keys) {
+        forEachCandidateOfKey(key, [&](qsizetype i) {
+            if (!entries.contains(i) && activityKey(i) == key)
+                entries.insert(i);
+        });
+    }
+    return entries;
 }
 
 QList<ElementGroup> HomeCatalogue::groupSorted(const QList<qsizetype> &resultList,

@@ -56,6 +56,8 @@ public:
     // "activity:" + the activity URI of entry i against the working directory of the catalogue's making.
     // Made at each call, not kept: a hundred thousand keys would hold 27 MB.
     QString activityKey(qsizetype i) const;
+    // The entries whose activityKey is one of keys, found through their ids rather than every key.
+    QSet<qsizetype> entriesWithKeys(const QSet<QString> &keys) const;
 
     // The home view's data for one rebuild; reads the UI language through TranslationHelper.
     HomeDerivation derive(const HomeQuery &query, const QSet<QString> &archivedIds,
@@ -87,6 +89,8 @@ private:
     void markKeys(const QSet<QString> &keys, QList<bool> &marks) const;
     // Calls visit for every entry whose activity id is id.
     template <typename Visit> void forEachWithId(const QString &id, Visit &&visit) const;
+    // Calls visit for every entry that may have this activity key; visit compares the key itself.
+    template <typename Visit> void forEachCandidateOfKey(const QString &key, Visit &&visit) const;
 
     QList<RuzarMateri> _entries;
     // Per catalogue, indexed like _entries.

@@ -190,15 +190,36 @@ private:
     std::optional<QStringList> _path;
 };
 
-// Every entry stored under key, in stored order; the first broken element fails the whole load.
-QList<BrowserEntry> loadEntries(const QString &key)
+// The bookmarks as last decoded or saved, kept while the stored value keeps its stamp: a tap then
+// neither decodes nor writes anew the texts of every other bookmark.
+struct BookmarkCache {
+    const Preferences *store = nullptr;
+    quint64 stamp = 0;
+    QList<BrowserEntry> entries;
+    // toJsonText of each entry, as a save writes them; made at the first save.
+    QStringList texts;
+
+    bool holds(const Preferences &preferences) const
+    {
+        return store == &preferences && stamp == preferences.stamp(kBookmarksKey);
+    }
+};
+
+BookmarkCache g_bookmarks;
+
+// The bookmarks of the store, decoded once per stored value; the first broken element fails the load.
+const BookmarkCache &bookmarks()
 {
-    const QStringList texts = LibraryStore::readList(key);
+    Preferences &preferences = LibraryStore::preferences();
+    if (g_bookmarks.holds(preferences))
+        return g_bookmarks;
+    const QStringList texts = LibraryStore::readList(kBookmarksKey);
     QList<BrowserEntry> entries;
     entries.reserve(texts.size());
     for (const QString &text : texts)
         entries.append(BrowserEntry::fromJsonText(text));
-    return entries;
+    g_bookmarks = BookmarkCache{&preferences, preferences.stamp(kBookmarksKey), std::move(entries), {}};
+    return g_bookmarks;
 }
 
 QJsonValue jsonOrNull(const std::optional<QString> &value)
@@ -377,47 +398,45 @@ void BrowserState::_recordRecent(const BrowserEntry &entry)
 
 QList<BrowserEntry> BrowserState::loadBookmarks()
 {
-    return loadEntries(kBookmarksKey);
+    return bookmarks().entries;
 }
 
 bool BrowserState::toggleBookmark(const BrowserEntry &entry)
 {
-    const QList<BrowserEntry> bookmarks = loadBookmarks();
+    const BookmarkCache &stored = bookmarks();
     const QString key = entry.key();
     // The bookmarks that runs from other working directories stored for this activity go as well, or
     // the heart would stay filled. Of several with this very key only the first goes, as it always did.
     const SamePageAs samePageAsKey(key);
-    QList<BrowserEntry> kept;
-    kept.reserve(bookmarks.size());
+    QList<qsizetype> removed;
     bool removedExact = false;
-    for (const BrowserEntry &bookmark : bookmarks) {
-        const QString bookmarkKey = bookmark.key();
+    for (qsizetype i = 0; i < stored.entries.size(); ++i) {
+        const QString bookmarkKey = stored.entries.at(i).key();
         if (bookmarkKey == key) {
             if (!removedExact) {
                 removedExact = true;
-                continue;
+                removed.append(i);
             }
         } else if (samePageAsKey(bookmarkKey)) {
-            continue;
+            removed.append(i);
         }
-        kept.append(bookmark);
     }
-    if (kept.size() < bookmarks.size()) {
-        _saveBookmarks(kept);
-        return false;
-    }
-    kept.append(entry);
+    QList<BrowserEntry> kept = stored.entries;
+    for (auto at = removed.crbegin(); at != removed.crend(); ++at)
+        kept.removeAt(*at);
+    const bool added = removed.isEmpty();
+    if (added)
+        kept.append(entry);
     _saveBookmarks(kept);
-    return true;
+    return added;
 }
 
 void BrowserState::removeBookmark(const QString &key)
 {
-    QList<BrowserEntry> bookmarks = loadBookmarks();
+    QList<BrowserEntry> kept = bookmarks().entries;
     const SamePageAs samePageAsKey(key);
-    bookmarks.removeIf(
-        [&samePageAsKey](const BrowserEntry &bookmark) { return samePageAsKey(bookmark.key()); });
-    _saveBookmarks(bookmarks);
+    kept.removeIf([&samePageAsKey](const BrowserEntry &bookmark) { return samePageAsKey(bookmark.key()); });
+    _saveBookmarks(kept);
 }
 
 bool BrowserState::samePage(const QString &key, const QString &otherKey)
@@ -432,7 +451,28 @@ QString BrowserState::keyInThisRun(const QString &key)
 
 void BrowserState::_saveBookmarks(const QList<BrowserEntry> &list)
 {
-    LibraryStore::saveRecords(kBookmarksKey, list);
+    // Every text is written as toJsonText makes it; the texts of the bookmarks that stay are the ones
+    // made for the cached list (a list is changed by removals and one append, so they match in order).
+    Preferences &preferences = LibraryStore::preferences();
+    const bool cached = g_bookmarks.holds(preferences);
+    if (cached && g_bookmarks.texts.size() != g_bookmarks.entries.size()) {
+        g_bookmarks.texts.reserve(g_bookmarks.entries.size());
+        for (const BrowserEntry &bookmark : std::as_const(g_bookmarks.entries))
+            g_bookmarks.texts.append(bookmark.toJsonText());
+    }
+    QStringList texts;
+    texts.reserve(list.size());
+    qsizetype from = 0;
+    for (const BrowserEntry &bookmark : list) {
+        while (cached && from < g_bookmarks.entries.size() && !(g_bookmarks.entries.at(from) == bookmark))
+            ++from;
+        if (cached && from < g_bookmarks.entries.size())
+            texts.append(g_bookmarks.texts.at(from++));
+        else
+            texts.append(bookmark.toJsonText());
+    }
+    LibraryStore::writeList(kBookmarksKey, texts);
+    g_bookmarks = BookmarkCache{&preferences, preferences.stamp(kBookmarksKey), list, texts};
 }
 
 const QList<BrowserEntry> &BrowserState::_history()

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QVariant>
+#include <atomic>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +18,13 @@ namespace {
 
 Preferences *g_shared = nullptr;
 
+// Stamps are handed out across every store of the process, so that no two values ever share one.
+quint64 nextStamp()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 TypeError wrongType(const QString &key, const char *expected)
 {
     return TypeError(u"Preference \"%1\" is not %2"_s.arg(key, QString::fromLatin1(expected)));
@@ -24,7 +32,7 @@ TypeError wrongType(const QString &key, const char *expected)
 
 } // namespace
 
-Preferences::Preferences(QString filePath) : _filePath(std::move(filePath))
+Preferences::Preferences(QString filePath) : _filePath(std::move(filePath)), _openedStamp(nextStamp())
 {
     removeStaleTemporaries();
     const AtomicFile::ReadResult read = AtomicFile::readRegular(_filePath, kMaxFileBytes);
@@ -173,7 +181,7 @@ bool Preferences::remove(const QString &key)
         return true;
     QJsonObject next = _values;
     next.remove(key);
-    return commitValues(std::move(next));
+    return commitValues(std::move(next), {key});
 }
 
 bool Preferences::setValues(const QJsonObject &changes)
@@ -181,17 +189,17 @@ bool Preferences::setValues(const QJsonObject &changes)
     QJsonObject next = _values;
     for (auto it = changes.begin(); it != changes.end(); ++it)
         next.insert(it.key(), it.value());
-    return commitValues(std::move(next));
+    return commitValues(std::move(next), changes.keys());
 }
 
 bool Preferences::store(const QString &key, const QJsonValue &value)
 {
     QJsonObject next = _values;
     next.insert(key, value);
-    return commitValues(std::move(next));
+    return commitValues(std::move(next), {key});
 }
 
-bool Preferences::commitValues(QJsonObject next)
+bool Preferences::commitValues(QJsonObject next, const QStringList &changedKeys)
 {
     if (_readOnly) {
         _lastWriteError =
@@ -201,6 +209,8 @@ bool Preferences::commitValues(QJsonObject next)
     if (!writeFile(next))
         return false;
     _values = std::move(next);
+    for (const QString &key : changedKeys)
+        _stamps.insert(key, nextStamp());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
@@ -44,6 +45,10 @@ public:
     std::optional<qint64> getInt(const QString &key) const;
     std::optional<bool> getBool(const QString &key) const;
     std::optional<QStringList> getStringList(const QString &key) const;
+    // A stamp of the value under key, unique in the process: it changes with every change of that value
+    // through this store, and no other store or value ever has it. A reader that keeps what it decoded
+    // from a value knows by the stamp whether that is still what is stored.
+    quint64 stamp(const QString &key) const { return _stamps.value(key, _openedStamp); }
 
     // Each setter stores the value and writes the file. False when the write failed or the store is
     // read-only: then neither the file nor the values in memory changed, and lastWriteError() says why.
@@ -65,7 +70,7 @@ public:
 
 private:
     bool store(const QString &key, const QJsonValue &value);
-    bool commitValues(QJsonObject next);
+    bool commitValues(QJsonObject next, const QStringList &changedKeys);
     bool writeFile(const QJsonObject &values);
     void removeStaleTemporaries() const;
 
@@ -76,4 +81,7 @@ private:
     QString _lastWriteError;
     std::optional<WriteStep> _failingStep;
     mutable QSet<QString> _reportedKeys;
+    // The stamp of every value as read from the file; a changed key gets a new one in _stamps.
+    quint64 _openedStamp;
+    QHash<QString, quint64> _stamps;
 };
