@@ -25,10 +25,20 @@ bool ButtonEnterKey::eventFilter(QObject *watched, QEvent *event)
         key->isAutoRepeat())
         return false;
     QQuickItem *item = _window->activeFocusItem();
-    // Only a button the keyboard reached (not one merely clicked), and not a check box or switch.
+    // Only a button the keyboard reached (not one merely clicked), and not a check box or switch: a
+    // toggle button (the favourites filter) or a chip is pressed as any button is.
     if (!item || !item->inherits("QQuickAbstractButton") || !item->isEnabled() ||
-        !item->property("visualFocus").toBool() || item->property("checkable").toBool())
+        !item->property("visualFocus").toBool() || item->inherits("QQuickCheckBox") ||
+        item->inherits("QQuickSwitch") || item->inherits("QQuickCheckDelegate") ||
+        item->inherits("QQuickSwitchDelegate"))
         return false;
+    // A toggle button changes its state as a click would, before its clicked signal; a radio button (a
+    // chip) keeps its own state, as a click on the chosen one leaves it chosen.
+    if (item->property("checkable").toBool() && !item->inherits("QQuickRadioButton") &&
+        !item->inherits("QQuickRadioDelegate")) {
+        QMetaObject::invokeMethod(item, "toggle");
+        QMetaObject::invokeMethod(item, "toggled");
+    }
     QMetaObject::invokeMethod(item, "clicked");
     return true;
 }

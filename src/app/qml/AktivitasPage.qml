@@ -212,6 +212,17 @@ Page {
         onPageKeyPressed: key => page.pageKey(key)
     }
 
+    // A loaded page has the keyboard, so that the first key reaches its answer control (the page
+    // focuses that control itself) instead of the tool bar's buttons.
+    Connections {
+        target: content.webView
+
+        function onLoadingChanged() {
+            if (!content.webView.loading && content.webView.loadProgress === 100 && page.active && !page.blanked)
+                content.webView.forceActiveFocus(Qt.OtherFocusReason);
+        }
+    }
+
     // Moving the mouse in present mode shows the bar for a few seconds.
     HoverHandler {
         id: hover

@@ -145,6 +145,9 @@ Page {
         onTranslationNotice: message => page.loaded(snackBarLoader).show(message, 8000)
         onActivityPageRequested: (title, url, assetPath, replace, reloadFavoritesOnClose) => {
             const stack = page.StackView.view;
+            // The control the activity was opened from gets the keyboard back when the page is left.
+            if (stack.currentItem === page)
+                focusKeeper.remember();
             page.closePopups();
             const sequence = dashboardState.activitySequence;
             const properties = { title: title, url: url, assetPath: assetPath,
@@ -162,6 +165,15 @@ Page {
         }
         onDashboardRequested: initialPhaseCode => page.ApplicationWindow.window.openDashboard(initialPhaseCode)
     }
+
+    FocusKeeper {
+        id: focusKeeper
+
+        window: page.Window.window
+    }
+
+    // Back from the pages above: the tile or card they were opened from has the keyboard again.
+    StackView.onActivated: Qt.callLater(focusKeeper.restore)
 
 
     // The tool bar template with a plain white background: the style's tool bar would bring its
@@ -247,6 +259,7 @@ Page {
 
             ToolButton {
                 objectName: "appBarEdit"
+                Accessible.name: qsTr("rename_collection_title")
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
                 // Hidden buttons load no icon: the picture is drawn when the button first shows.
                 icon.source: visible ? "image://icon/edit" : ""
@@ -257,6 +270,7 @@ Page {
 
             ToolButton {
                 objectName: "appBarDelete"
+                Accessible.name: qsTr("delete_collection_title")
                 visible: dashboardState.currentView === DashboardView.Collections && dashboardState.hasSelectedCollection
                 icon.source: visible ? "image://icon/delete" : ""
                 icon.color: "#DC2626"

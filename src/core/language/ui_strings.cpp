@@ -201,6 +201,15 @@ constexpr Entry entries[] = {
      u"Periksa koneksi internet dan alamatnya, lalu coba lagi.",
      u"Check the internet connection and the address, then try again."},
     {u"try_again", u"Coba lagi", u"Try again"},
+    {u"remove_favorite", u"Hapus dari Favorit", u"Remove from Favorites"},
+    {u"more_options", u"Pilihan lainnya", u"More options"},
+    {u"collection_kind", u"Koleksi", u"Collection"},
+    {u"favorite_toggle", u"Favorit", u"Favourite"},
+    // Names that assistive technology reads for controls that show only an icon.
+    {u"clear_search", u"Hapus pencarian", u"Clear search"},
+    {u"all_phases", u"Semua Fase", u"All Phases"},
+    {u"supported_formats", u"Format yang didukung", u"Supported formats"},
+    {u"selected_file", u"File Terpilih", u"Selected File"},
 };
 
 } // namespace

@@ -289,6 +289,13 @@ Rectangle {
         }
         width: 48
         height: 48
+        // The keyboard toggles it with Ctrl+D on the tile; assistive technology sees a toggle.
+        Accessible.role: Accessible.Button
+        Accessible.checkable: true
+        Accessible.checked: !!tile.tileData.favorite
+        Accessible.name: qsTr("favorite_toggle") + " " + (tile.tileData.title || "")
+        Accessible.onPressAction: tile.favoriteToggled(tile.tileData.entry)
+        Accessible.onToggleAction: tile.favoriteToggled(tile.tileData.entry)
 
         Rectangle {
             anchors.centerIn: parent

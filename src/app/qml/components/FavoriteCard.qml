@@ -18,8 +18,28 @@ Rectangle {
     objectName: "favoriteCard"
     radius: 12
     color: "white"
-    border.color: "#E5E7EB"
-    border.width: 1
+    // A ring in the text colour while the keyboard is on the card.
+    border.color: activeFocus ? "#111827" : "#E5E7EB"
+    border.width: activeFocus ? 3 : 1
+
+    // The keyboard reaches cards with Tab: Enter or Space opens the page; on a favourite, Delete or
+    // Ctrl+D removes the bookmark, as the heart does.
+    property string focusKey: "card:" + (cardData.key || "")
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: [cardData.title, cardData.phaseLine, cardData.badge].filter(part => !!part).join(", ")
+    Accessible.onPressAction: card.openRequested(card.cardData.index)
+    Keys.onPressed: event => {
+        const plain = event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier;
+        if (plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space))
+            card.openRequested(card.cardData.index);
+        else if (card.removable && ((plain && event.key === Qt.Key_Delete)
+                                    || (event.modifiers === Qt.ControlModifier && event.key === Qt.Key_D)))
+            card.removeRequested(card.cardData.key);
+        else
+            return;
+        event.accepted = true;
+    }
 
     MouseArea {
         objectName: "favoriteCardBody"
@@ -143,6 +163,8 @@ Rectangle {
     }
 
     Item {
+        id: removeButton
+
         objectName: "favoriteRemoveButton"
         visible: card.removable
         anchors {
@@ -152,6 +174,22 @@ Rectangle {
         }
         width: 48
         height: 48
+        // A toggle that is on: pressing it takes the favourite away.
+        property string focusKey: "heart:" + (card.cardData.key || "")
+        activeFocusOnTab: card.removable
+        Accessible.role: Accessible.Button
+        Accessible.checkable: true
+        Accessible.checked: true
+        Accessible.name: qsTr("remove_favorite") + " " + (card.cardData.title || "")
+        Accessible.onPressAction: card.removeRequested(card.cardData.key)
+        Accessible.onToggleAction: card.removeRequested(card.cardData.key)
+        Keys.onPressed: event => {
+            const plain = event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier;
+            if (plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)) {
+                card.removeRequested(card.cardData.key);
+                event.accepted = true;
+            }
+        }
 
         Rectangle {
             anchors.centerIn: parent
@@ -159,7 +197,8 @@ Rectangle {
             height: 34
             radius: 17
             color: "white"
-            border.color: "#E5E7EB"
+            border.color: removeButton.activeFocus ? "#111827" : "#E5E7EB"
+            border.width: removeButton.activeFocus ? 3 : 1
 
             Icon {
                 anchors.centerIn: parent

@@ -36,6 +36,24 @@ Drawer {
     objectName: "addToCollectionSheet"
     edge: Qt.BottomEdge
     modal: true
+    // The sheet takes the keyboard when it opens: Tab moves through its rows, Space or Enter ticks one,
+    // Enter on the last row asks for a new collection, Escape closes it.
+    focus: true
+    onOpened: sheet.focusRow(0)
+
+    // Tab and Shift+Tab go round the rows and the "+" row (row count): the list would keep them inside.
+    function focusRow(row) {
+        const rows = list.visible ? list.count : 0;
+        const at = (row + rows + 1) % (rows + 1);
+        if (at === rows) {
+            createRow.forceActiveFocus(Qt.TabFocusReason);
+            return;
+        }
+        list.positionViewAtIndex(at, ListView.Contain);
+        const item = list.itemAtIndex(at);
+        if (item)
+            item.forceActiveFocus(Qt.TabFocusReason);
+    }
     width: parent ? parent.width : 600
     height: Math.min(content.implicitHeight + 40 + Qt.inputMethod.keyboardRectangle.height,
                      parent ? parent.height * 0.9 : 600)
@@ -98,9 +116,15 @@ Drawer {
                 id: checkRow
 
                 required property var model
+                required property int index
 
                 objectName: "collectionCheck_" + model.name
                 width: list.width
+                Keys.onTabPressed: sheet.focusRow(index + 1)
+                Keys.onBacktabPressed: sheet.focusRow(index - 1)
+                Keys.onReturnPressed: { toggle(); toggled(); }
+                Keys.onEnterPressed: { toggle(); toggled(); }
+                Accessible.name: model.name
                 text: model.name
                 font.pixelSize: 16
                 checked: model.checked
@@ -126,7 +150,11 @@ Drawer {
         }
 
         ItemDelegate {
+            id: createRow
+
             objectName: "sheetCreateCollection"
+            Keys.onTabPressed: sheet.focusRow(0)
+            Keys.onBacktabPressed: sheet.focusRow(-2)
             Layout.fillWidth: true
             text: qsTr("create_collection_title")
             font.pixelSize: 16

@@ -62,9 +62,30 @@ Item {
             height: 76
             radius: 12
             color: "white"
-            border.color: "#E5E7EB"
+            // A ring in the text colour while the keyboard is on the card.
+            border.color: activeFocus ? "#111827" : "#E5E7EB"
+            border.width: activeFocus ? 3 : 1
             onIndexChanged: tabOrder.update()
             Component.onCompleted: tabOrder.update()
+
+            // The keyboard reaches the card with Tab: Enter or Space opens the collection, the Menu key
+            // or Shift+F10 its menu.
+            property string focusKey: "collection:" + model.id
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: model.name + ", " + qsTr("collection_kind") + ", " + model.count + " Aktivitas"
+            Accessible.onPressAction: view.dashboard.selectCollection(collectionCard.model.id)
+            Keys.onPressed: event => {
+                const plain = event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier;
+                if (plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space))
+                    view.dashboard.selectCollection(collectionCard.model.id);
+                else if ((plain && event.key === Qt.Key_Menu)
+                         || (event.modifiers === Qt.ShiftModifier && event.key === Qt.Key_F10))
+                    menu.open();
+                else
+                    return;
+                event.accepted = true;
+            }
 
             MouseArea {
                 objectName: "collectionCardBody"
@@ -118,8 +139,13 @@ Item {
 
                 ToolButton {
                     objectName: "collectionMenuButton"
+                    property string focusKey: "collectionMenu:" + collectionCard.model.id
                     icon.source: "image://icon/more_vert"
                     icon.color: "#4B5563"
+                    Accessible.name: qsTr("more_options") + " " + collectionCard.model.name
+                    ToolTip.visible: hovered || visualFocus
+                    ToolTip.text: qsTr("more_options")
+                    ToolTip.delay: 400
                     onClicked: menu.open()
 
                     Menu {

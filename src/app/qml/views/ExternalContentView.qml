@@ -93,7 +93,28 @@ Item {
                 height: parent.height - view.spacingBetweenTiles
                 radius: 12
                 color: "white"
-                border.color: "#E5E7EB"
+                // A ring in the text colour while the keyboard is on the tile.
+                border.color: activeFocus ? "#111827" : "#E5E7EB"
+                border.width: activeFocus ? 3 : 1
+
+                // The keyboard reaches the tile with Tab: Enter or Space opens the content, the Menu key
+                // or Shift+F10 its menu.
+                property string focusKey: "content:" + cell.model.id
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: [cell.model.title, externalType.text, cell.model.badge].filter(part => !!part).join(", ")
+                Accessible.onPressAction: view.dashboard.openExternalContent(cell.model.id)
+                Keys.onPressed: event => {
+                    const plain = event.modifiers === Qt.NoModifier || event.modifiers === Qt.KeypadModifier;
+                    if (plain && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space))
+                        view.dashboard.openExternalContent(cell.model.id);
+                    else if ((plain && event.key === Qt.Key_Menu)
+                             || (event.modifiers === Qt.ShiftModifier && event.key === Qt.Key_F10))
+                        menu.open();
+                    else
+                        return;
+                    event.accepted = true;
+                }
 
                 MouseArea {
                     objectName: "externalTileBody"
@@ -177,6 +198,8 @@ Item {
                         }
 
                         Label {
+                            id: externalType
+
                             objectName: "externalType"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
@@ -189,8 +212,13 @@ Item {
 
                     ToolButton {
                         objectName: "externalMenuButton"
+                        property string focusKey: "contentMenu:" + cell.model.id
                         icon.source: "image://icon/more_vert"
                         icon.color: "#4B5563"
+                        Accessible.name: qsTr("more_options") + " " + cell.model.title
+                        ToolTip.visible: hovered || visualFocus
+                        ToolTip.text: qsTr("more_options")
+                        ToolTip.delay: 400
                         onClicked: menu.open()
 
                         Menu {
