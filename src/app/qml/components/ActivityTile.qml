@@ -228,8 +228,11 @@ Rectangle {
         readonly property bool besideHeart: idBadge.x + idBadge.width + 4
                                             <= tile.width - favoriteButton.anchors.margins - favoriteButton.width - 40 + 4
 
-        objectName: "tileDetailsButton"
-        visible: body.containsMouse || detailsArea.containsMouse || tile.activeFocus
+        // Shown while the pointer or the keyboard is on the tile; always there for assistive technology,
+        // which offers it as the tile's second button.
+        readonly property bool shown: body.containsMouse || detailsArea.containsMouse || tile.activeFocus
+
+        objectName: "tileDetailsAction"
         anchors {
             top: besideHeart ? favoriteButton.top : favoriteButton.bottom
             right: besideHeart ? favoriteButton.left : undefined
@@ -239,11 +242,14 @@ Rectangle {
         height: 48
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("activity_details")
+        Accessible.onPressAction: tile.detailRequested(tile.tileData.entry)
 
         // Made when first shown: no tile in view pays for it before.
         Loader {
+            objectName: "tileDetailsButton"
             anchors.fill: parent
-            active: parent.visible
+            visible: parent.shown
+            active: parent.shown
             sourceComponent: Item {
                 Rectangle {
                     anchors.centerIn: parent
@@ -268,12 +274,13 @@ Rectangle {
             id: detailsArea
 
             anchors.fill: parent
+            enabled: parent.shown
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: tile.detailRequested(tile.tileData.entry)
         }
 
-        ToolTip.visible: detailsArea.containsMouse
+        ToolTip.visible: shown && detailsArea.containsMouse
         ToolTip.text: qsTr("activity_details")
         ToolTip.delay: 400
     }
@@ -289,8 +296,9 @@ Rectangle {
         }
         width: 48
         height: 48
-        // The keyboard toggles it with Ctrl+D on the tile; assistive technology sees a toggle.
-        Accessible.role: Accessible.Button
+        // The keyboard toggles it with Ctrl+D on the tile; assistive technology sees a toggle (a check
+        // box: Qt's bridge has no toggle button role).
+        Accessible.role: Accessible.CheckBox
         Accessible.checkable: true
         Accessible.checked: !!tile.tileData.favorite
         Accessible.name: qsTr("favorite_toggle") + " " + (tile.tileData.title || "")

@@ -174,10 +174,10 @@ Rectangle {
         }
         width: 48
         height: 48
-        // A toggle that is on: pressing it takes the favourite away.
+        // A toggle that is on (a check box to assistive technology): pressing it takes the favourite away.
         property string focusKey: "heart:" + (card.cardData.key || "")
         activeFocusOnTab: card.removable
-        Accessible.role: Accessible.Button
+        Accessible.role: Accessible.CheckBox
         Accessible.checkable: true
         Accessible.checked: true
         Accessible.name: qsTr("remove_favorite") + " " + (card.cardData.title || "")
