@@ -155,10 +155,8 @@ void RuzarDashboardPageState::_loadFavorites()
     const QSet<QString> before = _favoriteKeys;
     _notice.attempt("Error loading favorites: ", [this] {
         _favorites = BrowserState::loadBookmarks();
-        _favoriteKeys.clear();
         // A bookmark stored by a run from another working directory marks the same activity.
-        for (const BrowserEntry &entry : std::as_const(_favorites))
-            _favoriteKeys.insert(BrowserState::keyInThisRun(entry.key()));
+        _favoriteKeys = BrowserState::keysInThisRun(_favorites);
     });
     _favoriteCards->setEntries(_favorites);
     _recentCards->setEntries(_recent, &_favoriteKeys);

@@ -136,6 +136,8 @@ private slots:
     void entryJson();
     void entryFromJson_data();
     void entryFromJson();
+    void writtenRecordsReadAsTheReaderReadsThem_data();
+    void writtenRecordsReadAsTheReaderReadsThem();
     void entryKey_data();
     void entryKey();
     void registerVisit_data();
@@ -416,6 +418,65 @@ void TstLibrary::entryFromJson()
     QString text;
     QCOMPARE(errorKind([&] { text = BrowserEntry::fromJson(object).toJsonText(); }), error);
     QCOMPARE(text, expected);
+}
+
+void TstLibrary::writtenRecordsReadAsTheReaderReadsThem_data()
+{
+    // Record texts in the form toJsonText writes, and ones that differ from it by a character: each is
+    // read as the JSON reader and fromJson read it, or refused with the same error.
+    QTest::addColumn<QString>("text");
+    const auto record = [](const QString &title, const QString &colour, const QString &code = u"\"A\""_s) {
+        return uR"({"type":"activity","title":)"_s + title +
+               uR"(,"url":"file:///x/MA1/index.html","assetPath":null,"phaseCode":)"_s + code +
+               uR"(,"phaseTitle":"Fase A","phaseKelas":null,"phaseDescription":"D","phaseColorValue":)"_s +
+               colour + u'}';
+    };
+    QTest::newRow("plain") << record(u"\"Aktivitas : MA1\""_s, u"4279673674"_s);
+    QTest::newRow("every short escape") << record(uR"("q\" b\\ s\/ \b\f\n\r\t")"_s, u"1"_s);
+    QTest::newRow("unicode escapes") << record(uR"("\u00e9\u00C9\u0001\u0000\uFFFF")"_s, u"0"_s);
+    QTest::newRow("escaped surrogate pair") << record(uR"("\ud83d\ude00")"_s, u"0"_s);
+    QTest::newRow("escaped lone surrogate") << record(uR"("\ud83d x")"_s, u"0"_s);
+    QTest::newRow("short unicode escape") << record(uR"("\u00e")"_s, u"0"_s);
+    QTest::newRow("unicode escape, no hex") << record(uR"("\u00g0")"_s, u"0"_s);
+    QTest::newRow("unknown escape") << record(uR"("\x41")"_s, u"0"_s);
+    QTest::newRow("non-ASCII text") << record(
+        u"\"Pecahan ½ été "_s + QString::fromUcs4(U"\U0001F600") + u"\""_s, u"7"_s);
+    QTest::newRow("raw control character") << record(u"\"a\tb\""_s, u"7"_s);
+    QTest::newRow("raw lone surrogate") << record(u"\"a"_s + QChar(0xD800) + u"b\""_s, u"7"_s);
+    QTest::newRow("negative colour") << record(u"\"T\""_s, u"-16777216"_s);
+    QTest::newRow("minus zero") << record(u"\"T\""_s, u"-0"_s);
+    QTest::newRow("leading zero") << record(u"\"T\""_s, u"0123"_s);
+    QTest::newRow("largest integer") << record(u"\"T\""_s, u"9223372036854775807"_s);
+    QTest::newRow("beyond qint64") << record(u"\"T\""_s, u"9223372036854775808"_s);
+    QTest::newRow("real colour") << record(u"\"T\""_s, u"4279673674.0"_s);
+    QTest::newRow("colour with an exponent") << record(u"\"T\""_s, u"4e9"_s);
+    QTest::newRow("null colour") << record(u"\"T\""_s, u"null"_s);
+    QTest::newRow("null title") << record(u"null"_s, u"1"_s);
+    QTest::newRow("number as a text member") << record(u"\"T\""_s, u"1"_s, u"5"_s);
+    QTest::newRow("unknown type name") << record(u"\"T\""_s, u"1"_s).replace(u"activity"_s, u"page"_s);
+    QTest::newRow("unterminated title") << record(u"\"T"_s, u"1"_s);
+    QTest::newRow("text after the object") << record(u"\"T\""_s, u"1"_s) + u" "_s;
+    QTest::newRow("second object after it") << record(u"\"T\""_s, u"1"_s) + u",{}"_s;
+    QTest::newRow("cut short") << record(u"\"T\""_s, u"1"_s).chopped(1);
+}
+
+void TstLibrary::writtenRecordsReadAsTheReaderReadsThem()
+{
+    QFETCH(QString, text);
+    std::optional<BrowserEntry> read;
+    const QString readError = errorKind([&] { read = BrowserEntry::fromJsonText(text); });
+    std::optional<BrowserEntry> decoded;
+    const QString decodeError = errorKind([&] {
+        const QJsonObject object = LibraryStore::decodeObject(text);
+        const BrowserEntry entry = BrowserEntry::fromJson(object);
+        // A colour the text writes as a real number is one that the reader turned into an integer.
+        const QString colour = text.section(u"\"phaseColorValue\":"_s, 1).chopped(1);
+        if (entry.phaseColorValue && (colour.contains(u'.') || colour.contains(u'e')))
+            throw TypeError(u"real colour"_s);
+        decoded = entry;
+    });
+    QCOMPARE(readError, decodeError);
+    QCOMPARE(read, decoded);
 }
 
 void TstLibrary::entryKey_data()

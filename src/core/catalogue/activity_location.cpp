@@ -322,14 +322,18 @@ std::optional<QStringList> activityKeyAssetPathSegments(const QString &key)
     return segments;
 }
 
-QString activityKeyInThisRun(const QString &key)
+QString UriBase::keyOnThisBase(const QString &key) const
 {
-    const UriBase base = UriBase::ofWorkingDirectory();
     // Nearly every stored key was written from this working directory: it stays as it is.
-    if (base.writesKey(key))
+    if (writesKey(key))
         return key;
     const std::optional<QStringList> segments = activityKeyAssetPathSegments(key);
-    return segments ? kActivityKeyPrefix + base.uriOfSegments(*segments) : key;
+    return segments ? kActivityKeyPrefix + uriOfSegments(*segments) : key;
+}
+
+QString activityKeyInThisRun(const QString &key)
+{
+    return UriBase::ofWorkingDirectory().keyOnThisBase(key);
 }
 
 } // namespace ActivityLocation

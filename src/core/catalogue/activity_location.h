@@ -51,6 +51,8 @@ public:
     // Whether key is an activity key that this base writes exactly as it stands: its catalogue folder,
     // then a grade, chapter and id segment as they encode and "index.html".
     bool writesKey(const QString &key) const;
+    // The key with its base replaced by this one (activityKeyInThisRun against this base).
+    QString keyOnThisBase(const QString &key) const;
 
 private:
     // lead (nothing or the key's prefix) followed by the activity URI.

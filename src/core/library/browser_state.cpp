@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <QMetaType>
 #include <QVariant>
+#include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -158,6 +160,140 @@ bool isRealNumber(QStringView token)
         return false;
     return trimmed.contains(u'.') || trimmed.contains(u'e') || trimmed.contains(u'E');
 }
+
+// Reads a record text in the one form toJsonText writes (its nine members in their order, no white
+// space, no escape of a surrogate, no number that is not a plain integer), as the JSON reader would:
+// a bookmark list is decoded at every start. Nothing for any other text, which the reader then reads.
+class CanonicalRecord {
+public:
+    explicit CanonicalRecord(QStringView text) : _text(text) {}
+
+    std::optional<BrowserEntry> read()
+    {
+        std::optional<QString> type;
+        std::optional<QString> title;
+        std::array<std::optional<QString>, 6> texts;
+        std::optional<qint64> colour;
+        if (!take(u"{\"type\":") || !(type = string()) || !take(u",\"title\":") || !(title = string()))
+            return std::nullopt;
+        static constexpr std::array<QStringView, 6> names{u",\"url\":",        u",\"assetPath\":",
+                                                          u",\"phaseCode\":",  u",\"phaseTitle\":",
+                                                          u",\"phaseKelas\":", u",\"phaseDescription\":"};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!take(names[i]))
+                return std::nullopt;
+            if (!take(u"null") && !(texts[i] = string()))
+                return std::nullopt;
+        }
+        if (!take(u",\"phaseColorValue\":") || (!take(u"null") && !(colour = integer())) || !take(u"}") ||
+            _at != _text.size())
+            return std::nullopt;
+        return BrowserEntry(browserPageTypeFromName(*type).value_or(BrowserPageType::home), *title, texts[0],
+                            texts[1], texts[2], texts[3], texts[4], texts[5], colour);
+    }
+
+private:
+    bool take(QStringView literal)
+    {
+        if (!_text.sliced(_at).startsWith(literal))
+            return false;
+        _at += literal.size();
+        return true;
+    }
+
+    // A string literal; nothing for a raw control character or surrogate, or an escape the reader
+    // might read otherwise than as one code unit.
+    std::optional<QString> string()
+    {
+        if (!take(u"\""))
+            return std::nullopt;
+        const qsizetype start = _at;
+        while (_at < _text.size() && _text[_at] != u'"' && _text[_at] != u'\\' && _text[_at] >= u' ' &&
+               !_text[_at].isSurrogate())
+            ++_at;
+        if (_at < _text.size() && _text[_at] == u'"')
+            return _text.sliced(start, _at++ - start).toString();
+        QString out = _text.sliced(start, _at - start).toString();
+        while (_at < _text.size()) {
+            const QChar c = _text[_at++];
+            if (c == u'"')
+                return out;
+            if (c < u' ' || c.isSurrogate())
+                return std::nullopt;
+            if (c != u'\\') {
+                out.append(c);
+                continue;
+            }
+            if (_at >= _text.size())
+                return std::nullopt;
+            switch (_text[_at++].unicode()) {
+            case u'"':
+                out.append(u'"');
+                break;
+            case u'\\':
+                out.append(u'\\');
+                break;
+            case u'/':
+                out.append(u'/');
+                break;
+            case u'b':
+                out.append(u'\b');
+                break;
+            case u'f':
+                out.append(u'\f');
+                break;
+            case u'n':
+                out.append(u'\n');
+                break;
+            case u'r':
+                out.append(u'\r');
+                break;
+            case u't':
+                out.append(u'\t');
+                break;
+            case u'u': {
+                bool ok = false;
+                const ushort unit = _at + 4 <= _text.size() ? _text.sliced(_at, 4).toUShort(&ok, 16) : 0;
+                const bool hex = ok && std::all_of(_text.begin() + _at, _text.begin() + _at + 4,
+                                                   [](QChar d) { return isAsciiHexDigit(d.unicode()); });
+                if (!hex || QChar::isSurrogate(unit))
+                    return std::nullopt;
+                out.append(QChar(unit));
+                _at += 4;
+                break;
+            }
+            default:
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // 0, or up to 18 digits without a leading zero and with an optional minus: a qint64 for the reader.
+    std::optional<qint64> integer()
+    {
+        const qsizetype start = _at;
+        if (_at < _text.size() && _text[_at] == u'-')
+            ++_at;
+        const qsizetype digits = _at;
+        while (_at < _text.size() && _text[_at] >= u'0' && _text[_at] <= u'9')
+            ++_at;
+        const qsizetype count = _at - digits;
+        if (count == 0 || count > 18 || (_text[digits] == u'0' && (count > 1 || digits > start)))
+            return std::nullopt;
+        if (_at < _text.size() && (_text[_at] == u'.' || _text[_at] == u'e' || _text[_at] == u'E'))
+            return std::nullopt;
+        return _text.sliced(start, _at - start).toLongLong();
+    }
+
+    static bool isAsciiHexDigit(char16_t c)
+    {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    }
+
+    QStringView _text;
+    qsizetype _at = 0;
+};
 
 // BrowserState::samePage(key, other) for many others against one key: the key's asset path is found
 // once, and an other whose id segment differs from the key's is told apart without decoding its path.
@@ -322,6 +458,8 @@ BrowserEntry BrowserEntry::fromJson(const QJsonObject &object)
 
 BrowserEntry BrowserEntry::fromJsonText(const QString &text)
 {
+    if (std::optional<BrowserEntry> entry = CanonicalRecord(text).read())
+        return std::move(*entry);
     BrowserEntry entry = fromJson(LibraryStore::decodeObject(text));
     if (entry.phaseColorValue && isRealNumber(ColourToken(text).lastColour()))
         throw TypeError(u"Member \"phaseColorValue\" is not an integer"_s);
@@ -447,6 +585,16 @@ bool BrowserState::samePage(const QString &key, const QString &otherKey)
 QString BrowserState::keyInThisRun(const QString &key)
 {
     return ActivityLocation::activityKeyInThisRun(key);
+}
+
+QSet<QString> BrowserState::keysInThisRun(const QList<BrowserEntry> &entries)
+{
+    const ActivityLocation::UriBase base = ActivityLocation::UriBase::ofWorkingDirectory();
+    QSet<QString> keys;
+    keys.reserve(entries.size());
+    for (const BrowserEntry &entry : entries)
+        keys.insert(base.keyOnThisBase(entry.key()));
+    return keys;
 }
 
 void BrowserState::_saveBookmarks(const QList<BrowserEntry> &list)

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -83,6 +84,8 @@ public:
     // working directory, any other key as it is. A stored key mapped through this compares equal to
     // ActivityLocation::_getActivityKey of its activity.
     static QString keyInThisRun(const QString &key);
+    // keyInThisRun of every entry's key, the working directory taken once.
+    static QSet<QString> keysInThisRun(const QList<BrowserEntry> &entries);
 
     // The history and its current index (-1 while empty), for tests.
     static const QList<BrowserEntry> &_history();
