@@ -32,6 +32,29 @@ std::optional<qint64> optionalInteger(const QJsonObject &object, const QString &
     return value.toInteger();
 }
 
+// The character a one-letter JSON escape stands for (a line feed for "n"), nothing for any other letter.
+std::optional<QChar> shortEscape(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'"':
+    case u'\\':
+    case u'/':
+        return letter;
+    case u'b':
+        return u'\b';
+    case u'f':
+        return u'\f';
+    case u'n':
+        return u'\n';
+    case u'r':
+        return u'\r';
+    case u't':
+        return u'\t';
+    default:
+        return std::nullopt;
+    }
+}
+
 // Walks the members of a stored record text, already known to be one JSON object, to tell how its
 // colour is written: Qt's reader keeps a number such as 4279673674.0 as an integer, so only the text
 // still says it is a real number.
@@ -92,29 +115,11 @@ private:
             QChar c = _text[_at++];
             if (c == u'\\' && _at < _text.size()) {
                 const QChar escape = _text[_at++];
-                switch (escape.unicode()) {
-                case u'u':
+                if (escape == u'u') {
                     c = QChar(_text.mid(_at, 4).toUShort(nullptr, 16));
                     _at += 4;
-                    break;
-                case u'b':
-                    c = u'\b';
-                    break;
-                case u'f':
-                    c = u'\f';
-                    break;
-                case u'n':
-                    c = u'\n';
-                    break;
-                case u'r':
-                    c = u'\r';
-                    break;
-                case u't':
-                    c = u'\t';
-                    break;
-                default:
-                    c = escape;
-                    break;
+                } else {
+                    c = shortEscape(escape).value_or(escape);
                 }
             }
             out += c;
@@ -226,45 +231,21 @@ private:
             }
             if (_at >= _text.size())
                 return std::nullopt;
-            switch (_text[_at++].unicode()) {
-            case u'"':
-                out.append(u'"');
-                break;
-            case u'\\':
-                out.append(u'\\');
-                break;
-            case u'/':
-                out.append(u'/');
-                break;
-            case u'b':
-                out.append(u'\b');
-                break;
-            case u'f':
-                out.append(u'\f');
-                break;
-            case u'n':
-                out.append(u'\n');
-                break;
-            case u'r':
-                out.append(u'\r');
-                break;
-            case u't':
-                out.append(u'\t');
-                break;
-            case u'u': {
-                bool ok = false;
-                const ushort unit = _at + 4 <= _text.size() ? _text.sliced(_at, 4).toUShort(&ok, 16) : 0;
-                const bool hex = ok && std::all_of(_text.begin() + _at, _text.begin() + _at + 4,
-                                                   [](QChar d) { return isAsciiHexDigit(d.unicode()); });
-                if (!hex || QChar::isSurrogate(unit))
-                    return std::nullopt;
-                out.append(QChar(unit));
-                _at += 4;
-                break;
+            const QChar letter = _text[_at++];
+            if (const std::optional<QChar> plain = shortEscape(letter)) {
+                out.append(*plain);
+                continue;
             }
-            default:
+            if (letter != u'u')
                 return std::nullopt;
-            }
+            bool ok = false;
+            const ushort unit = _at + 4 <= _text.size() ? _text.sliced(_at, 4).toUShort(&ok, 16) : 0;
+            const bool hex = ok && std::all_of(_text.begin() + _at, _text.begin() + _at + 4,
+                                               [](QChar d) { return isAsciiHexDigit(d.unicode()); });
+            if (!hex || QChar::isSurrogate(unit))
+                return std::nullopt;
+            out.append(QChar(unit));
+            _at += 4;
         }
         return std::nullopt;
     }
