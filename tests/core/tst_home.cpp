@@ -135,6 +135,8 @@ private slots:
     void allPhasesSwitch_data();
     void allPhasesSwitch();
     void search_data();
+    void searchLowersEveryTextAsQtDoes_data();
+    void searchLowersEveryTextAsQtDoes();
     void search();
     void favouritesFilter_data();
     void favouritesFilter();
@@ -333,6 +335,34 @@ void TstHome::search()
     const HomeDerivation derivation = catalogue.derive(queryFor(u"A"_s, search), {}, {});
     QVERIFY(derivation.searching);
     QCOMPARE(idsOf(catalogue, derivation.resultList), results);
+}
+
+void TstHome::searchLowersEveryTextAsQtDoes_data()
+{
+    // A title, alt title or id is found by its whole text in any letter case, whatever its letters.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << u"Membilang SAMPAI 20"_s;
+    QTest::newRow("dash that has no case") << u"Pecahan (1\u201310) \u00B7 \u00BD"_s;
+    QTest::newRow("accented capitals") << u"\u00C9T\u00C9 \u00D6L\u00C7\u00DC"_s;
+    QTest::newRow("ASCII capital, then accented ones") << u"Kelas \u00C9T\u00C9"_s;
+    QTest::newRow("Greek capitals") << u"\u03A3\u039F\u03A6\u0399\u0391"_s;
+    QTest::newRow("capital beyond the BMP") << u"x "_s + QString::fromUcs4(U"\U00010400\U00010401") + u" Y"_s;
+    QTest::newRow("lone surrogate") << u"A"_s + QChar(0xD801) + u"B"_s;
+    QTest::newRow("all lower already") << u"pecahan senilai"_s;
+}
+
+void TstHome::searchLowersEveryTextAsQtDoes()
+{
+    QFETCH(QString, text);
+    TranslationHelper::setUiLang(u"id"_s);
+    const HomeCatalogue catalogue(
+        {materi(u"Kelas 1"_s, 1, u"MA1"_s, u"Sub"_s, text, u"A"_s, u"Bilangan"_s, u"Bab"_s),
+         materi(u"Kelas 1"_s, 2, u"MA2"_s, u"Sub"_s, u"Lain"_s, u"A"_s, u"Bilangan"_s, u"Bab"_s, text),
+         materi(u"Kelas 1"_s, 3, text, u"Sub"_s, u"Lain"_s, u"A"_s, u"Bilangan"_s, u"Bab"_s)});
+    for (const QString &query : {text, text.toUpper(), text.toLower()}) {
+        const HomeDerivation derivation = catalogue.derive(queryFor(u"A"_s, query), {}, {});
+        QCOMPARE(idsOf(catalogue, derivation.resultList), (QStringList{u"MA1"_s, u"MA2"_s, text}));
+    }
 }
 
 void TstHome::favouritesFilter_data()

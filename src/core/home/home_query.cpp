@@ -37,6 +37,34 @@ qsizetype intern(const QString &text, QStringList &keys, QHash<QString, qsizetyp
     return keys.size() - 1;
 }
 
+// text.toLower(), without Qt's full case mapping where no character needs it: catalogue texts are
+// lowered once per load, and that mapping took most of a load. ASCII letters and characters that
+// lower to themselves are handled here; any other character hands the whole text to toLower.
+QString lowered(const QString &text)
+{
+    const qsizetype size = text.size();
+    qsizetype first = 0;
+    for (; first < size; ++first) {
+        const char16_t c = text.at(first).unicode();
+        if (c >= u'A' && c <= u'Z')
+            break;
+        if (c >= 0x80 && (QChar::isSurrogate(c) || QChar::toLower(c) != c))
+            return text.toLower();
+    }
+    if (first == size)
+        return text;
+    QString out = text;
+    char16_t *data = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = first; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c >= u'A' && c <= u'Z')
+            data[i] = char16_t(c + (u'a' - u'A'));
+        else if (c >= 0x80 && (QChar::isSurrogate(c) || QChar::toLower(c) != c))
+            return text.toLower();
+    }
+    return out;
+}
+
 } // namespace
 
 HomeCatalogue::HomeCatalogue(QList<RuzarMateri> entries) : _entries(std::move(entries))
@@ -54,9 +82,9 @@ HomeCatalogue::HomeCatalogue(QList<RuzarMateri> entries) : _entries(std::move(en
 
     for (qsizetype i = 0; i < n; ++i) {
         const RuzarMateri &entry = _entries.at(i);
-        _titleLower.append(entry.displayTitle().toLower());
-        _altTitleLower.append(entry.altTitle ? entry.altTitle->toLower() : QString());
-        _idLower.append(entry.activityId.toLower());
+        _titleLower.append(lowered(entry.displayTitle()));
+        _altTitleLower.append(entry.altTitle ? lowered(*entry.altTitle) : QString());
+        _idLower.append(lowered(entry.activityId));
         // Entries come grouped by phase: look the phase's list up only when the letter changes.
         if (phase == _byPhase.end() || entry.phaseLetter != phaseLetter) {
             phaseLetter = entry.phaseLetter;
