@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libssl-dev libgl-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  # Qt Quick's accessible item, which the app extends with the disabled state Qt 6.4 leaves out.
+  qt6-declarative-private-dev
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-svg-dev
   libqt6svg6 qt6-qpa-plugins libqt6webenginecore6-bin
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript

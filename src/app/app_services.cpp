@@ -33,6 +33,8 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QWindow>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <algorithm>
 #include <utility>
@@ -150,13 +152,38 @@ private:
     bool _clicked = false;
 };
 
-// Asked before Qt Quick's own factory for every item an assistive technology reaches; makes nothing.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Qt Quick's accessible item, which tells a greyed-out control as disabled: Qt before 6.5 builds the
+// state without the item's enabled flag, so a screen reader offered every control as usable.
+class StatefulQuickItem : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (const auto *item = qobject_cast<const QQuickItem *>(object()); item && !item->isEnabled())
+            state.disabled = true;
+        return state;
+    }
+};
+#endif
+
+// Asked before Qt Quick's own factory for every item an assistive technology reaches: gives buttons
+// their actions, and makes the accessible item of what Qt Quick would make one for.
 QAccessibleInterface *buttonActionsFactory(const QString &className, QObject *object)
 {
     if (className == "QQuickAbstractButton"_L1 || className == "QQuickComboBox"_L1) {
         if (auto *button = qobject_cast<QQuickItem *>(object))
             ButtonActions::attachTo(button);
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (className == "QQuickItem"_L1) {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (item && QQuickItemPrivate::get(item)->isAccessible)
+            return new StatefulQuickItem(item);
+    }
+#endif
     return nullptr;
 }
 

@@ -23,8 +23,6 @@ VIEWS = ['Beranda', 'Koleksi Saya', 'Konten Saya', 'Favorit Saya', 'Terakhir dib
          'Pengaturan', 'Tentang']
 
 failures = []
-known = []
-qt_version = (6, 4, 2)
 app_root = None
 
 
@@ -33,22 +31,6 @@ def fail(view, control, what):
     if line not in failures:
         failures.append(line)
         print('FAIL ' + line, flush=True)
-
-
-def limitation(view, control, what):
-    """A fault of the Qt release the app runs on, not of the app: told, not counted."""
-    line = f'{view}: {control}: {what}'
-    if line not in known:
-        known.append(line)
-        print('KNOWN ' + line, flush=True)
-
-
-def disabled_state_missing(view, control, what):
-    # Qt before 6.5 builds a Qt Quick control's accessible state without its enabled flag.
-    if qt_version < (6, 5):
-        limitation(view, control, what + ' (Qt %d.%d tells no disabled state)' % qt_version[:2])
-    else:
-        fail(view, control, what)
 
 
 def states(acc):
@@ -406,11 +388,10 @@ def check_settings():
     for control in ('Terjemahkan UI', 'Terjemahkan bahasa konten'):
         acc = find('check box', control)
         if acc and 'enabled' in states(acc):
-            disabled_state_missing(view, f'check box "{control}"',
-                                   'greyed out (no translation language) but reported enabled')
+            fail(view, f'check box "{control}"', 'greyed out (no translation language) but reported enabled')
     reset = find('push button', 'Hapus progres')
     if reset and 'enabled' in states(reset):
-        disabled_state_missing(view, 'push button "Hapus progres"', 'greyed out (no progress yet) but reported enabled')
+        fail(view, 'push button "Hapus progres"', 'greyed out (no progress yet) but reported enabled')
     sizes = [a for a in showing() if role(a) == 'radio button' and name(a).endswith('%')]
     if not sizes or [name(a) for a in sizes if 'checked' in states(a)] != ['100 %']:
         fail(view, 'display-size chips', 'not radio buttons with "100 %" checked')
@@ -498,10 +479,7 @@ def main():
     parser.add_argument('--app', required=True)
     parser.add_argument('--work', required=True)
     parser.add_argument('--failures')
-    parser.add_argument('--qt-version', default='6.4.2', help='the Qt release the app was built with')
     args = parser.parse_args()
-    global qt_version
-    qt_version = tuple(int(part) for part in args.qt_version.split('.')[:3])
 
     env = dict(os.environ)
     env.update({

@@ -38,6 +38,5 @@ export DISPLAY="$display"
 # Set before the session bus starts, so that the accessibility bus and registry it starts see the screen.
 unset QT_QPA_PLATFORM QT_QUICK_BACKEND WAYLAND_DISPLAY
 args=(--app "$app" --work "$work")
-[ -n "${NUMBARA_QT_VERSION:-}" ] && args+=(--qt-version "$NUMBARA_QT_VERSION")
 [ -n "$failures" ] && args+=(--failures "$failures")
 timeout 180 dbus-run-session -- /usr/bin/python3 "$here/a11y_check.py" "${args[@]}" 2> >(grep -v -e 'Failed to set fd limit' -e 'dbus-daemon\[' -e 'SpiRegistry daemon' >&2)
