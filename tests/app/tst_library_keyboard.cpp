@@ -97,6 +97,7 @@ private slots:
     void focusedCardsAreScrolledIntoView();
     void anOpenedPageHasTheKeyboard();
     void enterAndSpaceToggleTheFavouritesFilter();
+    void aChipReachedByTabIsScrolledIntoView();
 
 private:
     void start(const QString &uiLang = u"id"_s);
@@ -535,6 +536,27 @@ void TstLibraryKeyboard::enterAndSpaceToggleTheFavouritesFilter()
     QTRY_VERIFY(!dashboard()->property("favoritesOnly").toBool());
     QTest::keyClick(_window, Qt::Key_Enter);
     QTRY_VERIFY(dashboard()->property("favoritesOnly").toBool());
+}
+
+// The list scrolled down with the wheel: Tab going round to the phase chips brings them back into view.
+void TstLibraryKeyboard::aChipReachedByTabIsScrolledIntoView()
+{
+    UI_STEP(start());
+    _window->resize(1024, 300);
+    QTRY_COMPARE(_window->height(), 300);
+    QQuickItem *list = item(u"homeList"_s);
+    click(item(u"search_text_field"_s));
+    UI_STEP(tabTo(u"activityTile_MA1013"_s));
+    QTRY_VERIFY(list->property("contentY").toReal() > list->property("originY").toReal() + 100);
+    for (int i = 0; i < 12 && focusedName() != u"phaseChip_A"_s; ++i)
+        QTest::keyClick(_window, Qt::Key_Tab);
+    QCOMPARE(focusedName(), u"phaseChip_A"_s);
+    QQuickItem *chip = focused();
+    QTRY_VERIFY(chip->mapRectToItem(list, QRectF(0, 0, chip->width(), chip->height())).top() >= 0);
+    QVERIFY(chip->mapRectToItem(list, QRectF(0, 0, chip->width(), chip->height())).bottom() <=
+            list->height());
+    // It shows the ring.
+    QTRY_VERIFY(item(u"focusRing"_s));
 }
 
 int main(int argc, char *argv[])
