@@ -171,7 +171,14 @@ bool isRealNumber(QStringView token)
 // a bookmark list is decoded at every start. Nothing for any other text, which the reader then reads.
 class CanonicalRecord {
 public:
-    explicit CanonicalRecord(QStringView text) : _text(text) {}
+    // The phase members of the record read before, which most records of a list repeat: an equal
+    // text is shared instead of held once per record (a megabyte for ten thousand bookmarks).
+    using Repeated = std::array<QString, 4>;
+
+    explicit CanonicalRecord(QStringView text, Repeated *repeated = nullptr)
+        : _text(text), _repeated(repeated)
+    {
+    }
 
     std::optional<BrowserEntry> read()
     {
@@ -187,8 +194,13 @@ public:
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (!take(names[i]))
                 return std::nullopt;
-            if (!take(u"null") && !(texts[i] = string()))
+            QString *same = _repeated && i >= 2 ? &(*_repeated)[i - 2] : nullptr;
+            if (take(u"null"))
+                continue;
+            if (!(texts[i] = string(same)))
                 return std::nullopt;
+            if (same)
+                *same = *texts[i];
         }
         if (!take(u",\"phaseColorValue\":") || (!take(u"null") && !(colour = integer())) || !take(u"}") ||
             _at != _text.size())
@@ -206,9 +218,9 @@ private:
         return true;
     }
 
-    // A string literal; nothing for a raw control character or surrogate, or an escape the reader
-    // might read otherwise than as one code unit.
-    std::optional<QString> string()
+    // A string literal, same itself when it is equal to same; nothing for a raw control character or
+    // surrogate, or an escape the reader might read otherwise than as one code unit.
+    std::optional<QString> string(const QString *same = nullptr)
     {
         if (!take(u"\""))
             return std::nullopt;
@@ -216,13 +228,15 @@ private:
         while (_at < _text.size() && _text[_at] != u'"' && _text[_at] != u'\\' && _text[_at] >= u' ' &&
                !_text[_at].isSurrogate())
             ++_at;
-        if (_at < _text.size() && _text[_at] == u'"')
-            return _text.sliced(start, _at++ - start).toString();
+        if (_at < _text.size() && _text[_at] == u'"') {
+            const QStringView plain = _text.sliced(start, _at++ - start);
+            return same && plain == *same ? *same : plain.toString();
+        }
         QString out = _text.sliced(start, _at - start).toString();
         while (_at < _text.size()) {
             const QChar c = _text[_at++];
             if (c == u'"')
-                return out;
+                return same && out == *same ? *same : out;
             if (c < u' ' || c.isSurrogate())
                 return std::nullopt;
             if (c != u'\\') {
@@ -273,6 +287,7 @@ private:
     }
 
     QStringView _text;
+    Repeated *_repeated;
     qsizetype _at = 0;
 };
 
@@ -333,8 +348,11 @@ const BookmarkCache &bookmarks()
     const QStringList texts = LibraryStore::readList(kBookmarksKey);
     QList<BrowserEntry> entries;
     entries.reserve(texts.size());
-    for (const QString &text : texts)
-        entries.append(BrowserEntry::fromJsonText(text));
+    CanonicalRecord::Repeated repeated;
+    for (const QString &text : texts) {
+        std::optional<BrowserEntry> entry = CanonicalRecord(text, &repeated).read();
+        entries.append(entry ? std::move(*entry) : BrowserEntry::fromJsonText(text));
+    }
     g_bookmarks = BookmarkCache{&preferences, preferences.stamp(kBookmarksKey), std::move(entries), {}};
     return g_bookmarks;
 }
