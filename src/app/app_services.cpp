@@ -9,6 +9,7 @@
 #include "tile_image_provider.h"
 
 #include "catalogue/ruzar_repository.h"
+#include "home/home_query.h"
 #include "language/translation_cache.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
@@ -241,8 +242,10 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
     ActivityAssetPreparer::setAssets(nullptr);
     g_assets = std::make_unique<AssetBundle>(assetRoot);
     ActivityAssetPreparer::setAssets(g_assets.get());
-    // The catalogue is read and decoded while the window is made, for the dashboard's first load.
+    // The catalogue is read, decoded and prepared for the home view while the window is made, for the
+    // dashboard's first load.
     RuzarRepository::prefetchCombinedMateri(g_assets->rootDir());
+    HomeCatalogue::prefetch(g_assets->rootDir());
     TranslationHelper::init(g_preferences.get(), *g_assets);
     // One network manager for the whole run, and one service per initialize: a later one (tests) starts
     // from a service that has not yet been found away, with the base address read again.

@@ -7,6 +7,7 @@
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
 #include "library/archive_manager.h"
+#include "platform/asset_bundle.h"
 #include "platform/preferences.h"
 #include "progress.h"
 #include "runtime/activity_asset_preparer.h"
@@ -142,6 +143,11 @@ void RuzarDashboardPageState::_loadAllMateri()
         showSelectedCollectionTiles();
         emit catalogueLoaded();
     });
+    if (std::optional<QFuture<std::optional<HomeCatalogue>>> prefetched =
+            HomeCatalogue::takePrefetched(assets->rootDir())) {
+        watcher->setFuture(*prefetched);
+        return;
+    }
     watcher->setFuture(QtConcurrent::run([assets]() -> std::optional<HomeCatalogue> {
         RuzarRepository repository(*assets);
         if (std::optional<QList<RuzarMateri>> entries = RuzarRepository::loadCombinedMateri(repository))

@@ -1,5 +1,6 @@
 #include "catalogue/activity_location.h"
 #include "catalogue/ruzar_models.h"
+#include "catalogue/ruzar_repository.h"
 #include "home/home_query.h"
 #include "home/tile_actions.h"
 #include "language/translation_helper.h"
@@ -137,6 +138,8 @@ private slots:
     void search_data();
     void searchLowersEveryTextAsQtDoes_data();
     void searchLowersEveryTextAsQtDoes();
+    void prefetchedCatalogue_data();
+    void prefetchedCatalogue();
     void search();
     void favouritesFilter_data();
     void favouritesFilter();
@@ -362,6 +365,50 @@ void TstHome::searchLowersEveryTextAsQtDoes()
     for (const QString &query : {text, text.toUpper(), text.toLower()}) {
         const HomeDerivation derivation = catalogue.derive(queryFor(u"A"_s, query), {}, {});
         QCOMPARE(idsOf(catalogue, derivation.resultList), (QStringList{u"MA1"_s, u"MA2"_s, text}));
+    }
+}
+
+void TstHome::prefetchedCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("script"); // items.js when the prefetch reads it; null: none
+    QTest::addColumn<QStringList>("ids");   // the prefetched catalogue's; empty: none
+    QTest::newRow("a catalogue") << QByteArray(R"([{"ID": "MA1", "Fase": "A"}, {"ID": "MB2", "Fase": "B"}])")
+                                 << QStringList{u"MA1"_s, u"MB2"_s};
+    QTest::newRow("a broken catalogue")
+        << QByteArray(R"([{"ID": "MA1", "Fase": "A", "F Kelas": false}])") << QStringList();
+    QTest::newRow("no catalogue") << QByteArray() << QStringList();
+}
+
+// The dashboard's first catalogue, made while the window is: the set it was begun for gets it once,
+// another set never does.
+void TstHome::prefetchedCatalogue()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, ids);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!script.isNull()) {
+        QVERIFY(QDir(dir.path()).mkpath(u"assets/ruzar"_s));
+        QFile file(dir.filePath(u"assets/ruzar/items.js"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(script), script.size());
+    }
+    RuzarRepository::prefetchCombinedMateri(dir.path());
+    HomeCatalogue::prefetch(dir.path());
+    QVERIFY(!HomeCatalogue::takePrefetched(m_dir->path()));
+    std::optional<QFuture<std::optional<HomeCatalogue>>> taken =
+        HomeCatalogue::takePrefetched(AssetBundle(dir.path()).rootDir());
+    QVERIFY(taken);
+    QVERIFY(!HomeCatalogue::takePrefetched(AssetBundle(dir.path()).rootDir()));
+    taken->waitForFinished();
+    const std::optional<HomeCatalogue> catalogue = taken->result();
+    QCOMPARE(catalogue.has_value(), !ids.isEmpty());
+    if (catalogue) {
+        QStringList found;
+        for (const RuzarMateri &entry : catalogue->entries())
+            found.append(entry.activityId);
+        QCOMPARE(found, ids);
+        QCOMPARE(catalogue->activityKey(0), ActivityLocation::_getActivityKey(catalogue->entries().at(0)));
     }
 }
 

@@ -1,11 +1,17 @@
 #include "home_query.h"
 
 #include "catalogue/activity_location.h"
+#include "catalogue/ruzar_repository.h"
 #include "language/translation_helper.h"
+#include "platform/asset_bundle.h"
 
+#include <QMutex>
+#include <QPromise>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -141,6 +147,53 @@ template <typename Visit> void HomeCatalogue::forEachWithId(const QString &id, V
 void HomeCatalogue::invalidateTranslations()
 {
     _languageTexts.clear();
+}
+
+namespace {
+
+struct CataloguePrefetch {
+    QMutex mutex;
+    QString rootDir;
+    std::optional<QFuture<std::optional<HomeCatalogue>>> outcome;
+};
+
+CataloguePrefetch &cataloguePrefetch()
+{
+    static CataloguePrefetch instance;
+    return instance;
+}
+
+} // namespace
+
+void HomeCatalogue::prefetch(const QString &rootDir)
+{
+    auto promise = std::make_shared<QPromise<std::optional<HomeCatalogue>>>();
+    promise->start();
+    {
+        CataloguePrefetch &state = cataloguePrefetch();
+        const QMutexLocker lock(&state.mutex);
+        state.rootDir = AssetBundle(rootDir).rootDir();
+        state.outcome = promise->future();
+    }
+    QThreadPool::globalInstance()->start([promise, rootDir] {
+        // An asset set of its own: the caller's may be gone before this runs.
+        const AssetBundle assets(rootDir);
+        std::optional<HomeCatalogue> catalogue;
+        if (std::optional<QList<RuzarMateri>> entries =
+                RuzarRepository::loadCombinedMateri(RuzarRepository(assets)))
+            catalogue.emplace(std::move(*entries));
+        promise->addResult(std::move(catalogue));
+        promise->finish();
+    });
+}
+
+std::optional<QFuture<std::optional<HomeCatalogue>>> HomeCatalogue::takePrefetched(const QString &rootDir)
+{
+    CataloguePrefetch &state = cataloguePrefetch();
+    const QMutexLocker lock(&state.mutex);
+    if (!state.outcome || state.rootDir != rootDir)
+        return std::nullopt;
+    return std::exchange(state.outcome, std::nullopt);
 }
 
 HomeCatalogue::LanguageTexts &HomeCatalogue::languageTexts(const QString &lang) const

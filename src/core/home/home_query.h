@@ -3,6 +3,7 @@
 #include "catalogue/activity_location.h"
 #include "catalogue/ruzar_models.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -65,6 +66,13 @@ public:
 
     // Forget the texts of the UI language (call when the UI language is republished).
     void invalidateTranslations();
+
+    // The dashboard's first catalogue, begun at start: RuzarRepository::loadCombinedMateri of the asset
+    // set at rootDir (the prefetched read and decode) made into a HomeCatalogue on a worker, nothing
+    // when that load failed. The first takePrefetched of that set gets it; a later prefetch replaces
+    // one not yet taken.
+    static void prefetch(const QString &rootDir);
+    static std::optional<QFuture<std::optional<HomeCatalogue>>> takePrefetched(const QString &rootDir);
 
 private:
     // Texts of one UI language, interned: entries that share a name share one key index.
