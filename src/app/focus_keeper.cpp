@@ -153,8 +153,13 @@ void FocusKeeper::recover()
         return;
     if (now && now != _current.view && !now->isAncestorOf(_current.view) && !_current.view->isAncestorOf(now))
         return;
-    if (isThere(_current))
-        return; // taken away on purpose: the control is still there
+    if (isThere(_current)) {
+        // A closed popup hands the focus to the page, not back to the control that opened it; a text
+        // field that let it go did so on purpose.
+        if (!_current.item->property("cursorVisible").isValid())
+            _current.item->forceActiveFocus(reasonOf(_current.item));
+        return;
+    }
     if (bringBack(_current)) {
         _attempts = 0;
         return;

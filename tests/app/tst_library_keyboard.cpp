@@ -98,6 +98,8 @@ private slots:
     void anOpenedPageHasTheKeyboard();
     void enterAndSpaceToggleTheFavouritesFilter();
     void aChipReachedByTabIsScrolledIntoView();
+    void aClosedMenuGivesTheFocusBack_data();
+    void aClosedMenuGivesTheFocusBack();
 
 private:
     void start(const QString &uiLang = u"id"_s);
@@ -557,6 +559,35 @@ void TstLibraryKeyboard::aChipReachedByTabIsScrolledIntoView()
             list->height());
     // It shows the ring.
     QTRY_VERIFY(item(u"focusRing"_s));
+}
+
+void TstLibraryKeyboard::aClosedMenuGivesTheFocusBack_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("key"); // opens the menu
+    QTest::newRow("collection card, Menu key") << 2 << u"collectionCard"_s << int(Qt::Key_Menu);
+    QTest::newRow("collection menu button, Enter") << 2 << u"collectionMenuButton"_s << int(Qt::Key_Return);
+    QTest::newRow("content card, Menu key") << 3 << u"externalTile"_s << int(Qt::Key_Menu);
+    QTest::newRow("content menu button, Space") << 3 << u"externalMenuButton"_s << int(Qt::Key_Space);
+}
+
+// A card's menu opened and closed with the keyboard: the control that opened it has the keyboard again.
+void TstLibraryKeyboard::aClosedMenuGivesTheFocusBack()
+{
+    QFETCH(int, view);
+    QFETCH(QString, opener);
+    QFETCH(int, key);
+    UI_STEP(start());
+    UI_STEP(openView(view));
+    UI_STEP(tabTo(opener));
+    QTest::keyClick(_window, Qt::Key(key));
+    const QString first = view == 2 ? u"collectionMenuRename"_s : u"externalMenuEdit"_s;
+    QTRY_VERIFY(item(first));
+    QTRY_VERIFY(focusedName() != opener);
+    QTest::qWait(300);
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_COMPARE(focusedName(), opener);
 }
 
 int main(int argc, char *argv[])
