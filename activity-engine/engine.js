@@ -1211,7 +1211,7 @@
         return mistake(t('Kamu menjumlahkan pembilang dan juga penyebutnya. Penyebut tidak ikut dijumlahkan.', 'You added the numerators and the denominators too. Denominators are not added.'),
           t('Penyebut menyebut ukuran bagian. Samakan penyebutnya, lalu jumlahkan pembilangnya saja.', 'The denominator tells the size of the parts. Make the denominators the same, then add only the numerators.'));
       }
-      if (op && op.op === 'x' && p[0] * op.b[1] === p[1] * op.b[0] * 1 && p[1] === op.b[1] * op.a && p[0] === op.b[0] * op.a) {
+      if (op && op.op === 'x' && p[0] === op.b[0] * op.a && p[1] === op.b[1] * op.a) {
         return mistake(t('Kamu mengalikan penyebutnya juga. Penyebut tetap @d.', 'You multiplied the denominator too. The denominator stays @d.', { d: op.b[1] }),
           t('Kalikan pembilangnya saja: ukuran bagiannya tidak berubah.', 'Multiply only the numerator: the size of the parts does not change.'));
       }
@@ -1273,8 +1273,11 @@
         return mistake(t('Kamu menghitung dari titik $(0, 0)$.', 'You counted from the point $(0, 0)$.'),
           t('Mulai menghitung dari @l di $(@x, @y)$.', 'Start counting at the @l at $(@x, @y)$.', { l: task.fromName, x: task.from[0], y: task.from[1] }));
       }
-      if (task.from && task.move && (p[0] === task.from[0] - task.move[0] || p[1] === task.from[1] - task.move[1]) &&
-        (p[0] === a[0] || p[1] === a[1] || (p[0] === task.from[0] - task.move[0] && p[1] === task.from[1] - task.move[1]))) {
+      // A step the wrong way: across, up or both mirrored about the landmark.
+      var mirrored = task.from && task.move && [[-1, 1], [1, -1], [-1, -1]].some(function (m) {
+        return p[0] === task.from[0] + m[0] * task.move[0] && p[1] === task.from[1] + m[1] * task.move[1];
+      });
+      if (mirrored) {
         return mistake(t('Kamu melangkah ke arah yang salah.', 'You stepped the wrong way.'),
           t('Kanan dan atas menambah, kiri dan bawah mengurangi.', 'Right and up add; left and down take away.'));
       }

@@ -59,23 +59,24 @@
     '1/2': t('setengah', 'one half'), '1/3': t('sepertiga', 'one third'), '2/3': t('dua pertiga', 'two thirds'),
     '1/4': t('seperempat', 'one quarter'), '2/4': t('dua perempat', 'two quarters'), '3/4': t('tiga perempat', 'three quarters')
   };
-  // Easy: halves, thirds and quarters; medium: up to sixths; hard: up to tenths. Shaded as a circle, a
-  // strip or a grid; or the shaded part of a drawing named as a fraction.
+  // Halves, thirds and quarters, shaded as a circle, a strip or a grid, or the shaded part of a drawing
+  // named: chosen from options (easy) or written (medium); hard: fifths to tenths.
   N.define('MB3021', {
     title: t('Setengah, Sepertiga, dan Seperempat', 'Halves, Thirds and Quarters'),
     intro: t('Bangun dibagi menjadi bagian-bagian yang sama besar.', 'The shape is cut into equal parts.'),
     make: function (R) {
-      var n = R.pick(R.at([2, 3, 4], [2, 3, 4, 5, 6], [5, 6, 8, 10])), k = R.int(1, n - 1);
+      var n = R.pick(R.at([2, 3, 4], [2, 3, 4], [5, 6, 8, 10])), k = R.int(1, n - 1);
       var shape = R.pick(n % 2 === 0 && n > 2 ? ['circle', 'bar', 'grid'] : ['circle', 'bar']);
       var word = FRACTION_WORDS[k + '/' + n];
       var what = { circle: t('lingkaran', 'circle'), bar: t('pita', 'strip'), grid: t('persegi panjang', 'rectangle') }[shape];
       var control = { kind: 'shade', parts: n, answer: k, shape: shape === 'circle' ? 'circle' : 'bar', cols: shape === 'grid' ? n / 2 : undefined, rows: shape === 'grid' ? 2 : undefined };
       var explain = t('Pecahan $\\frac{a}{b}$ berarti a bagian dari b bagian yang sama besar. Bilangan bawah (penyebut) menyebut banyaknya bagian, bilangan atas (pembilang) menyebut bagian yang diambil.',
         'The fraction $\\frac{a}{b}$ means a parts out of b equal parts. The bottom number (denominator) tells how many parts there are; the top number (numerator) tells how many are taken.');
-      if (R.chance(R.at(0.3, 0.35, 0.4))) {
+      if (R.chance(0.5)) {
         // Name the fraction the drawing shows.
         return {
-          text: t('Berapa bagian dari @s yang diarsir? Tulis sebagai pecahan.', 'What fraction of the @s is shaded?', { s: what }),
+          text: R.level === 0 ? t('Pecahan mana yang menunjukkan bagian @s yang diarsir?', 'Which fraction of the @s is shaded?', { s: what })
+            : t('Berapa bagian dari @s yang diarsir? Tulis sebagai pecahan.', 'What fraction of the @s is shaded?', { s: what }),
           visual: function (box) {
             var s = D.box(box, shape === 'circle' ? 320 : 540, shape === 'circle' ? 320 : shape === 'grid' ? 260 : 140);
             var fill = function (i) { return i < k ? '#f39c12' : '#fff'; };
@@ -90,7 +91,7 @@
               for (var j = 0; j < n; j++) D.svg('rect', { x: 10 + (j % cols) * w, y: 10 + Math.floor(j / cols) * h, width: w, height: h, fill: fill(j), stroke: '#334', 'stroke-width': 4 }, s);
             }
           },
-          input: { kind: 'fraction', answer: [k, n], simplest: false, traps: [{ at: (n - k) + '/' + n,
+          input: R.level === 0 ? named(R, k, n) : { kind: 'fraction', answer: [k, n], simplest: false, traps: [{ at: (n - k) + '/' + n,
             why: t('Itu bagian yang tidak diarsir.', 'That is the part that is not shaded.'),
             hint: t('Pembilang = banyak bagian yang diarsir.', 'The numerator = the number of shaded parts.') }] },
           hint: t('Hitung semua bagian (penyebut), lalu bagian yang diarsir (pembilang).', 'Count all the parts (denominator), then the shaded parts (numerator).'),
@@ -111,6 +112,24 @@
       };
     }
   });
+
+  // The shaded part k of n as a choice among the fractions a pupil mistakes it for.
+  function named(R, k, n) {
+    var f = function (a, b) { return a + '/' + b; };
+    var list = [f(n - k, n), f(k, n - k), f(1, n), f(k, n + 1)].filter(function (x) { return x !== f(k, n) && !/\/0$/.test(x); });
+    var o = R.options(f(k, n), list, 3);
+    return {
+      kind: 'choice', answer: o.answer,
+      options: o.options.map(function (x) { var p = x.split('/'); return '$\\frac{' + p[0] + '}{' + p[1] + '}$'; }),
+      mistake: function (i) {
+        var x = o.options[i];
+        if (x === f(n - k, n)) return mistake(t('Itu bagian yang tidak diarsir.', 'That is the part that is not shaded.'), t('Pembilang = banyak bagian yang diarsir.', 'The numerator = the number of shaded parts.'));
+        if (x === f(k, n - k)) return mistake(t('Penyebut adalah banyak semua bagian, bukan bagian yang tidak diarsir.', 'The denominator is the number of all the parts, not of the parts left white.'),
+          t('Hitung semua bagian, yang diarsir juga.', 'Count all the parts, the shaded ones too.'));
+        return mistake(t('Hitung lagi bagian-bagiannya.', 'Count the parts again.'), t('Penyebut = semua bagian; pembilang = bagian yang diarsir.', 'Denominator = all the parts; numerator = the shaded parts.'));
+      }
+    };
+  }
 
   function unitBars(box, list) {
     var s = D.box(box, 820, list.length * 90 + 10);
@@ -162,7 +181,7 @@
       var start = up ? step * R.int(0, 8) + R.int(0, 2) : step * R.int(8, 16) + R.int(0, 2);
       var seq = [];
       for (var i = 0; i < len; i++) seq.push(start + (up ? 1 : -1) * step * i);
-      var gap = R.int(2, len - 1);
+      var gap = R.int(2, len - 1), showRule = R.level === 0;
       return {
         text: t('Bilangan berapa yang hilang pada pola ini?', 'Which number is missing in this pattern?'),
         visual: function (box) {
@@ -174,7 +193,7 @@
             if (i < len - 1) {
               D.svg('path', { d: 'M' + (x + 10) + ' 62 Q' + (x + 75) + ' 0 ' + (x + 140) + ' 62', fill: 'none', stroke: '#888', 'stroke-width': 3 }, s);
               // The rule is for the pupil to find: only the first jump shows it, and at the easy level.
-              if (i === 0 && R.level === 0) D.text(s, x + 75, 22, (up ? '+' : '\u2212') + step, { 'font-size': 26, fill: '#555' });
+              if (i === 0 && showRule) D.text(s, x + 75, 22, (up ? '+' : '\u2212') + step, { 'font-size': 26, fill: '#555' });
             }
           });
         },
