@@ -2108,9 +2108,11 @@
 
   window.Numbara = {
     define: function (id, def) { defs[id] = def; },
-    // The level the host kept for this activity (0-2, fixed or not): used from the next question, or for
-    // the one on screen while nothing has been answered yet.
+    // The level the host kept for this activity (0-2, fixed or not; null when it keeps none, as after a
+    // reset: the default then): used from the next question, or for the one on screen while nothing has
+    // been answered yet. The host's word wins over the page's own storage.
     useStoredLevel: function (n, fixed) {
+      if (n === null || n === undefined) { n = DEFAULT_LEVEL; fixed = false; }
       n = Number(n);
       if (!(n >= 0 && n <= 2) || !state.def) return;
       if (n === level.now && !!fixed === level.fixed) return;

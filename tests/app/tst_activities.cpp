@@ -1028,6 +1028,10 @@ void TstActivities::levelsAdapt()
     eval(u"Numbara.useStoredLevel(2, false)"_s);
     QCOMPARE(level(), 2);
     QVERIFY(eval(u"numbaraTest.expected() > 10"_s).toBool());
+    // A host that keeps none (its progress was reset) sets the page back to the default.
+    eval(u"Numbara.useStoredLevel(null)"_s);
+    QCOMPARE(level(), 1);
+    eval(u"Numbara.useStoredLevel(2, false)"_s);
     // In English the line reads English.
     QVERIFY(eval(kBridgeSwitch).toBool());
     QVERIFY2(eval(line).toString().contains(u"Hard"_s), qPrintable(eval(line).toString()));

@@ -286,10 +286,11 @@
         connection.use(function (host) {
             if (typeof host.activityLevel !== "function")
                 return;
+            // The host's level wins; none kept (a fresh start, a reset) means the page's default.
             host.activityLevel(function (kept) {
                 var text = String(kept || "");
-                if (text && window.Numbara && typeof window.Numbara.useStoredLevel === "function")
-                    window.Numbara.useStoredLevel(Number(text.charAt(0)), text.charAt(1) === "!");
+                if (window.Numbara && typeof window.Numbara.useStoredLevel === "function")
+                    window.Numbara.useStoredLevel(text ? Number(text.charAt(0)) : null, text.charAt(1) === "!");
             });
         });
         // Keys the page leaves unused while nothing in it has the focus (the page's own handlers run
