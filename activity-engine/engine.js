@@ -476,8 +476,10 @@
         area.innerHTML = '';
         var row = el('div', 'number-row', area);
         if (task.prefix) rich(el('span', 'unit', row), task.prefix);
-        // The whole part of a mixed number ("1 1/6"); left empty for a plain fraction.
+        // The whole part of a mixed number ("1 1/6"); left empty for a plain fraction. A task whose answers
+        // are all below one (task.mixed false) has none.
         whole = el('input', 'number-input small whole', row);
+        whole.hidden = task.mixed === false;
         var f = el('div', 'fraction-input', row);
         num = el('input', 'number-input small', f);
         el('div', 'fraction-bar', f);
@@ -1219,9 +1221,9 @@
         return mistake(t('Pembilang dan penyebutnya tertukar.', 'The numerator and the denominator are the wrong way round.'),
           t('Bilangan bawah (penyebut) = banyak bagian semuanya; bilangan atas (pembilang) = bagian yang diambil.', 'The bottom number (denominator) = how many parts in all; the top number (numerator) = the parts taken.'));
       }
+      // The question's own hint says best how to find the numerator.
       if (p[1] === a[1] && Math.abs(p[0] - a[0]) === 1) {
-        return mistake(t('Penyebutnya benar; pembilangnya selisih 1.', 'The denominator is right; the numerator is 1 away.'),
-          t('Hitung lagi pembilangnya dengan teliti.', 'Work out the numerator again carefully.'));
+        return mistake(t('Penyebutnya benar; pembilangnya selisih 1.', 'The denominator is right; the numerator is 1 away.'), null);
       }
       return null;
     },
@@ -1626,6 +1628,9 @@
     if (round.done) return;
     if (state.def.intro) rich(el('p', '', nodes.divI), state.def.intro);
     rich(el('p', 'how', nodes.divI), state.q.how || KIND_INSTRUCTIONS[state.q.input.kind]);
+    if (!state.q.how && state.q.input.kind === 'fraction' && state.q.input.mixed !== false) {
+      rich(el('p', 'how', nodes.divI), t('Pecahan campuran: tulis bilangan bulatnya di kotak kiri.', 'A mixed number: write its whole number in the box on the left.'));
+    }
   }
 
   function renderQuestion() {

@@ -91,7 +91,7 @@
               for (var j = 0; j < n; j++) D.svg('rect', { x: 10 + (j % cols) * w, y: 10 + Math.floor(j / cols) * h, width: w, height: h, fill: fill(j), stroke: '#334', 'stroke-width': 4 }, s);
             }
           },
-          input: R.level === 0 ? named(R, k, n) : { kind: 'fraction', answer: [k, n], simplest: false, traps: [{ at: (n - k) + '/' + n,
+          input: R.level === 0 ? named(R, k, n) : { kind: 'fraction', answer: [k, n], simplest: false, mixed: false, traps: [{ at: (n - k) + '/' + n,
             why: t('Itu bagian yang tidak diarsir.', 'That is the part that is not shaded.'),
             hint: t('Pembilang = banyak bagian yang diarsir.', 'The numerator = the number of shaded parts.') }] },
           hint: t('Hitung semua bagian (penyebut), lalu bagian yang diarsir (pembilang).', 'Count all the parts (denominator), then the shaded parts (numerator).'),

@@ -23,7 +23,7 @@
         return {
           text: t('Lengkapi pecahan senilai: $\\frac{@a}{@b} = \\frac{?}{@n}$', 'Complete the equivalent fraction: $\\frac{@a}{@b} = \\frac{?}{@n}$', { a: a, b: b, n: n }),
           visual: function (box) { strip(box, b, a, '#1e88e5'); strip(box, n, a * m, '#90caf9'); },
-          input: { kind: 'fraction', answer: [a * m, n], traps: [{ at: (a + m * b - b) + '/' + n,
+          input: { kind: 'fraction', answer: [a * m, n], mixed: false, traps: [{ at: (a + m * b - b) + '/' + n,
             why: t('Kamu menambahkan, padahal pembilang dan penyebut dikalikan dengan bilangan yang sama.', 'You added, but the numerator and the denominator are multiplied by the same number.'),
             hint: t('$@b \\times @m = @n$, jadi kalikan juga $@a \\times @m$.', '$@b \\times @m = @n$, so multiply $@a \\times @m$ too.', { a: a, b: b, m: m, n: n }) }] },
           hint: t('Penyebut @b menjadi @n: dikali @m.', 'The denominator @b becomes @n: multiplied by @m.', { b: b, n: n, m: m }),
@@ -59,7 +59,7 @@
       var g = R.int(R.at(2, 2, 4), R.at(5, 6, 10)), a = p * g, b = q * g;
       return {
         text: t('Tuliskan $\\frac{@a}{@b}$ dalam bentuk paling sederhana.', 'Write $\\frac{@a}{@b}$ in its simplest form.', { a: a, b: b }),
-        input: { kind: 'fraction', answer: [p, q], simplest: true },
+        input: { kind: 'fraction', answer: [p, q], simplest: true, mixed: false },
         hint: t('Cari bilangan terbesar yang dapat membagi @a dan @b.', 'Find the biggest number that divides both @a and @b.', { a: a, b: b }),
         solution: [t('FPB dari @a dan @b adalah @g.', 'The greatest common factor of @a and @b is @g.', { a: a, b: b, g: g }),
           t('$\\frac{@a}{@b} = \\frac{@a : @g}{@b : @g} = \\frac{@p}{@q}$', '$\\frac{@a}{@b} = \\frac{@a \\div @g}{@b \\div @g} = \\frac{@p}{@q}$', { a: a, b: b, g: g, p: p, q: q })],
