@@ -1100,8 +1100,9 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
         << u"(function (s) { return t.answer >= 100 && s[0] !== s[1] && s[1] !== s[2] && s[0] !== s[2] && s.indexOf('0') < 0; })(String(t.answer))"_s
         << u"Number(String(t.answer).split('').reverse().join(''))"_s << u"tempat nilai yang salah"_s
         << u"masing-masing di tempatnya"_s;
-    QTest::newRow("ten times too big") << u"MB4021"_s << u"t.answer < 1"_s << u"t.answer * 10"_s
-                                       << u"nilai tempatnya salah"_s << u"koma desimal"_s;
+    QTest::newRow("ten times too big")
+        << u"MB4021"_s << u"t.answer < 1 && !t.traps.length"_s << u"t.answer * 10"_s
+        << u"nilai tempatnya salah"_s << u"koma desimal"_s;
     QTest::newRow("sign the wrong way round") << u"MC6012"_s << u"t.answer !== 0 && !(t.traps || []).length"_s
                                               << u"-t.answer"_s << u"tandanya terbalik"_s << u"negatif"_s;
     QTest::newRow("fractions: adding numerators and denominators")
@@ -1133,7 +1134,10 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
         << u"(function (p) { return p[0] + ':' + p[1] * 5; })(t.answer.split(':').map(Number))"_s
         << u"bukan"_s << u"5 menit"_s;
     QTest::newRow("choice: the hands swapped on a clock to read")
-        << u"MA2041"_s << u"t.kind === 'choice'"_s
+        << u"MA2041"_s
+        << u"t.kind === 'choice' && (function (p) { return (p[1] / 5) % 12 !== p[0] % 12 || (p[0] * 5) % 60 "
+           u"!== p[1]; })"
+           "(t.options[t.answer].en.split(':').map(Number))"_s
         << u"(function () { for (var i = 0; i < t.options.length; i++) { numbaraTest.answer(i);"
            " if (numbaraTest.feedback().indexOf('tertukar') >= 0) return i; } return -1; })()"_s
         << u"tertukar"_s << u"Jarum pendek"_s;
@@ -1176,7 +1180,9 @@ void TstActivities::mistakesGetTheirOwnMessage()
     QFETCH(QString, message);
     QFETCH(QString, hint);
     QVERIFY(loadPage(assetPathOf(activityId)));
+    // Pages share their storage: the level another test left is not this one's.
     QVERIFY(eval(kSeed + u"(5)"_s).toBool());
+    eval(u"numbaraTest.setLevel(1)"_s);
     QVERIFY2(eval(kFind + u"(function (t) { return %1; })"_s.arg(find)).toBool(), qPrintable(find));
     const QString given =
         eval(u"(function (t) { return JSON.stringify(%1); })(numbaraTest.task())"_s.arg(answer)).toString();
@@ -1186,6 +1192,7 @@ void TstActivities::mistakesGetTheirOwnMessage()
         eval(u"(document.querySelector('#divQ .hint') || {}).textContent || ''"_s).toString();
     QVERIFY2(feedback.contains(message), qPrintable(given + u": "_s + feedback));
     QVERIFY2(shownHint.contains(hint), qPrintable(given + u": "_s + shownHint));
+    eval(u"numbaraTest.setLevel('auto')"_s);
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 
@@ -1228,8 +1235,10 @@ void TstActivities::numberFieldReads()
     QFETCH(bool, decimal);
     QFETCH(QString, read);
     static bool loaded = false;
-    if (!loaded)
+    if (!loaded) {
         QVERIFY(loaded = loadPage(assetPathOf(u"MA1011"_s)));
+        eval(u"numbaraTest.setLevel(1)"_s);
+    }
     eval(u"window.bahasa = '%1'; true"_s.arg(lang));
     const QVariantMap result =
         eval(u"numbaraTest.read(%1, %2)"_s.arg(jsString(typed), decimal ? u"true"_s : u"false"_s)).toMap();
@@ -1260,6 +1269,7 @@ void TstActivities::numberFieldReads()
 void TstActivities::mixedNumbers()
 {
     QVERIFY(loadPage(assetPathOf(u"MC5011"_s)));
+    eval(u"numbaraTest.setLevel(1)"_s);
     QVERIFY(eval(kSeed + u"(3)"_s).toBool());
     QVERIFY(eval(kFind +
                  u"(function (t) { return t.answer[0] > t.answer[1] && t.answer[0] % t.answer[1] !== 0; })"_s)
@@ -1285,6 +1295,7 @@ void TstActivities::mixedNumbers()
     QVERIFY(eval(u"numbaraTest.value() !== null && (document.getElementById('check').click(), "
                  "document.getElementById('feedback').classList.contains('right'))"_s)
                 .toBool());
+    eval(u"numbaraTest.setLevel('auto')"_s);
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 
