@@ -12,6 +12,9 @@
  *   window.bahasa ("id" when unset, or "en") is read whenever the page writes a text; assigning it
  *   re-renders the current texts in that language. Formulas are KaTeX nodes (class "katex").
  *
+ * Questions are made for one of three levels (def.make(R, level); R.at(easy, medium, hard)), which
+ * adapts to the pupil's first answers; no task comes twice in a round.
+ *
  * A round has a fixed number of questions (def.round, 10 unless an activity says otherwise). Only the
  * first check of a question scores, and a question whose answer was shown first scores nothing; after
  * the last question the summary (score, stars, "try again") takes the place of the question in #divQ.
@@ -36,7 +39,11 @@
  *   cheers()       { shown, sounds }: celebrations shown and sounds started since the page loaded
  *   fitted()       "WxH" of the window the layout was last fitted to; empty while fonts are loading
  *                  or a new fit is due
- * Answer forms by kind: choice: option index; number, numberline: number; fraction: "a/b";
+ *   level(), setLevel(v), task(), key(), redraw(), disagrees(lang), audit(...), read(text, decimal):
+ *                  the question level and the teacher's choice of it, the current task and its key,
+ *                  a new question in place, the worked solution's agreement with the answer, and how
+ *                  the number field reads a text (see their definitions below)
+ * Answer forms by kind: choice: option index; number, numberline: number; fraction: "a/b" or "w a/b";
  * shade: number of shaded parts; grid: "x,y"; clock: "h:mm"; bars: array of numbers.
  */
 (function () {
@@ -110,6 +117,11 @@
         return T(val, l);
       });
     }).join('$');
+  }
+
+  // "@n apel" / "1 apple", "4 apples": a number with its noun, singular in English where it is one.
+  function count(n, id, one, many) {
+    return function (l) { return fmt(n, l) + ' ' + (l === 'en' ? (n === 1 ? one : many || one + 's') : T(id, 'id')); };
   }
 
   function el(tag, cls, parent, text) {
@@ -208,6 +220,8 @@
       return a;
     },
     chance: function (p) { return Math.random() < p; },
+    // The value for the level the question is made for: easy, medium or hard (medium when none is set).
+    at: function (easy, medium, hard) { return [easy, medium, hard][R.level >= 0 && R.level <= 2 ? R.level : 1]; },
     // Options for a choice question: the answer and distinct distractors, shuffled.
     // Returns { options, answer } where answer is the answer's index.
     options: function (answer, distractors, count) {
@@ -245,6 +259,58 @@
     else s = s.replace(',', '.');
     if (!/^-?(\d+\.?\d*|\.\d+)$/.test(s)) return NaN;
     return parseFloat(s);
+  }
+
+  // ---------- reading typed answers ----------
+
+  // A group of digits with thousands marks ("47.500", "47,500", "47 500") or with a decimal mark ("2,5",
+  // "2.5"). A single mark that the task could mean as its decimal mark in this language is one.
+  function groupedNumber(d, decimal) {
+    if (/^\d+$/.test(d)) return Number(d);
+    if (/^\d{1,3}( \d{3})+([.,]\d+)?$/.test(d)) d = d.replace(/ /g, '');
+    if (/\s/.test(d)) return NaN;
+    if (/^\d+$/.test(d)) return Number(d);
+    var mark = lang() === 'en' ? '.' : ',';
+    var grouped = function (sep, dec) {
+      var re = new RegExp('^[1-9]\\d{0,2}(\\' + sep + '\\d{3})+(\\' + dec + '\\d+)?$');
+      if (!re.test(d)) return NaN;
+      // "1,250" in an English decimal task (or "1.250" in an Indonesian one) is still a thousand and more;
+      // only the language's own decimal mark, alone, may be read as the decimal point.
+      if (decimal && sep === mark && d.split(sep).length === 2) return NaN;
+      return Number(d.split(sep).join('').replace(dec, '.'));
+    };
+    var n = grouped('.', ',');
+    if (isNaN(n)) n = grouped(',', '.');
+    if (!isNaN(n)) return n;
+    if (/^\d*[.,]\d+$/.test(d)) return Number(d.replace(',', '.'));
+    return NaN;
+  }
+
+  // What a pupil typed into a number field: "12", "-3", "2,5", "Rp47.500", "47,500", "4 apel", "12 cm".
+  // { value } with NaN when it holds no single number; empty when nothing was typed.
+  function readTyped(text, decimal) {
+    var s = String(text === null || text === undefined ? '' : text)
+      .replace(/[\u2212\u2013]/g, '-').replace(/[\u00a0\u202f]/g, ' ').trim();
+    if (!s) return { value: NaN, empty: true };
+    var m = /^(?:rp\.?\s*)?(-?)\s*(?:rp\.?\s*)?(\d[\d.,]*(?: \d{3})*)(.*)$/i.exec(s);
+    if (!m) return { value: NaN };
+    var digits = m[2], rest = m[3].trim();
+    // "3 + 4" or "4 apel 5" are not one number; a word or unit after it ("apel", "cm", "°C", "km/jam") is.
+    if (/\d/.test(rest) || (rest && !/^[a-zA-Z\u00c0-\u024f\u00b0%\u00b2\u00b3/.\s]+$/.test(rest))) return { value: NaN };
+    var n = groupedNumber(digits.replace(/[.,]$/, ''), decimal);
+    return { value: m[1] ? -n : n };
+  }
+
+  // A typed fraction or mixed number ("7/6", "1 1/6") as [numerator, denominator] of the improper
+  // fraction, or null.
+  function readFraction(text) {
+    var s = String(text).trim().replace(/\s+/g, ' ');
+    var m = /^(?:(-?\d+) )?(\d+) ?\/ ?(\d+)$/.exec(s);
+    if (!m) return null;
+    var b = Number(m[3]), a = Number(m[2]);
+    if (m[1] === undefined) return [a, b];
+    var w = Number(m[1]);
+    return [w * b + (w < 0 ? -a : a), b];
   }
 
   // ---------- on-screen keypad ----------
@@ -384,9 +450,11 @@
       },
       focus: function () { input.focus({ preventScroll: true }); },
       get: function () {
-        var n = parseNumber(input ? input.value : value);
+        var n = readTyped(input ? input.value : value, task.decimal).value;
         return isNaN(n) ? null : n;
       },
+      // Something is typed, but no number can be read from it ("tujuh", "3 + 4").
+      unreadable: function () { var r = readTyped(input ? input.value : value, task.decimal); return !r.empty && isNaN(r.value); },
       set: function (v) { input.value = typeof v === 'number' ? fmt(v).replace('\u2212', '-') : String(v); },
       judge: function (v) { return Math.abs(v - task.answer) < tol; },
       expected: function () { return task.answer; },
@@ -395,19 +463,23 @@
   };
 
   KINDS.fraction = function (task, area) {
-    var num = null, den = null, last = null;
-    var saved = ['', ''];
+    var num = null, den = null, whole = null, last = null;
+    var saved = ['', '', ''];
     function parts(v) {
-      var p = String(v).split('/');
-      return [parseInt(p[0], 10), parseInt(p[1], 10)];
+      var p = readFraction(v);
+      return p || [NaN, NaN];
     }
     function equivalent(a, b) { return b > 0 && !isNaN(a) && a * task.answer[1] === b * task.answer[0]; }
     return {
       render: function () {
-        if (num) saved = [num.value, den.value];
+        if (num) saved = [num.value, den.value, whole.value];
         area.innerHTML = '';
         var row = el('div', 'number-row', area);
         if (task.prefix) rich(el('span', 'unit', row), task.prefix);
+        // The whole part of a mixed number ("1 1/6"); left empty for a plain fraction. A task whose answers
+        // are all below one (task.mixed false) has none.
+        whole = el('input', 'number-input small whole', row);
+        whole.hidden = task.mixed === false;
         var f = el('div', 'fraction-input', row);
         num = el('input', 'number-input small', f);
         el('div', 'fraction-bar', f);
@@ -421,6 +493,13 @@
           inp.addEventListener('focus', function () { last = inp; });
           inp.addEventListener('input', markDirty);
         });
+        whole.type = 'text';
+        whole.setAttribute('inputmode', 'numeric');
+        whole.setAttribute('autocomplete', 'off');
+        whole.setAttribute('aria-label', T(t('bilangan bulat (untuk pecahan campuran)', 'whole number (for a mixed number)')));
+        whole.value = saved[2];
+        whole.addEventListener('focus', function () { last = whole; });
+        whole.addEventListener('input', markDirty);
         // "/" after the numerator goes on to the denominator, as the fraction is read.
         num.addEventListener('keydown', function (ev) {
           if (ev.key === '/') { ev.preventDefault(); den.focus(); }
@@ -432,12 +511,19 @@
       },
       focus: function () { num.focus({ preventScroll: true }); },
       get: function () {
-        var a = parseNumber(num.value), b = parseNumber(den.value);
+        // A whole fraction typed into the numerator ("7/6", "1 1/6") counts as typed.
+        var typed = readFraction(num.value);
+        if (typed && !den.value.trim() && !whole.value.trim()) return typed[0] + '/' + typed[1];
+        var a = parseNumber(num.value), b = parseNumber(den.value), w = whole.value.trim();
         if (isNaN(a) || isNaN(b)) return null;
-        return a + '/' + b;
+        if (w === '') return a + '/' + b;
+        var wn = parseNumber(w);
+        return isNaN(wn) ? null : wn + ' ' + a + '/' + b;
       },
       set: function (v) {
-        var p = String(v).split('/');
+        var s = String(v).trim(), sp = s.indexOf(' ');
+        whole.value = sp > 0 ? s.slice(0, sp) : '';
+        var p = (sp > 0 ? s.slice(sp + 1) : s).split('/');
         num.value = p[0];
         den.value = p[1] || '';
       },
@@ -1058,6 +1144,444 @@
     return s;
   }
 
+  // ---------- common mistakes ----------
+  // A wrong answer that shows a known mistake gets its own message and hint. An activity may name
+  // wrong answers of its own questions (input.traps: [{ at, why, hint }]) and give a choice's options
+  // their own (input.mistake(i)); each kind also knows the mistakes its answers commonly show, from what
+  // the question tells it (input.op: { op: '+', '-', 'x' or ':', a, b } for a number's sum, input.from for
+  // a map point counted from a landmark, ...).
+
+  function sameAnswer(kind, a, b) {
+    if (kind === 'number' || kind === 'numberline') return Math.abs(Number(a) - Number(b)) < 1e-6;
+    if (kind === 'fraction') {
+      var p = readFraction(a), q = readFraction(b);
+      return !!p && !!q && p[0] === q[0] && p[1] === q[1];
+    }
+    return JSON.stringify(a) === JSON.stringify(b);
+  }
+  function digitsOf(n) { return String(Math.abs(n)).split('').sort().join(''); }
+  function mistake(why, hint) { return { why: why, hint: hint }; }
+
+  var KIND_MISTAKES = {
+    number: function (task, v) {
+      var a = task.answer, op = task.op;
+      if (op) {
+        var x = op.a, y = op.b;
+        if (op.op === '-' && Math.abs(v - (x + y)) < 1e-9) {
+          return mistake(t('Kamu menjumlahkan, padahal soal ini pengurangan.', 'You added, but this one is a subtraction.'),
+            t('Mengurangi berarti mengambil: hasilnya lebih kecil daripada @x.', 'Subtracting means taking away: the answer is smaller than @x.', { x: x }));
+        }
+        if (op.op === '+' && Math.abs(v - Math.abs(x - y)) < 1e-9 && x !== y) {
+          return mistake(t('Kamu mengurangkan, padahal soal ini penjumlahan.', 'You subtracted, but this one is an addition.'),
+            t('Menjumlahkan berarti menggabungkan: hasilnya lebih besar daripada @x dan @y.', 'Adding means putting together: the answer is bigger than @x and @y.', { x: x, y: y }));
+        }
+        if (op.op === 'x' && Math.abs(v - (x + y)) < 1e-9 && x * y !== x + y) {
+          return mistake(t('Kamu menjumlahkan, padahal soal ini perkalian.', 'You added, but this one is a multiplication.'),
+            t('$@x \\times @y$ berarti @x kelompok yang masing-masing berisi @y.', '$@x \\times @y$ means @x groups of @y each.', { x: x, y: y }));
+        }
+        if (op.op === ':' && (Math.abs(v - x * y) < 1e-9 || Math.abs(v - (x - y)) < 1e-9) && v !== a) {
+          return mistake(t('Soal ini pembagian: hasilnya lebih kecil daripada @x.', 'This one is a division: the answer is smaller than @x.', { x: x }),
+            t('Cari bilangan yang jika dikalikan @y hasilnya @x.', 'Look for the number that gives @x when multiplied by @y.', { x: x, y: y }));
+        }
+        if ((v === x || v === y) && v !== a) {
+          return mistake(t('Itu salah satu bilangan pada soal. Hitung hasilnya.', 'That is one of the numbers in the question. Work out the result.'),
+            t('Baca lagi soalnya: apa yang harus dilakukan dengan @x dan @y?', 'Read the question again: what do you have to do with @x and @y?', { x: x, y: y }));
+        }
+      }
+      if (task.negative && a !== 0 && Math.abs(v + a) < 1e-9) {
+        return mistake(t('Bilangannya benar, tetapi tandanya terbalik.', 'The number is right, but the sign is the wrong way round.'),
+          t('Apakah hasilnya di kiri atau di kanan nol pada garis bilangan? Di kiri nol berarti negatif.', 'Is the result left or right of zero on the number line? Left of zero means negative.'));
+      }
+      if (Math.abs(Math.abs(v - a) - 1) < 1e-9 && Math.round(a) === a) {
+        return mistake(t('Hampir! Jawabanmu selisih 1.', 'Close! Your answer is 1 away.'),
+          t('Hitung sekali lagi pelan-pelan: setiap benda atau lompatan dihitung tepat satu kali, tidak ada yang terlewat.', 'Count again slowly: every object or jump is counted exactly once, none is skipped.'));
+      }
+      if (a !== 0 && [10, 100, 0.1, 0.01].some(function (k) { return Math.abs(v - a * k) < 1e-9 * Math.max(1, Math.abs(a)); })) {
+        return mistake(t('Angkanya benar, tetapi nilai tempatnya salah: jawabanmu 10 atau 100 kali terlalu besar atau terlalu kecil.', 'The digits are right, but the place value is wrong: your answer is 10 or 100 times too big or too small.'),
+          t('Periksa tempat satuan, puluhan, ratusan (dan letak koma desimal).', 'Check the ones, tens and hundreds places (and where the decimal point goes).'));
+      }
+      if (Math.round(a) === a && Math.round(v) === v && Math.abs(a) >= 10 && v !== a && digitsOf(v) === digitsOf(a)) {
+        return mistake(t('Angka-angkanya benar, tetapi ada yang berada di tempat nilai yang salah.', 'The digits are right, but one is in the wrong place value.'),
+          t('Tulis ratusan, puluhan, lalu satuan, masing-masing di tempatnya.', 'Write the hundreds, then the tens, then the ones, each in its own place.'));
+      }
+      return null;
+    },
+    fraction: function (task, v) {
+      var p = readFraction(v), a = task.answer, op = task.op;
+      if (!p) return null;
+      if (op && op.op === '+' && p[0] === op.a[0] + op.b[0] && p[1] === op.a[1] + op.b[1]) {
+        return mistake(t('Kamu menjumlahkan pembilang dan juga penyebutnya. Penyebut tidak ikut dijumlahkan.', 'You added the numerators and the denominators too. Denominators are not added.'),
+          t('Penyebut menyebut ukuran bagian. Samakan penyebutnya, lalu jumlahkan pembilangnya saja.', 'The denominator tells the size of the parts. Make the denominators the same, then add only the numerators.'));
+      }
+      if (op && op.op === 'x' && p[0] === op.b[0] * op.a && p[1] === op.b[1] * op.a) {
+        return mistake(t('Kamu mengalikan penyebutnya juga. Penyebut tetap @d.', 'You multiplied the denominator too. The denominator stays @d.', { d: op.b[1] }),
+          t('Kalikan pembilangnya saja: ukuran bagiannya tidak berubah.', 'Multiply only the numerator: the size of the parts does not change.'));
+      }
+      if (p[0] === a[1] && p[1] === a[0] && a[0] !== a[1]) {
+        return mistake(t('Pembilang dan penyebutnya tertukar.', 'The numerator and the denominator are the wrong way round.'),
+          t('Bilangan bawah (penyebut) = banyak bagian semuanya; bilangan atas (pembilang) = bagian yang diambil.', 'The bottom number (denominator) = how many parts in all; the top number (numerator) = the parts taken.'));
+      }
+      // The question's own hint says best how to find the numerator.
+      if (p[1] === a[1] && Math.abs(p[0] - a[0]) === 1) {
+        return mistake(t('Penyebutnya benar; pembilangnya selisih 1.', 'The denominator is right; the numerator is 1 away.'), null);
+      }
+      return null;
+    },
+    numberline: function (task, v) {
+      var a = task.answer, snap = task.snap || task.tick || 1;
+      var start = task.marks && task.marks.length ? task.marks[0].at : null;
+      if (start !== null && Math.abs(v - start) < 1e-6 && a !== start) {
+        return mistake(t('Itu tempat mulainya. Sekarang lompatlah dari sana.', 'That is where you start. Now jump from there.'),
+          t('Dari @s, hitung lompatannya satu per satu.', 'From @s, count the jumps one by one.', { s: start }));
+      }
+      if (start !== null && Math.abs(v - (2 * start - a)) < 1e-6 && a !== start) {
+        return mistake(t('Kamu melompat ke arah yang salah.', 'You jumped the wrong way.'),
+          a < start ? t('Mengurangi atau turun berarti bergerak ke kiri.', 'Subtracting or going down means moving to the left.')
+            : t('Menambah atau naik berarti bergerak ke kanan.', 'Adding or going up means moving to the right.'));
+      }
+      if (Math.abs(Math.abs(v - a) - snap) < 1e-6) {
+        return mistake(t('Satu lompatan terlalu @w.', 'One jump too @w.', { w: v > a === (start === null || a >= start) ? t('banyak', 'many') : t('sedikit', 'few') }),
+          t('Hitung lompatannya, bukan garisnya: garis tempat mulai tidak ikut dihitung.', 'Count the jumps, not the marks: the mark you start on is not counted.'));
+      }
+      if (snap < 1 && Math.abs(v - a) >= 1 - 1e-6 && Math.abs((v - a) - Math.round(v - a)) < 1e-6) {
+        return mistake(t('Bagian desimalnya benar, tetapi bilangan bulatnya salah.', 'The decimal part is right, but the whole number is wrong.'),
+          t('Lihat dulu bilangan bulatnya, lalu persepuluhannya.', 'Look at the whole number first, then the tenths.'));
+      }
+      return null;
+    },
+    shade: function (task, v) {
+      var a = task.answer, n = task.parts;
+      if (v === n - a && v !== a) {
+        return mistake(t('Kamu mengarsir bagian yang seharusnya tetap putih.', 'You shaded the parts that should stay white.'),
+          t('Arsir sebanyak pembilangnya: @k bagian.', 'Shade as many parts as the numerator: @k parts.', { k: a }));
+      }
+      if (v === n && a !== n) {
+        return mistake(t('Semua bagian diarsir berarti satu utuh.', 'Shading every part makes one whole.'),
+          t('Penyebut menyebut banyak bagian semuanya; arsir hanya sebanyak pembilang.', 'The denominator tells how many parts there are in all; shade only as many as the numerator.'));
+      }
+      if (Math.abs(v - a) === 1) {
+        return mistake(t('Satu bagian terlalu @w.', 'One part too @w.', { w: v > a ? t('banyak', 'many') : t('sedikit', 'few') }),
+          t('Hitung lagi bagian yang diarsir.', 'Count the shaded parts again.'));
+      }
+      return null;
+    },
+    grid: function (task, v) {
+      var p = String(v).split(',').map(Number), a = task.answer;
+      if (p[0] === a[1] && p[1] === a[0] && a[0] !== a[1]) {
+        return mistake(t('Nilai $x$ dan $y$ tertukar.', 'The $x$ and $y$ are the wrong way round.'),
+          t('Bilangan pertama ($x$) adalah langkah ke kanan, bilangan kedua ($y$) langkah ke atas.', 'The first number ($x$) is the steps to the right, the second ($y$) the steps up.'));
+      }
+      if (task.from && task.move && p[0] === Math.abs(task.move[0]) && p[1] === Math.abs(task.move[1])) {
+        return mistake(t('Kamu menghitung dari titik $(0, 0)$.', 'You counted from the point $(0, 0)$.'),
+          t('Mulai menghitung dari @l di $(@x, @y)$.', 'Start counting at the @l at $(@x, @y)$.', { l: task.fromName, x: task.from[0], y: task.from[1] }));
+      }
+      // A step the wrong way: across, up or both mirrored about the landmark.
+      var mirrored = task.from && task.move && [[-1, 1], [1, -1], [-1, -1]].some(function (m) {
+        return p[0] === task.from[0] + m[0] * task.move[0] && p[1] === task.from[1] + m[1] * task.move[1];
+      });
+      if (mirrored) {
+        return mistake(t('Kamu melangkah ke arah yang salah.', 'You stepped the wrong way.'),
+          t('Kanan dan atas menambah, kiri dan bawah mengurangi.', 'Right and up add; left and down take away.'));
+      }
+      if (Math.abs(p[0] - a[0]) + Math.abs(p[1] - a[1]) === 1) {
+        return mistake(t('Satu langkah meleset.', 'One step off.'),
+          t('Mulai menghitung dari garis 0, bukan dari 1.', 'Start counting at the line 0, not at 1.'));
+      }
+      return null;
+    },
+    clock: function (task, v) {
+      var parse = function (x) { var q = String(x).split(/[:.]/).map(Number); return [q[0] % 12, q[1] || 0]; };
+      var got = parse(v), want = parse(task.answer);
+      if (got[0] === (want[1] / 5) % 12 && got[1] === (want[0] % 12) * 5 && (got[0] !== want[0] || got[1] !== want[1])) {
+        return mistake(t('Jarum jam dan jarum menit tertukar.', 'The hour hand and the minute hand are swapped.'),
+          t('Jarum pendek menunjukkan jam, jarum panjang menunjukkan menit.', 'The short hand shows the hour, the long hand the minutes.'));
+      }
+      if (got[1] === want[1] && (got[0] - want[0] + 12) % 12 === 1 || got[1] === want[1] && (want[0] - got[0] + 12) % 12 === 1) {
+        return mistake(t('Menitnya benar, tetapi jamnya selisih satu.', 'The minutes are right, but the hour is one out.'),
+          t('Jarum pendek bergerak pelan di antara dua angka: jamnya adalah angka yang sudah dilewatinya.', 'The short hand moves slowly between two numbers: the hour is the number it has passed.'));
+      }
+      if (got[0] === want[0] && want[1] > 0 && want[1] <= 12 && got[1] === (want[1] * 5) % 60) {
+        return mistake(t('Jarum panjang di angka @k berarti @m menit, bukan @k menit.', 'The long hand at @k means @m minutes, not @k.', { k: want[1], m: (want[1] * 5) % 60 }),
+          t('Setiap angka pada jam bernilai 5 menit untuk jarum panjang.', 'Each number on the clock is worth 5 minutes for the long hand.'));
+      }
+      if (got[0] === want[0] && Math.abs(got[1] - want[1]) === 5) {
+        return mistake(t('Jamnya benar; menitnya selisih 5.', 'The hour is right; the minutes are 5 out.'),
+          t('Hitung lima-lima dari angka 12: 5, 10, 15, …', 'Count in fives from the 12: 5, 10, 15, …'));
+      }
+      return null;
+    },
+    bars: function (task, v) {
+      var a = task.answer;
+      if (v.slice().sort().join() === a.slice().sort().join() && v.join() !== a.join()) {
+        return mistake(t('Tingginya ada, tetapi tertukar antara batang.', 'The heights are there, but swapped between the bars.'),
+          t('Cocokkan setiap nama pada tabel dengan batang yang namanya sama.', 'Match each name in the table with the bar of the same name.'));
+      }
+      var off = a.filter(function (x, i) { return v[i] !== x; });
+      if (off.length === 1 && a.some(function (x, i) { return Math.abs(v[i] - x) === 1; })) {
+        return mistake(null, t('Baca angka pada sumbu tegak tepat di puncak batang: satu garis = 1.', 'Read the number on the vertical scale right at the top of the bar: one line = 1.'));
+      }
+      return null;
+    }
+  };
+
+  // The mistake a wrong answer v of the current question shows, or null.
+  function mistakeOf(q, v) {
+    var traps = q.input.traps || [];
+    for (var i = 0; i < traps.length; i++) {
+      if (sameAnswer(q.input.kind, traps[i].at, v)) return mistake(traps[i].why, traps[i].hint);
+    }
+    if (q.input.kind === 'choice' && q.input.mistake) {
+      var m = q.input.mistake(v);
+      if (m) return m.why ? m : mistake(m, null);
+    }
+    var f = KIND_MISTAKES[q.input.kind];
+    return f ? f(q.input, v) : null;
+  }
+
+  // ---------- levels ----------
+  // Three levels per activity; a question is made for one (def.make(R, level)). The level moves up after
+  // four right first answers in a row and down after two wrong ones, unless a teacher has fixed it from
+  // the top line. It is kept per activity: in the page's storage and, through the "numbara:level" event,
+  // by the host, which hands it back with Numbara.useStoredLevel().
+
+  var LEVEL_TEXTS = {
+    id: { names: ['Mudah', 'Sedang', 'Sulit'], line: 'Level', auto: '@l \u00b7 otomatis', fixed: '@l (tetap)',
+      title: 'Level soal: otomatis naik dan turun, atau tetap' },
+    en: { names: ['Easy', 'Medium', 'Hard'], line: 'Level', auto: '@l \u00b7 adapts', fixed: '@l (fixed)',
+      title: 'Question level: adapts up and down, or fixed' }
+  };
+  // A fresh activity starts at the middle level: its questions there are those the grade's lesson asks.
+  var DEFAULT_LEVEL = 1;
+  var UP_AFTER = 4, DOWN_AFTER = 2;
+  var level = { now: DEFAULT_LEVEL, fixed: false, rights: 0, wrongs: 0, moves: [] };
+
+  function levelName(n, l) { return LEVEL_TEXTS[l || lang()].names[n]; }
+
+  function storageKey() { return 'numbara.level.' + state.id; }
+
+  function loadLevel() {
+    try {
+      var saved = JSON.parse(window.localStorage.getItem(storageKey()) || 'null');
+      if (saved && saved.level >= 0 && saved.level <= 2) { level.now = saved.level; level.fixed = !!saved.fixed; }
+    } catch (e) { /* a page without storage starts at the default */ }
+  }
+
+  function keepLevel() {
+    try { window.localStorage.setItem(storageKey(), JSON.stringify({ level: level.now, fixed: level.fixed })); } catch (e) { /* kept for this page only */ }
+    try {
+      document.dispatchEvent(new CustomEvent('numbara:level', { detail: { level: level.now, fixed: level.fixed } }));
+    } catch (e) { /* a page without CustomEvent reports nothing */ }
+  }
+
+  // After the first check of a question: right or not. The next question is made at the new level.
+  function countForLevel(ok) {
+    if (ok) { level.rights++; level.wrongs = 0; } else { level.wrongs++; level.rights = 0; }
+    if (level.fixed) return;
+    var to = level.now;
+    if (level.rights >= UP_AFTER && level.now < 2) to = level.now + 1;
+    else if (level.wrongs >= DOWN_AFTER && level.now > 0) to = level.now - 1;
+    if (to === level.now) return;
+    level.now = to;
+    level.rights = level.wrongs = 0;
+    level.moves.push(to);
+    keepLevel();
+  }
+
+  // The teacher's choice in the top line: 'auto' or a level to keep. The question on screen is made
+  // again at that level while it has not been answered.
+  function chooseLevel(value) {
+    if (value === 'auto') level.fixed = false;
+    else { level.fixed = true; level.now = Number(value); }
+    level.rights = level.wrongs = 0;
+    keepLevel();
+    if (!round.done && !state.scored) newQuestion();
+    else renderLevel();
+    // The control keeps the keyboard, so that arrow keys go on choosing.
+    var sel = document.getElementById('levelFix');
+    if (sel) sel.focus({ preventScroll: true });
+  }
+
+  function renderLevel() {
+    var bar = document.getElementById('bar');
+    if (!bar) return;
+    var box = document.getElementById('level');
+    var L = LEVEL_TEXTS[lang()];
+    if (!box) {
+      box = document.createElement('label');
+      box.id = 'level';
+      bar.insertBefore(box, nodes.score || null);
+      el('span', 'level-label', box);
+      var select = el('select', '', box);
+      select.id = 'levelFix';
+      select.addEventListener('change', function () { chooseLevel(select.value); });
+    }
+    box.title = L.title;
+    box.querySelector('.level-label').textContent = L.line + ':';
+    var sel = document.getElementById('levelFix');
+    sel.setAttribute('aria-label', L.title);
+    sel.innerHTML = '';
+    var auto = el('option', '', sel, T(t(LEVEL_TEXTS.id.auto, LEVEL_TEXTS.en.auto, { l: t(levelName(level.now, 'id'), levelName(level.now, 'en')) })));
+    auto.value = 'auto';
+    for (var i = 0; i < 3; i++) {
+      var o = el('option', '', sel, T(t(LEVEL_TEXTS.id.fixed, LEVEL_TEXTS.en.fixed, { l: t(levelName(i, 'id'), levelName(i, 'en')) })));
+      o.value = String(i);
+    }
+    sel.value = level.fixed ? String(level.now) : 'auto';
+  }
+
+  // ---------- the round's tasks ----------
+
+  // What makes two questions the same task: the text and the answer control's task, or the question's
+  // own key where its picture holds what differs.
+  function taskKey(q) {
+    if (q.key !== undefined) return String(q.key);
+    var input = {};
+    Object.keys(q.input).forEach(function (k) {
+      var v = q.input[k];
+      if (typeof v !== 'function') input[k] = v;
+    });
+    return T(q.text, 'id') + '|' + JSON.stringify(input, function (k, v) {
+      if (v && typeof v === 'object' && v.id !== undefined && v.en !== undefined) return T(v, 'id');
+      return typeof v === 'function' ? undefined : v;
+    });
+  }
+
+  // A question at level n that the round has not had yet (after many tries, one it has).
+  function makeFresh(n, seen) {
+    var q = null;
+    for (var i = 0; i < 80; i++) {
+      R.level = n;
+      q = state.def.make(R, n);
+      if (!seen || !seen[taskKey(q)]) break;
+    }
+    if (seen) seen[taskKey(q)] = true;
+    return q;
+  }
+
+  // ---------- the answer and the worked solution ----------
+  // For the tests and for authors: the answer of a question in words, and the value its worked solution
+  // ends on, read from the text of its last step as a pupil reads it.
+
+  function plainOf(x, l) {
+    return T(x, l).split('$').map(function (seg, i) { return i % 2 ? ' ' + texToPlain(seg) + ' ' : seg; }).join('')
+      .replace(/\s+/g, ' ').trim();
+  }
+
+  // Numbers in a text as the language writes them ("1.000" and "2,5" in Indonesian, "1,000" and "2.5" in
+  // English), with their minus signs.
+  function numbersIn(s, l) {
+    var re = l === 'en' ? /([-\u2212]?)(\d{1,3}(?:,\d{3})+(?:\.\d+)?|\d+(?:\.\d+)?)/g : /([-\u2212]?)(\d{1,3}(?:\.\d{3})+(?:,\d+)?|\d+(?:,\d+)?)/g;
+    var out = [], m;
+    while ((m = re.exec(s))) {
+      var d = l === 'en' ? m[2].replace(/,/g, '') : m[2].replace(/\./g, '').replace(',', '.');
+      out.push({ value: (m[1] ? -1 : 1) * Number(d), at: m.index, end: re.lastIndex });
+    }
+    return out;
+  }
+
+  // The last fraction or mixed number of a text as [numerator, denominator], or the last number as [n, 1].
+  function lastValue(s, l) {
+    var fr = /(?:(\d+) )?(\d+) ?\/ ?(\d+)(?![\d/])/g, m, last = null;
+    while ((m = fr.exec(s))) last = { at: m.index, end: fr.lastIndex, v: m[1] ? [Number(m[1]) * Number(m[3]) + Number(m[2]), Number(m[3])] : [Number(m[2]), Number(m[3])] };
+    var nums = numbersIn(s, l);
+    var n = nums.length ? nums[nums.length - 1] : null;
+    if (last && (!n || n.at < last.end)) return last.v;
+    return n ? [n.value, 1] : null;
+  }
+
+  function containsWords(s, words) {
+    var clean = function (x) { return x.toLowerCase().replace(/[\s\u00a0]+/g, ' ').trim(); };
+    var hay = ' ' + clean(s).replace(/[.,;:!?()]/g, ' ') + ' ';
+    var needle = clean(words).replace(/[.,;:!?()]/g, ' ').replace(/\s+/g, ' ').trim();
+    return needle !== '' && hay.indexOf(' ' + needle + ' ') >= 0;
+  }
+
+  // null when the last step of q's solution ends on q's answer in language l, else what disagrees.
+  function solutionDisagrees(q, l) {
+    var task = q.input, steps = q.solution || [];
+    if (!steps.length) return 'no worked solution';
+    var end = plainOf(steps[steps.length - 1], l);
+    var say = function (want) { return 'answer ' + want + ' but the solution ends: ' + end; };
+    switch (task.kind) {
+      case 'number':
+      case 'numberline': {
+        var v = lastValue(end, l);
+        return v && Math.abs(v[0] / v[1] - task.answer) < 1e-6 ? null : say(fmt(task.answer, l));
+      }
+      case 'fraction': {
+        var f = lastValue(end, l);
+        return f && f[0] * task.answer[1] === f[1] * task.answer[0] ? null : say(task.answer.join('/'));
+      }
+      case 'shade': {
+        var k = lastValue(end, l);
+        var ok = k && (k[1] === 1 ? k[0] === task.answer : k[0] * task.parts === k[1] * task.answer);
+        return ok ? null : say(task.answer + ' of ' + task.parts);
+      }
+      case 'choice': {
+        var opt = task.options[task.answer];
+        var words = plainOf(opt && typeof opt === 'object' && opt.draw ? opt.label : opt, l);
+        return containsWords(end, words) ? null : say('"' + words + '"');
+      }
+      case 'grid': {
+        var pairs = end.match(/\(\s*-?\d+\s*,\s*-?\d+\s*\)/g);
+        var p = pairs ? pairs[pairs.length - 1].replace(/[()\s]/g, '') : '';
+        return p === task.answer.join(',') ? null : say('(' + task.answer.join(', ') + ')');
+      }
+      case 'clock': {
+        var h = Number(String(task.answer).split(':')[0]), mm = String(task.answer).split(':')[1];
+        var ok2 = end.indexOf(h + ':' + mm) >= 0 || end.indexOf(h + '.' + mm) >= 0;
+        return ok2 ? null : say(task.answer);
+      }
+      case 'bars': {
+        // One step per bar, each ending on the bar's height.
+        if (steps.length !== task.answer.length) return 'one step per bar expected';
+        for (var i = 0; i < steps.length; i++) {
+          var b = lastValue(plainOf(steps[i], l), l);
+          if (!b || b[0] !== task.answer[i]) return 'bar ' + i + ': ' + plainOf(steps[i], l);
+        }
+        return null;
+      }
+    }
+    return 'unknown kind ' + task.kind;
+  }
+
+  // Every text a question shows or may show, in language l.
+  function textsOf(q, l) {
+    var out = [plainOf(q.text, l), plainOf(q.hint, l), plainOf(q.how, l)];
+    (q.solution || []).forEach(function (s) { out.push(plainOf(s, l)); });
+    var ex = q.explain || state.def.explain;
+    (Array.isArray(ex) ? ex : [ex]).forEach(function (p) { out.push(plainOf(p, l)); });
+    if (q.input.kind === 'choice') {
+      q.input.options.forEach(function (o) { out.push(plainOf(o && typeof o === 'object' && o.draw ? o.label : o, l)); });
+    }
+    if (q.input.unit) out.push(plainOf(q.input.unit, l));
+    (q.input.traps || []).forEach(function (tr) { out.push(plainOf(tr.why, l), plainOf(tr.hint, l)); });
+    return out.filter(Boolean);
+  }
+
+  // Makes count questions at level n (Math.random as the caller has seeded it) without showing them, and
+  // reports in language l: how many distinct tasks there were, which answers disagree with their worked
+  // solutions, and which texts match the pattern bad (words of the other language, "1 apples").
+  function audit(count, n, l, bad) {
+    var keys = {}, distinct = 0, problems = [], badRe = bad ? new RegExp(bad, 'i') : null;
+    for (var i = 0; i < count; i++) {
+      R.level = n;
+      var q = state.def.make(R, n);
+      var key = taskKey(q);
+      if (!keys[key]) { keys[key] = true; distinct++; }
+      var why = solutionDisagrees(q, l);
+      if (why) problems.push(why);
+      if (badRe) {
+        textsOf(q, l).forEach(function (s) {
+          var m = badRe.exec(s);
+          if (m) problems.push('"' + m[0] + '" in: ' + s);
+        });
+      }
+      if (problems.length > 8) break;
+    }
+    return { distinct: distinct, problems: problems };
+  }
+
   // ---------- page state ----------
 
   var nodes = {};
@@ -1095,6 +1619,7 @@
     document.documentElement.lang = lang();
     nodes.counter.textContent = round.done ? label(12) : T(t(LABELS.id[9], LABELS.en[9], { i: round.index + 1, n: round.size }));
     nodes.score.textContent = label(5) + ': ' + round.score;
+    renderLevel();
   }
 
   function renderInstructions() {
@@ -1103,6 +1628,9 @@
     if (round.done) return;
     if (state.def.intro) rich(el('p', '', nodes.divI), state.def.intro);
     rich(el('p', 'how', nodes.divI), state.q.how || KIND_INSTRUCTIONS[state.q.input.kind]);
+    if (!state.q.how && state.q.input.kind === 'fraction' && state.q.input.mixed !== false) {
+      rich(el('p', 'how', nodes.divI), t('Pecahan campuran: tulis bilangan bulatnya di kotak kiri.', 'A mixed number: write its whole number in the box on the left.'));
+    }
   }
 
   function renderQuestion() {
@@ -1149,14 +1677,17 @@
         : t('Belum tepat. Coba lagi!', 'Not quite. Try again!')));
       // The hint goes with the question, where there is room beside or above the answer (and where the
       // bridge translates it); the verdict stays at the answer.
-      if (state.q.hint) {
+      if (f.hint || state.q.hint) {
         var p = el('div', 'hint', nodes.divQ);
         rich(el('span', 'hint-label', p), label(3) + ': ');
-        rich(p, state.q.hint);
+        rich(p, f.hint || state.q.hint);
       }
     } else if (f.kind === 'empty') {
       box.classList.add('empty');
       rich(box, t('Isi jawabanmu dulu, ya.', 'Please give your answer first.'));
+    } else if (f.kind === 'nonumber') {
+      box.classList.add('empty');
+      rich(box, t('Tulis angkanya saja, misalnya 12.', 'Type just the number, for example 12.'));
     }
   }
 
@@ -1345,7 +1876,7 @@
   }
 
   function newQuestion() {
-    var q = state.def.make(R);
+    var q = makeFresh(level.now, round.seen);
     var k = KINDS[q.input.kind];
     if (!k) throw new Error('unknown interaction kind ' + q.input.kind);
     state.q = q;
@@ -1366,6 +1897,7 @@
     round.index = 0;
     round.score = 0;
     round.done = false;
+    round.seen = {};
     newQuestion();
   }
 
@@ -1398,7 +1930,7 @@
     var q = state.q;
     if (round.done) return false;
     if (v === null || v === undefined || (state.input.isEmpty && state.input.isEmpty())) {
-      state.fb = { kind: 'empty' };
+      state.fb = { kind: state.input.unreadable && state.input.unreadable() ? 'nonumber' : 'empty' };
       renderFeedback();
       fit(true);
       showFeedback();
@@ -1409,6 +1941,7 @@
     if (!state.scored) {
       state.scored = true;
       if (ok && !state.revealed) round.score++;
+      if (!state.revealed) countForLevel(ok);
     }
     if (ok) {
       state.fb = { kind: 'right', phrase: Math.floor(Math.random() * RIGHT.length) };
@@ -1416,7 +1949,12 @@
       nodes.next.classList.add('pulse');
     } else {
       state.tries++;
-      state.fb = { kind: 'wrong', tries: state.tries, why: state.input.whyWrong ? state.input.whyWrong(v) : null };
+      // What the kind itself says (which bar is wrong, a zero denominator) comes first; a known mistake
+      // adds its own words and hint.
+      var known = state.input.whyWrong ? state.input.whyWrong(v) : null;
+      var slip = mistakeOf(q, v);
+      var why = known && slip && slip.why ? [known, slip.why] : known || (slip && slip.why) || null;
+      state.fb = { kind: 'wrong', tries: state.tries, why: why, hint: slip && slip.hint };
     }
     if (state.input.mark) state.input.mark(v, ok);
     renderBar();
@@ -1446,17 +1984,17 @@
     var tag = target.tagName;
     if (ev.key === 'Enter') {
       // A focused button does its own job on Enter (an option, "show answer", "next").
-      if (tag === 'BUTTON') return;
+      if (tag === 'BUTTON' || tag === 'SELECT') return;
       ev.preventDefault();
       check();
       return;
     }
-    if (ev.key === 'n' || ev.key === 'N') {
+    if ((ev.key === 'n' || ev.key === 'N') && tag !== 'SELECT') {
       ev.preventDefault();
       nextQuestion();
       return;
     }
-    if (tag === 'INPUT') return;
+    if (tag === 'INPUT' || tag === 'SELECT') return;
     if (/^[1-9]$/.test(ev.key) && state.input.pick) {
       if (state.input.pick(Number(ev.key) - 1)) ev.preventDefault();
       return;
@@ -1480,6 +2018,8 @@
     var def = defs[id];
     if (!def) throw new Error('no activity ' + id);
     state.def = def;
+    state.id = id;
+    loadLevel();
     ['page', 'stage', 'ask', 'answerBox', 'counter', 'score', 'mute', 'divI', 'divQ', 'divS', 'divE', 'chooseans',
       'check', 'jawaban', 'next', 'feedback', 'inputArea']
       .forEach(function (n) { nodes[n] = document.getElementById(n); });
@@ -1550,6 +2090,21 @@
     round: function () { return { question: round.index + 1, of: round.size, score: round.score, done: round.done }; },
     summary: function () { return round.done ? nodes.divQ.textContent : ''; },
     cheers: function () { return { shown: cheers.shown, sounds: cheers.sounds }; },
+    // Levels: { level, fixed, moves } (moves: every level the round moved to); setLevel('auto' or 0-2) as
+    // the teacher's choice in the top line does.
+    level: function () { return { level: level.now, fixed: level.fixed, moves: level.moves.slice() }; },
+    setLevel: function (v) { var sel = document.getElementById('levelFix'); sel.value = String(v); sel.dispatchEvent(new Event('change')); },
+    // The current question's task (its answer control's settings, without functions), a key naming the
+    // task (the same for the same task), and a new question in its place at the current level.
+    task: function () { return JSON.parse(JSON.stringify(state.q.input)); },
+    key: function () { return taskKey(state.q); },
+    redraw: function () { newQuestion(); },
+    // null when the worked solution of the question on screen ends on its answer, else what disagrees.
+    disagrees: function (l) { return solutionDisagrees(state.q, l || lang()); },
+    // See audit(): count unshown questions at level n, checked in language l against the pattern bad.
+    audit: function (count, n, l, bad) { return audit(count, n, l || lang(), bad); },
+    // How the number field reads a text: { value (null when none), unreadable }.
+    read: function (text, decimal) { var r = readTyped(text, decimal); return { value: isNaN(r.value) ? null : r.value, unreadable: !r.empty && isNaN(r.value) }; },
     fitted: function () {
       var settled = !fitPending && (!document.fonts || document.fonts.status === 'loaded');
       return settled ? fittedTo : '';
@@ -1558,9 +2113,23 @@
 
   window.Numbara = {
     define: function (id, def) { defs[id] = def; },
+    // The level the host kept for this activity (0-2, fixed or not; null when it keeps none, as after a
+    // reset: the default then): used from the next question, or for the one on screen while nothing has
+    // been answered yet. The host's word wins over the page's own storage.
+    useStoredLevel: function (n, fixed) {
+      if (n === null || n === undefined) { n = DEFAULT_LEVEL; fixed = false; }
+      n = Number(n);
+      if (!(n >= 0 && n <= 2) || !state.def) return;
+      if (n === level.now && !!fixed === level.fixed) return;
+      level.now = n;
+      level.fixed = !!fixed;
+      try { window.localStorage.setItem(storageKey(), JSON.stringify({ level: level.now, fixed: level.fixed })); } catch (e) { /* page only */ }
+      if (!round.done && round.index === 0 && !state.scored) newQuestion();
+      else renderLevel();
+    },
     start: start,
     speech: speechText,
-    t: t, T: T, fmt: fmt, fmtTex: fmtTex, gcd: gcd, lcm: lcm, R: R,
+    t: t, T: T, fmt: fmt, count: count, mistake: mistake, fmtTex: fmtTex, gcd: gcd, lcm: lcm, R: R,
     draw: { svg: svg, text: svgText, box: svgBox, icon: icon, objectRows: objectRows, pictogram: pictogram,
       barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag }
   };

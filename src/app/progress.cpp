@@ -43,6 +43,31 @@ bool Progress::recordRound(const QString &id, int score, int questions)
     return true;
 }
 
+bool Progress::recordLevel(const QString &id, int level, bool fixed)
+{
+    try {
+        if (!ProgressStore::recordLevel(id, ActivityLevel{level, fixed}))
+            return false;
+    } catch (const NumbaraError &error) {
+        _notice.report(error);
+        return false;
+    }
+    return true;
+}
+
+QString Progress::levelText(const QString &id)
+{
+    std::optional<ActivityLevel> level;
+    try {
+        level = ProgressStore::level(id);
+    } catch (const NumbaraError &) {
+        return {};
+    }
+    if (!level)
+        return {};
+    return QString::number(level->level) + (level->fixed ? u"!"_s : QString());
+}
+
 bool Progress::reset()
 {
     try {

@@ -28,6 +28,11 @@ public:
     // A finished round of the catalogue activity id; false (and nothing stored) for a report that is
     // not a round or that could not be saved (the once-per-run notice then says so).
     bool recordRound(const QString &id, int score, int questions);
+    // Keeps the question level the page of activity id reached (0-2), fixed or not; false when it is
+    // no level or could not be saved.
+    bool recordLevel(const QString &id, int level, bool fixed);
+    // The level kept for id as the page takes it: "1", "2!" for one a teacher fixed, empty for none.
+    static QString levelText(const QString &id);
     // Forgets all progress; false when that could not be saved.
     Q_INVOKABLE bool reset();
 

@@ -69,6 +69,22 @@ void TranslationBridge::reportRound(int score, int questions)
         _progress.recordRound(*id, score, questions);
 }
 
+void TranslationBridge::reportLevel(int level, bool fixed)
+{
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return;
+    if (const std::optional<QString> id = _view->catalogueId())
+        _progress.recordLevel(*id, level, fixed);
+}
+
+QString TranslationBridge::activityLevel() const
+{
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return {};
+    const std::optional<QString> id = _view->catalogueId();
+    return id ? Progress::levelText(*id) : QString();
+}
+
 void TranslationBridge::pageKey(const QString &key)
 {
     if (!_view || !_view->controllerReady() || !_pageIsActivity())

@@ -27,6 +27,12 @@ public:
     // Called by the activity's page when a round ends: score of questions. Kept as the activity's
     // progress when the page lies inside the activity's prepared folder; ignored otherwise.
     Q_INVOKABLE void reportRound(int score, int questions);
+    // Called by the activity's page when its question level changed (0-2; fixed by a teacher or not);
+    // kept with the activity's progress, from the activity's own pages only.
+    Q_INVOKABLE void reportLevel(int level, bool fixed);
+    // The level kept for the activity as its page takes it ("1", "2!" when fixed), empty for none or for
+    // a page outside the activity's folder.
+    Q_INVOKABLE QString activityLevel() const;
     // Called by the activity's page with a key it left unused while nothing in it had the focus
     // ("PageDown", "ArrowLeft", "b", ...); passed on to the view from the activity's own pages only.
     Q_INVOKABLE void pageKey(const QString &key);

@@ -21,6 +21,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -126,6 +128,34 @@ const QString kToKind = uR"((function (kind) {
   return numbaraTest.kind();
 }))"_s;
 
+// Makes Math.random a seeded generator (mulberry32), so that a run of questions can be told again.
+const QString kSeed = uR"((function (seed) {
+  var s = seed >>> 0;
+  Math.random = function () {
+    s = (s + 0x6D2B79F5) >>> 0;
+    var t = Math.imul(s ^ (s >>> 15), 1 | s);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  return true;
+}))"_s;
+
+// Makes new questions in place of the one on screen until pred(task, key) holds; whether one did.
+const QString kFind = uR"((function (pred) {
+  for (var i = 0; i < 400; i++) {
+    if (pred(numbaraTest.task(), numbaraTest.key())) return true;
+    numbaraTest.redraw();
+  }
+  return false;
+}))"_s;
+
+// Indonesian words no English text may hold, and a count of one with a plural noun ("1 apples",
+// "1 young coconuts"); verbs and small words after "1" are no nouns.
+const QString kNotEnglish =
+    uR"((yang|adalah|dan|jadi|benar|belum|petunjuk|coba|berapa|dari|untuk|dengan|setiap|bilangan|jawaban|kelompok|sama|lagi|hitung|kali|buah|langkah|bagian|pukul|Moskow|menit|jam)|(^|[^\d.,])1 (?:(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as))[a-z]+ )?(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as))[a-z]+s)"_s;
+// English words no Indonesian text may hold.
+const QString kNotIndonesian = uR"((the|and|is|of|steps|parts))"_s;
+
 // Counts the key releases the page has seen, so that a test knows when a key press has been handled.
 const QString kCountKeys = uR"(
   if (window.keyReleases === undefined) {
@@ -142,6 +172,13 @@ const QString kFocusShown = uR"((function () {
   var style = getComputedStyle(a);
   return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
 })())"_s;
+
+// text as a JavaScript string literal.
+QString jsString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.sliced(1, array.size() - 2));
+}
 
 } // namespace
 
@@ -163,6 +200,19 @@ private slots:
     void fitsEveryScreen();
     void keyboardOnly_data();
     void keyboardOnly();
+    void solutionsEndOnTheAnswer_data();
+    void solutionsEndOnTheAnswer();
+    void picturesAgreeWithTheAnswer_data();
+    void picturesAgreeWithTheAnswer();
+    void noTaskTwiceInARound_data();
+    void noTaskTwiceInARound();
+    void levelsAdapt();
+    void teacherFixesTheLevel();
+    void mistakesGetTheirOwnMessage_data();
+    void mistakesGetTheirOwnMessage();
+    void numberFieldReads_data();
+    void numberFieldReads();
+    void mixedNumbers();
 
 private:
     QVariant eval(const QString &script);
@@ -792,6 +842,461 @@ void TstActivities::keyboardOnly()
             run(u"numbaraTest.round().done"_s).toBool());
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TstActivities::solutionsEndOnTheAnswer_data()
+{
+    QTest::addColumn<QString>("assetPath");
+    QTest::addColumn<QString>("lang");
+    for (const RuzarMateri &entry : std::as_const(_catalogue)) {
+        for (const QString &lang : {u"id"_s, u"en"_s})
+            QTest::newRow(qPrintable(entry.activityId + u' ' + lang))
+                << ActivityLocation::_buildActivityAssetPath(entry) << lang;
+    }
+}
+
+// At every level, 500 seeded questions: each worked solution ends on the question's answer, the
+// texts are in the page's language with no "1 <plural>", and every level has at least 30 tasks.
+void TstActivities::solutionsEndOnTheAnswer()
+{
+    QFETCH(QString, assetPath);
+    QFETCH(QString, lang);
+    QVERIFY(loadPage(assetPath));
+    const QString bad = jsString(lang == u"en"_s ? kNotEnglish : kNotIndonesian);
+    for (int level = 0; level < 3; ++level) {
+        QVERIFY(eval(kSeed + u"(%1)"_s.arg(1000 + level)).toBool());
+        const QVariantMap audit =
+            eval(u"numbaraTest.audit(500, %1, '%2', %3)"_s.arg(level).arg(lang, bad)).toMap();
+        const QStringList problems = audit.value(u"problems"_s).toStringList();
+        QVERIFY2(problems.isEmpty(), qPrintable(u"level %1: %2"_s.arg(level).arg(problems.join(u"\n"_s))));
+        QVERIFY2(audit.value(u"distinct"_s).toInt() >= 30,
+                 qPrintable(u"level %1: %2 tasks"_s.arg(level).arg(audit.value(u"distinct"_s).toInt())));
+    }
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
+}
+
+void TstActivities::picturesAgreeWithTheAnswer_data()
+{
+    QTest::addColumn<QString>("activityId");
+    QTest::addColumn<QString>("check");
+    // Each check sees one shown question and gives an empty text when it agrees, else what is wrong.
+    QTest::newRow("the recipe table leaves the answer out")
+        << u"MC5021"_s
+        << u"var cells = [].map.call(document.querySelectorAll('#divQ td'), function (c) { return "
+           u"c.textContent; });"
+           "cells.indexOf(String(numbaraTest.expected())) >= 0 ? 'table shows ' + numbaraTest.expected() : ''"_s;
+    QTest::newRow("an object's name does not name its solid")
+        << u"MA1032"_s
+        << u"var q = document.querySelector('#divQ .qtext').textContent.toLowerCase(), hit = '';"
+           "['kubus', 'balok', 'tabung', 'bola', 'kerucut', 'cube', 'cuboid', 'cylinder', 'sphere', 'cone']"
+           ".forEach(function (w) { if (new RegExp('\\\\b' + w + "
+           "'\\\\b').test(q.split('?')[0].split('.')[0])) hit = w; });"
+           "hit ? 'names ' + hit + ': ' + q : ''"_s;
+    const QString longerThanWide =
+        u"var r = document.querySelector('#divQ svg rect[fill=\"none\"], #divQ svg rect[fill=\"#e3f2fd\"]');"
+        "var w = Number(r.getAttribute('width')), h = Number(r.getAttribute('height'));"
+        "w + 0.5 < h ? 'drawn ' + w + ' wide and ' + h + ' high' : ''"_s;
+    QTest::newRow("a rectangle's length is drawn longer (perimeter)") << u"MB3042"_s << longerThanWide;
+    QTest::newRow("a rectangle's length is drawn longer (area)") << u"MB4042"_s << longerThanWide;
+    QTest::newRow("the pattern's rule is not printed on the jumps")
+        << u"MB3031"_s
+        << u"var signs = [].filter.call(document.querySelectorAll('#divQ svg text'), function (e) {"
+           "  return /^[+\\u2212]\\d+$/.test(e.textContent); });"
+           "signs.length > 1 ? signs.length + ' jumps labelled' : ''"_s;
+    QTest::newRow("the coins speak English")
+        << u"MC6081"_s
+        << u"window.bahasa = 'en'; document.querySelector('#divQ .experiment button').click();"
+           "var texts = document.getElementById('divQ').textContent + ' ' + numbaraTest.showSolution();"
+           "window.bahasa = 'id'; /\\((A|G)\\)|\\b[AG]\\b/.test(texts) ? texts : ''"_s;
+    QTest::newRow("the drawn pattern has the answer's number of pictures")
+        << u"MA1011"_s
+        << u"var n = document.querySelectorAll('#divQ svg .tap').length;"
+           "n !== numbaraTest.expected() ? n + ' drawn for ' + numbaraTest.expected() : ''"_s;
+}
+
+void TstActivities::picturesAgreeWithTheAnswer()
+{
+    QFETCH(QString, activityId);
+    QFETCH(QString, check);
+    QVERIFY(loadPage(assetPathOf(activityId)));
+    QVERIFY(eval(kSeed + u"(7)"_s).toBool());
+    for (int level = 0; level < 3; ++level) {
+        eval(u"numbaraTest.setLevel(%1)"_s.arg(level));
+        for (int i = 0; i < 60; ++i) {
+            eval(u"numbaraTest.redraw()"_s);
+            const QString wrong = eval(u"(function () { %1 })()"_s.arg(check)).toString();
+            QVERIFY2(wrong.isEmpty(), qPrintable(u"level %1: %2"_s.arg(level).arg(wrong)));
+        }
+    }
+    eval(u"numbaraTest.setLevel('auto')"_s);
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
+}
+
+void TstActivities::noTaskTwiceInARound_data()
+{
+    activity_data();
+}
+
+void TstActivities::noTaskTwiceInARound()
+{
+    QFETCH(QString, assetPath);
+    QVERIFY(loadPage(assetPath));
+    QVERIFY(eval(kSeed + u"(99)"_s).toBool());
+    // Three rounds at each fixed level; right answers throughout.
+    const QString twice = eval(uR"((function () {
+      var out = [];
+      [0, 1, 2].forEach(function (level) {
+        numbaraTest.setLevel(level);
+        for (var r = 0; r < 3; r++) {
+          document.getElementById('again') && document.getElementById('again').click();
+          var seen = {};
+          for (var i = 0; i < 10 && !numbaraTest.round().done; i++) {
+            var k = numbaraTest.key();
+            if (seen[k]) out.push('level ' + level + ': ' + k);
+            seen[k] = true;
+            numbaraTest.answer(numbaraTest.expected());
+            numbaraTest.next();
+          }
+        }
+      });
+      numbaraTest.setLevel('auto');
+      return out.join('\n');
+    })())"_s)
+                              .toString();
+    QVERIFY2(twice.isEmpty(), qPrintable(twice));
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
+}
+
+// Four right first answers in a row move the level up, two wrong ones down; the top line shows it, the
+// host hears of it, and the next page of the activity starts where it was left.
+void TstActivities::levelsAdapt()
+{
+    QVERIFY(loadPage(assetPathOf(u"MA1021"_s)));
+    eval(u"localStorage.clear(); true"_s);
+    QVERIFY(loadPage(assetPathOf(u"MA1021"_s)));
+    const auto level = [this] { return eval(u"numbaraTest.level().level"_s).toInt(); };
+    const QString line = u"document.getElementById('level').textContent"_s;
+    QCOMPARE(level(), 1);
+    QVERIFY2(eval(line).toString().contains(u"Sedang"_s), qPrintable(eval(line).toString()));
+    eval(u"window.levelsHeard = []; document.addEventListener('numbara:level', function (e) {"
+         " window.levelsHeard.push(e.detail.level); }); true"_s);
+
+    const auto right = [this] { QVERIFY(eval(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool()); };
+    const auto wrong = [this] { QVERIFY(!eval(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool()); };
+    const auto next = [this] { eval(u"numbaraTest.next()"_s); };
+    for (int i = 0; i < 3; ++i) {
+        right();
+        next();
+    }
+    QCOMPARE(level(), 1);
+    // A wrong first check breaks the run, even when the right answer follows.
+    wrong();
+    right();
+    next();
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(level(), 1);
+        right();
+        next();
+    }
+    QCOMPARE(level(), 2);
+    QVERIFY2(eval(line).toString().contains(u"Sulit"_s), qPrintable(eval(line).toString()));
+    // Harder sums: past ten.
+    QVERIFY(eval(u"numbaraTest.expected() > 10"_s).toBool());
+    wrong();
+    next();
+    QCOMPARE(level(), 2);
+    wrong();
+    next();
+    QCOMPARE(level(), 1);
+    QCOMPARE(eval(u"JSON.stringify(window.levelsHeard)"_s).toString(), u"[2,1]"_s);
+
+    // That was the round's tenth question. A new round, and the activity opened again, start at the level
+    // last reached.
+    QVERIFY(eval(u"numbaraTest.round().done"_s).toBool());
+    eval(u"document.getElementById('again').click()"_s);
+    QCOMPARE(level(), 1);
+    for (int i = 0; i < 2; ++i) {
+        wrong();
+        next();
+    }
+    QCOMPARE(level(), 0);
+    QVERIFY(loadPage(assetPathOf(u"MA1021"_s)));
+    QCOMPARE(level(), 0);
+    QVERIFY2(eval(line).toString().contains(u"Mudah"_s), qPrintable(eval(line).toString()));
+    QVERIFY(eval(u"numbaraTest.expected() <= 10"_s).toBool());
+    // The host's kept level wins over the page's own, before anything is answered.
+    eval(u"Numbara.useStoredLevel(2, false)"_s);
+    QCOMPARE(level(), 2);
+    QVERIFY(eval(u"numbaraTest.expected() > 10"_s).toBool());
+    // A host that keeps none (its progress was reset) sets the page back to the default.
+    eval(u"Numbara.useStoredLevel(null)"_s);
+    QCOMPARE(level(), 1);
+    eval(u"Numbara.useStoredLevel(2, false)"_s);
+    // In English the line reads English.
+    QVERIFY(eval(kBridgeSwitch).toBool());
+    QVERIFY2(eval(line).toString().contains(u"Hard"_s), qPrintable(eval(line).toString()));
+    eval(u"localStorage.clear(); true"_s);
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
+}
+
+// A teacher fixes the level from the top line; it then stays, whatever the answers, until set back.
+void TstActivities::teacherFixesTheLevel()
+{
+    QVERIFY(openView());
+    QVERIFY(loadInView(assetPathOf(u"MA1021"_s)));
+    run(u"localStorage.clear(); true"_s);
+    QVERIFY(loadInView(assetPathOf(u"MA1021"_s)));
+    QVERIFY(resizeView(kViewports[1].width, kViewports[1].height));
+    QVERIFY(run(kCountKeys).toBool());
+    _window->requestActivate();
+    _view->forceActiveFocus();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    // The level's control is reached by Tab like every other, and chosen with the arrow keys.
+    for (int i = 0; i < 20 && run(u"document.activeElement.id"_s).toString() != u"levelFix"_s; ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(run(u"document.activeElement.id"_s).toString(), u"levelFix"_s);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Down);
+    QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.level().fixed"_s).toBool(); }, 3000));
+    QCOMPARE(run(u"JSON.stringify(numbaraTest.level())"_s).toString(),
+             u"{\"level\":2,\"fixed\":true,\"moves\":[]}"_s);
+    QVERIFY(run(u"document.getElementById('level').textContent.indexOf('Sulit (tetap)') >= 0"_s).toBool());
+    for (int i = 0; i < 4; ++i)
+        run(u"numbaraTest.answer(numbaraTest.wrong()); numbaraTest.next(); true"_s);
+    QCOMPARE(run(u"numbaraTest.level().level"_s).toInt(), 2);
+    run(u"numbaraTest.setLevel('auto'); true"_s);
+    QVERIFY(!run(u"numbaraTest.level().fixed"_s).toBool());
+    for (int i = 0; i < 2; ++i)
+        run(u"numbaraTest.answer(numbaraTest.wrong()); numbaraTest.next(); true"_s);
+    QCOMPARE(run(u"numbaraTest.level().level"_s).toInt(), 1);
+    run(u"localStorage.clear(); true"_s);
+    const QString errors = _view->property("errors").toString();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TstActivities::mistakesGetTheirOwnMessage_data()
+{
+    QTest::addColumn<QString>("activityId");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");
+    // find: a condition on the question's task t; answer: the mistaken answer, from t.
+    QTest::newRow("counting: off by one")
+        << u"MA1011"_s << u"t.answer > 1"_s << u"t.answer + 1"_s << u"selisih 1"_s << u"tepat satu kali"_s;
+    QTest::newRow("adding instead of subtracting")
+        << u"MB4031"_s << u"t.op.op === '-'"_s << u"t.op.a + t.op.b"_s
+        << u"Kamu menjumlahkan, padahal soal ini pengurangan"_s << u"lebih kecil"_s;
+    QTest::newRow("subtracting instead of adding")
+        << u"MA1021"_s << u"t.op.a !== t.op.b"_s << u"Math.abs(t.op.a - t.op.b)"_s
+        << u"Kamu mengurangkan, padahal soal ini penjumlahan"_s << u"menggabungkan"_s;
+    QTest::newRow("adding instead of multiplying")
+        << u"MB3011"_s << u"t.op.a * t.op.b !== t.op.a + t.op.b && t.op.b > 1"_s << u"t.op.a + t.op.b"_s
+        << u"padahal soal ini perkalian"_s << u"kelompok"_s;
+    QTest::newRow("multiplying instead of dividing") << u"MB3012"_s << u"t.op.b > 1"_s << u"t.op.a * t.op.b"_s
+                                                     << u"Soal ini pembagian"_s << u"dikalikan"_s;
+    QTest::newRow("a digit in the wrong place value")
+        << u"MA2011"_s
+        << u"(function (s) { return t.answer >= 100 && s[0] !== s[1] && s[1] !== s[2] && s[0] !== s[2] && s.indexOf('0') < 0; })(String(t.answer))"_s
+        << u"Number(String(t.answer).split('').reverse().join(''))"_s << u"tempat nilai yang salah"_s
+        << u"masing-masing di tempatnya"_s;
+    QTest::newRow("ten times too big")
+        << u"MB4021"_s << u"t.answer < 1 && !t.traps.length"_s << u"t.answer * 10"_s
+        << u"nilai tempatnya salah"_s << u"koma desimal"_s;
+    QTest::newRow("sign the wrong way round") << u"MC6012"_s << u"t.answer !== 0 && !(t.traps || []).length"_s
+                                              << u"-t.answer"_s << u"tandanya terbalik"_s << u"negatif"_s;
+    QTest::newRow("fractions: adding numerators and denominators")
+        << u"MC5011"_s << u"true"_s << u"(t.op.a[0] + t.op.b[0]) + '/' + (t.op.a[1] + t.op.b[1])"_s
+        << u"pembilang dan juga penyebutnya"_s << u"Samakan penyebutnya"_s;
+    QTest::newRow("fractions: the denominator multiplied too")
+        << u"MC5013"_s << u"true"_s << u"(t.op.a * t.op.b[0]) + '/' + (t.op.a * t.op.b[1])"_s
+        << u"mengalikan penyebutnya juga"_s << u"Kalikan pembilangnya saja"_s;
+    QTest::newRow("fractions: numerator and denominator swapped")
+        << u"MB4012"_s << u"true"_s << u"t.answer[1] + '/' + t.answer[0]"_s << u"tertukar"_s
+        << u"Bilangan bawah"_s;
+    QTest::newRow("unit fractions: the larger denominator taken as larger")
+        << u"MB3022"_s << u"t.answer !== 2"_s << u"1 - t.answer"_s
+        << u"Penyebut yang lebih besar bukan berarti"_s << u"Semakin banyak bagian"_s;
+    QTest::newRow("unit fractions: equal chosen")
+        << u"MB3022"_s << u"t.answer !== 2"_s << u"2"_s << u"bagiannya tidak sama besar"_s
+        << u"Bandingkan panjang"_s;
+    QTest::newRow("clock: hands swapped")
+        << u"MA2041"_s
+        << u"(function (p) { return p && p[1] > 0 && p[1] !== p[0] * 5 && p[0] * 5 < 60; })(t.kind === 'clock' && t.answer.split(':').map(Number))"_s
+        << u"(function (p) { return (p[1] / 5) + ':' + ('0' + (p[0] % 12) * 5).slice(-2); })(t.answer.split(':').map(Number))"_s
+        << u"Jarum jam dan jarum menit tertukar"_s << u"Jarum pendek menunjukkan jam"_s;
+    QTest::newRow("clock: hour one out")
+        << u"MA2041"_s << u"t.kind === 'clock'"_s
+        << u"(function (p) { return (p[0] % 12 + 1) + ':' + ('0' + p[1]).slice(-2); })(t.answer.split(':').map(Number))"_s
+        << u"jamnya selisih satu"_s << u"sudah dilewatinya"_s;
+    QTest::newRow("clock: the number read as minutes")
+        << u"MA2041"_s << u"t.kind === 'clock' && (/:05$/.test(t.answer) || /:10$/.test(t.answer))"_s
+        << u"(function (p) { return p[0] + ':' + p[1] * 5; })(t.answer.split(':').map(Number))"_s
+        << u"bukan"_s << u"5 menit"_s;
+    QTest::newRow("choice: the hands swapped on a clock to read")
+        << u"MA2041"_s
+        << u"t.kind === 'choice' && (function (p) { return (p[1] / 5) % 12 !== p[0] % 12 || (p[0] * 5) % 60 "
+           u"!== p[1]; })"
+           "(t.options[t.answer].en.split(':').map(Number))"_s
+        << u"(function () { for (var i = 0; i < t.options.length; i++) { numbaraTest.answer(i);"
+           " if (numbaraTest.feedback().indexOf('tertukar') >= 0) return i; } return -1; })()"_s
+        << u"tertukar"_s << u"Jarum pendek"_s;
+    QTest::newRow("number line: stays at the start")
+        << u"MA1022"_s << u"true"_s << u"t.marks[0].at"_s << u"tempat mulainya"_s
+        << u"lompatannya satu per satu"_s;
+    QTest::newRow("number line: jumps the wrong way")
+        << u"MA1022"_s << u"t.marks[0].at * 2 - t.answer <= t.max"_s << u"t.marks[0].at * 2 - t.answer"_s
+        << u"ke kanan"_s << u"ke kiri"_s;
+    QTest::newRow("number line: one jump too many")
+        << u"MA1022"_s << u"t.answer > 0"_s << u"t.answer - 1"_s << u"Satu lompatan terlalu banyak"_s
+        << u"bukan garisnya"_s;
+    QTest::newRow("shading: the other parts")
+        << u"MB3021"_s << u"t.kind === 'shade' && t.parts !== 2 * t.answer"_s << u"t.parts - t.answer"_s
+        << u"seharusnya tetap putih"_s << u"sebanyak pembilangnya"_s;
+    QTest::newRow("shading: every part")
+        << u"MB3021"_s << u"t.kind === 'shade'"_s << u"t.parts"_s << u"satu utuh"_s << u"Penyebut menyebut"_s;
+    QTest::newRow("shading: one part too many")
+        << u"MB3021"_s << u"t.kind === 'shade' && t.answer + 1 < t.parts && t.parts !== 2 * t.answer + 1"_s
+        << u"t.answer + 1"_s << u"Satu bagian terlalu banyak"_s << u"Hitung lagi"_s;
+    QTest::newRow("shading: as many parts as the other strip")
+        << u"MB4011"_s << u"t.kind === 'shade'"_s << u"t.traps[0].at"_s << u"sama seperti pita atas"_s
+        << u"Setiap bagian pita atas"_s;
+    QTest::newRow("map: x and y swapped")
+        << u"MC6051"_s << u"t.answer[0] !== t.answer[1]"_s << u"t.answer[1] + ',' + t.answer[0]"_s
+        << u"tertukar"_s << u"ke kanan"_s;
+    QTest::newRow("map: counted from the origin")
+        << u"MC6051"_s << u"t.from && t.move[0] > 0 && t.move[1] > 0"_s << u"t.move[0] + ',' + t.move[1]"_s
+        << u"menghitung dari titik"_s << u"Mulai menghitung dari"_s;
+    QTest::newRow("bars: heights swapped") << u"MC6071"_s << u"t.answer[0] !== t.answer[1]"_s
+                                           << u"[t.answer[1], t.answer[0]].concat(t.answer.slice(2))"_s
+                                           << u"tertukar antara batang"_s << u"Cocokkan setiap nama"_s;
+}
+
+void TstActivities::mistakesGetTheirOwnMessage()
+{
+    QFETCH(QString, activityId);
+    QFETCH(QString, find);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(QString, hint);
+    QVERIFY(loadPage(assetPathOf(activityId)));
+    // Pages share their storage: the level another test left is not this one's.
+    QVERIFY(eval(kSeed + u"(5)"_s).toBool());
+    eval(u"numbaraTest.setLevel(1)"_s);
+    QVERIFY2(eval(kFind + u"(function (t) { return %1; })"_s.arg(find)).toBool(), qPrintable(find));
+    const QString given =
+        eval(u"(function (t) { return JSON.stringify(%1); })(numbaraTest.task())"_s.arg(answer)).toString();
+    QVERIFY(!eval(u"numbaraTest.answer(JSON.parse('%1'))"_s.arg(given)).toBool());
+    const QString feedback = eval(u"numbaraTest.feedback()"_s).toString();
+    const QString shownHint =
+        eval(u"(document.querySelector('#divQ .hint') || {}).textContent || ''"_s).toString();
+    QVERIFY2(feedback.contains(message), qPrintable(given + u": "_s + feedback));
+    QVERIFY2(shownHint.contains(hint), qPrintable(given + u": "_s + shownHint));
+    eval(u"numbaraTest.setLevel('auto')"_s);
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
+}
+
+void TstActivities::numberFieldReads_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("decimal");
+    QTest::addColumn<QString>("read"); // the number as JSON, or "null"; "unreadable" for text without one
+    QTest::newRow("plain") << u"id"_s << u"12"_s << false << u"12"_s;
+    QTest::newRow("rupiah with thousands") << u"id"_s << u"Rp47.500"_s << false << u"47500"_s;
+    QTest::newRow("rupiah with a space") << u"id"_s << u"Rp 47.500"_s << false << u"47500"_s;
+    QTest::newRow("Indonesian thousands") << u"id"_s << u"47.500"_s << false << u"47500"_s;
+    QTest::newRow("English thousands in Indonesian") << u"id"_s << u"47,500"_s << false << u"47500"_s;
+    QTest::newRow("Indonesian thousands in English") << u"en"_s << u"47.500"_s << false << u"47500"_s;
+    QTest::newRow("English thousands") << u"en"_s << u"Rp47,500"_s << false << u"47500"_s;
+    QTest::newRow("thousands by spaces") << u"id"_s << u"47 500"_s << false << u"47500"_s;
+    QTest::newRow("a unit word") << u"id"_s << u"4 apel"_s << false << u"4"_s;
+    QTest::newRow("an English unit word") << u"en"_s << u"4 apples"_s << false << u"4"_s;
+    QTest::newRow("a unit") << u"id"_s << u"12 cm"_s << false << u"12"_s;
+    QTest::newRow("degrees") << u"id"_s << u"\u22123 \u00b0C"_s << false << u"-3"_s;
+    QTest::newRow("speed") << u"id"_s << u"60 km/jam"_s << false << u"60"_s;
+    QTest::newRow("Indonesian decimal") << u"id"_s << u"2,5"_s << true << u"2.5"_s;
+    QTest::newRow("English decimal") << u"en"_s << u"2.5"_s << true << u"2.5"_s;
+    QTest::newRow("decimal below one") << u"id"_s << u"0,125"_s << true << u"0.125"_s;
+    QTest::newRow("English decimal in a decimal task") << u"en"_s << u"1.250"_s << true << u"1.25"_s;
+    QTest::newRow("negative") << u"id"_s << u"-7"_s << false << u"-7"_s;
+    QTest::newRow("a word") << u"id"_s << u"tujuh"_s << false << u"unreadable"_s;
+    QTest::newRow("a sum") << u"id"_s << u"3 + 4"_s << false << u"unreadable"_s;
+    QTest::newRow("two numbers") << u"id"_s << u"4 apel 5"_s << false << u"unreadable"_s;
+    QTest::newRow("broken groups") << u"id"_s << u"4.75.0"_s << false << u"unreadable"_s;
+    QTest::newRow("nothing") << u"id"_s << u"  "_s << false << u"null"_s;
+}
+
+// How the number field reads what a pupil typed, and what the page says to a text without a number.
+void TstActivities::numberFieldReads()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, typed);
+    QFETCH(bool, decimal);
+    QFETCH(QString, read);
+    static bool loaded = false;
+    if (!loaded) {
+        QVERIFY(loaded = loadPage(assetPathOf(u"MA1011"_s)));
+        eval(u"numbaraTest.setLevel(1)"_s);
+    }
+    eval(u"window.bahasa = '%1'; true"_s.arg(lang));
+    const QVariantMap result =
+        eval(u"numbaraTest.read(%1, %2)"_s.arg(jsString(typed), decimal ? u"true"_s : u"false"_s)).toMap();
+    if (read == u"unreadable"_s) {
+        QVERIFY(result.value(u"unreadable"_s).toBool());
+        QVERIFY(result.value(u"value"_s).isNull());
+        // Checked, such a text gets its own message in the page's language.
+        QVERIFY(!eval(u"numbaraTest.answer(%1)"_s.arg(jsString(typed))).toBool());
+        QCOMPARE(eval(u"numbaraTest.feedback()"_s).toString(),
+                 lang == u"en"_s ? u"Type just the number, for example 12."_s
+                                 : u"Tulis angkanya saja, misalnya 12."_s);
+    } else if (read == u"null"_s) {
+        QVERIFY(result.value(u"value"_s).isNull());
+        QVERIFY(!result.value(u"unreadable"_s).toBool());
+    } else {
+        QVERIFY(!result.value(u"unreadable"_s).toBool());
+        QCOMPARE(result.value(u"value"_s).toDouble(), read.toDouble());
+    }
+    // The typed answer with its unit and thousands is judged by its number; a mixed number is a fraction.
+    if (typed == u"4 apel"_s) {
+        QVERIFY(eval(kFind + u"(function (t) { return t.answer === 4; })"_s).toBool());
+        QVERIFY(eval(u"numbaraTest.answer('4 apel')"_s).toBool());
+    }
+    eval(u"window.bahasa = 'id'; true"_s);
+}
+
+// The fraction control takes a mixed number, in its whole-number box or typed whole ("1 1/6").
+void TstActivities::mixedNumbers()
+{
+    QVERIFY(loadPage(assetPathOf(u"MC5011"_s)));
+    eval(u"numbaraTest.setLevel(1)"_s);
+    QVERIFY(eval(kSeed + u"(3)"_s).toBool());
+    QVERIFY(eval(kFind +
+                 u"(function (t) { return t.answer[0] > t.answer[1] && t.answer[0] % t.answer[1] !== 0; })"_s)
+                .toBool());
+    const QString mixed =
+        eval(u"(function (a) { return Math.floor(a[0] / a[1]) + ' ' + (a[0] % a[1]) + '/' + a[1]; })"
+             "(numbaraTest.task().answer)"_s)
+            .toString();
+    QVERIFY2(eval(u"numbaraTest.answer('%1')"_s.arg(mixed)).toBool(), qPrintable(mixed));
+    QCOMPARE(eval(u"numbaraTest.value()"_s).toString(), mixed);
+    QCOMPARE(eval(u"document.querySelector('.number-input.whole').value"_s).toString(),
+             mixed.section(u' ', 0, 0));
+    // The whole mixed number typed into the numerator, as a pupil may.
+    eval(u"numbaraTest.next()"_s);
+    QVERIFY(eval(kFind +
+                 u"(function (t) { return t.answer[0] > t.answer[1] && t.answer[0] % t.answer[1] !== 0; })"_s)
+                .toBool());
+    const QString again =
+        eval(u"(function (a) { return Math.floor(a[0] / a[1]) + ' ' + (a[0] % a[1]) + '/' + a[1]; })"
+             "(numbaraTest.task().answer)"_s)
+            .toString();
+    eval(u"document.querySelector('#inputArea .fraction-input input').value = '%1'; true"_s.arg(again));
+    QVERIFY(eval(u"numbaraTest.value() !== null && (document.getElementById('check').click(), "
+                 "document.getElementById('feedback').classList.contains('right'))"_s)
+                .toBool());
+    eval(u"numbaraTest.setLevel('auto')"_s);
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 
 int main(int argc, char *argv[])

@@ -93,6 +93,7 @@ private slots:
     void resetZoomIcon();
     void keysOnThePageAndTheZoomOfAReload();
     void finishedRoundIsKeptAndShown();
+    void levelIsKeptAndHandedBack();
     void onlyTheActivitysOwnPagesReport_data();
     void onlyTheActivitysOwnPagesReport();
     void unknownLinkMessageIsCentredOverTheActivity();
@@ -669,6 +670,28 @@ void TstActivityPage::finishedRoundIsKeptAndShown()
     QTRY_VERIFY(item(u"progressLine"_s));
     QCOMPARE(text(item(u"progressLine"_s)), u"Skor terbaik: 7/10 \u00b7 terakhir dimainkan "_s +
                                                 QDate::currentDate().toString(u"dd-MM-yyyy"_s));
+}
+
+// The page's question level goes through the injected bridge into the progress, and the activity opened
+// again gets it back from the host.
+void TstActivityPage::levelIsKeptAndHandedBack()
+{
+    UI_STEP(openFirstTile());
+    runScript(
+        u"document.dispatchEvent(new CustomEvent('numbara:level', { detail: { level: 2, fixed: true } }));"_s);
+    QTRY_COMPARE(Preferences::shared()->getStringList(u"activity_level"_s),
+                 std::optional<QStringList>(QStringList{u"MA1011=2!"_s}));
+    // Opened again, the page asks the host for it over the channel.
+    click(item(u"aktivitasBack"_s));
+    QTRY_VERIFY(!item(u"aktivitasPage"_s));
+    UI_STEP(openFirstTile());
+    QFile client(u":/qtwebchannel/qwebchannel.js"_s);
+    QVERIFY(client.open(QIODevice::ReadOnly));
+    runScript(QString::fromUtf8(client.readAll()) + uR"(
+        new QWebChannel(qt.webChannelTransport, function (channel) {
+            channel.objects.HostTranslationChannel.activityLevel(function (kept) { document.title = 'kept ' + kept; });
+        });)"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(webView()->property("title").toString(), u"kept 2!"_s, 20000);
 }
 
 void TstActivityPage::onlyTheActivitysOwnPagesReport_data()

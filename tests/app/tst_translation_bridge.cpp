@@ -159,6 +159,7 @@ private slots:
     void pageOutsideTheActivityGetsNothing();
     void pageReachesTheChannelItself();
     void textsComeOnceTheServiceIsBack();
+    void levelGoesToTheProgressAndBack();
 
 private:
     void openActivity();
@@ -628,6 +629,37 @@ void TstTranslationBridge::pageReachesTheChannelItself()
                               kWebTimeout);
     QCOMPARE(batches.size(), 1);
     QCOMPARE(batches.first().first().toStringList(), QStringList{u"Buah naga"_s});
+}
+
+// The page's question level goes into the progress; opened again, the page gets the kept one back
+// through the bridge, and after a reset the default (none kept).
+void TstTranslationBridge::levelGoesToTheProgressAndBack()
+{
+    const QString index = _dir->filePath(u"bundle/"_s) + kAssetPath;
+    QFile page(index);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    page.close();
+    // The engine's side of the exchange, as far as the bridge sees it.
+    writeFile(index, QByteArray(html).replace(
+                         "</head>", "<script>window.Numbara = { useStoredLevel: function (n, fixed) {"
+                                    " window.handedBack = [n, fixed].join(); } };</script></head>"));
+    openActivity();
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(u"window.handedBack"_s), u",false"_s, kWebTimeout);
+    evaluate(
+        u"document.dispatchEvent(new CustomEvent('numbara:level', { detail: { level: 2, fixed: true } }))"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(Preferences::shared()->getStringList(u"activity_level"_s),
+                              std::optional<QStringList>(QStringList{u"MA1011=2!"_s}), kWebTimeout);
+    // A level the page cannot have is not kept.
+    evaluate(u"document.dispatchEvent(new CustomEvent('numbara:level', { detail: { level: 7 } }))"_s);
+    QTest::qWait(300);
+    QCOMPARE(Preferences::shared()->getStringList(u"activity_level"_s),
+             std::optional<QStringList>(QStringList{u"MA1011=2!"_s}));
+    _view = nullptr;
+    _window.reset();
+    _engine.reset();
+    openActivity();
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(u"window.handedBack"_s), u"2,true"_s, kWebTimeout);
 }
 
 // A school's Wi-Fi that connects after the activity has opened: the page's texts, answered untranslated

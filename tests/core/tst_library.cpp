@@ -128,6 +128,9 @@ private slots:
     void progressRefusesWhatIsNoRound_data();
     void progressRefusesWhatIsNoRound();
     void progressClears();
+    void levelEntry_data();
+    void levelEntry();
+    void levelIsKeptAcrossARestart();
     void wrongTypedListIsToldOnceAndReplaced_data();
     void wrongTypedListIsToldOnceAndReplaced();
 
@@ -1788,6 +1791,60 @@ void TstLibrary::progressClears()
     _prefs->_failWriteStepForTests(std::nullopt);
     reopen();
     QCOMPARE(ProgressStore::load().size(), 1);
+}
+
+void TstLibrary::levelEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("id"); // empty: refused
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("easy") << u"MA1011=0"_s << u"MA1011"_s << 0 << false;
+    QTest::newRow("hard, fixed") << u"MA1011=2!"_s << u"MA1011"_s << 2 << true;
+    QTest::newRow("above hard") << u"MA1011=3"_s << QString() << 0 << false;
+    QTest::newRow("negative") << u"MA1011=-1"_s << QString() << 0 << false;
+    QTest::newRow("two digits") << u"MA1011=01"_s << QString() << 0 << false;
+    QTest::newRow("a word") << u"MA1011=hard"_s << QString() << 0 << false;
+    QTest::newRow("no id") << u"=1"_s << QString() << 0 << false;
+    QTest::newRow("a round") << u"MA1011=8/10@2026-12-15"_s << QString() << 0 << false;
+}
+
+void TstLibrary::levelEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, id);
+    QFETCH(int, level);
+    QFETCH(bool, fixed);
+    const auto parsed = ProgressStore::parseLevel(entry);
+    QCOMPARE(parsed.has_value(), !id.isEmpty());
+    if (!parsed)
+        return;
+    QCOMPARE(parsed->first, id);
+    QCOMPARE(parsed->second, (ActivityLevel{level, fixed}));
+    QCOMPARE(ProgressStore::formatLevel(parsed->first, parsed->second), entry);
+}
+
+// The level is kept beside the rounds, under a key of its own that leaves the progress as older readers
+// know it; it is there again after a restart, the latest one per activity, and a reset forgets it.
+void TstLibrary::levelIsKeptAcrossARestart()
+{
+    QVERIFY(ProgressStore::recordRound(u"MA1011"_s, 8, 10, QDate(2026, 12, 15)));
+    QVERIFY(!ProgressStore::level(u"MA1011"_s));
+    QVERIFY(ProgressStore::recordLevel(u"MA1011"_s, {2, false}));
+    QVERIFY(ProgressStore::recordLevel(u"MB3022"_s, {0, true}));
+    QVERIFY(ProgressStore::recordLevel(u"MA1011"_s, {1, false}));
+    QVERIFY(!ProgressStore::recordLevel(u"MA1011"_s, {3, false}));
+    QVERIFY(!ProgressStore::recordLevel(QString(), {1, false}));
+    reopen();
+    QCOMPARE(ProgressStore::level(u"MA1011"_s), std::optional<ActivityLevel>({1, false}));
+    QCOMPARE(ProgressStore::level(u"MB3022"_s), std::optional<ActivityLevel>({0, true}));
+    QCOMPARE(_prefs->getStringList(u"activity_level"_s).value_or(QStringList()),
+             (QStringList{u"MB3022=0!"_s, u"MA1011=1"_s}));
+    QCOMPARE(_prefs->getStringList(u"activity_progress"_s).value_or(QStringList()),
+             QStringList{u"MA1011=8/10@2026-12-15"_s});
+    ProgressStore::clear();
+    reopen();
+    QVERIFY(!ProgressStore::level(u"MA1011"_s));
 }
 
 void TstLibrary::wrongTypedListIsToldOnceAndReplaced_data()

@@ -272,6 +272,27 @@
                 return;
             sendRound(round);
         });
+        // The activity's question level goes with its progress, and the kept one comes back to the page.
+        document.addEventListener("numbara:level", function (event) {
+            var detail = event.detail || {};
+            var level = Number(detail.level);
+            if (!isFinite(level))
+                return;
+            connection.use(function (host) {
+                if (typeof host.reportLevel === "function")
+                    host.reportLevel(level, !!detail.fixed);
+            });
+        });
+        connection.use(function (host) {
+            if (typeof host.activityLevel !== "function")
+                return;
+            // The host's level wins; none kept (a fresh start, a reset) means the page's default.
+            host.activityLevel(function (kept) {
+                var text = String(kept || "");
+                if (window.Numbara && typeof window.Numbara.useStoredLevel === "function")
+                    window.Numbara.useStoredLevel(text ? Number(text.charAt(0)) : null, text.charAt(1) === "!");
+            });
+        });
         // Keys the page leaves unused while nothing in it has the focus (the page's own handlers run
         // first and mark what they use) go to the program: moving on in present mode, blanking, reading
         // aloud.

@@ -7,6 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kProgressKey = u"activity_progress"_s;
+const QString kLevelKey = u"activity_level"_s;
 
 } // namespace
 
@@ -85,4 +86,51 @@ bool ProgressStore::recordRound(const QString &id, int score, int questions, con
 void ProgressStore::clear()
 {
     LibraryStore::writeList(kProgressKey, {});
+    LibraryStore::writeList(kLevelKey, {});
+}
+
+std::optional<std::pair<QString, ActivityLevel>> ProgressStore::parseLevel(const QString &entry)
+{
+    const qsizetype equals = entry.lastIndexOf(u'=');
+    if (equals <= 0)
+        return std::nullopt;
+    QString value = entry.sliced(equals + 1);
+    ActivityLevel level;
+    level.fixed = value.endsWith(u'!');
+    if (level.fixed)
+        value.chop(1);
+    bool ok = false;
+    level.level = value.toInt(&ok);
+    if (!ok || value.size() != 1 || level.level < 0 || level.level > 2)
+        return std::nullopt;
+    return std::pair{entry.first(equals), level};
+}
+
+QString ProgressStore::formatLevel(const QString &id, const ActivityLevel &level)
+{
+    return id + u'=' + QString::number(level.level) + (level.fixed ? u"!"_s : QString());
+}
+
+std::optional<ActivityLevel> ProgressStore::level(const QString &id)
+{
+    const QStringList entries = LibraryStore::readListOrReport(kLevelKey);
+    for (qsizetype i = entries.size(); i-- > 0;) {
+        if (const auto parsed = parseLevel(entries.at(i)); parsed && parsed->first == id)
+            return parsed->second;
+    }
+    return std::nullopt;
+}
+
+bool ProgressStore::recordLevel(const QString &id, const ActivityLevel &level)
+{
+    if (id.isEmpty() || id.contains(u'=') || level.level < 0 || level.level > 2)
+        return false;
+    QStringList entries = LibraryStore::readListOrReport(kLevelKey);
+    const QString prefix = id + u'=';
+    entries.removeIf([&](const QString &entry) { return entry.startsWith(prefix); });
+    entries.append(formatLevel(id, level));
+    while (entries.size() > kMaxActivities)
+        entries.removeFirst();
+    LibraryStore::writeList(kLevelKey, entries);
+    return true;
 }

@@ -21,6 +21,16 @@ struct ActivityProgress {
     friend bool operator==(const ActivityProgress &, const ActivityProgress &) = default;
 };
 
+// The question level a pupil last reached in one activity (0 easy, 1 medium, 2 hard), and whether a
+// teacher fixed it there. Kept under the preference "activity_level" as texts "<id>=<level>", with a
+// "!" after the level when it is fixed; readers of the progress alone never see it.
+struct ActivityLevel {
+    int level = 1;
+    bool fixed = false;
+
+    friend bool operator==(const ActivityLevel &, const ActivityLevel &) = default;
+};
+
 class ProgressStore {
 public:
     ProgressStore() = delete;
@@ -40,6 +50,14 @@ public:
     // is the latest. False for a report that is not a round (questions outside 1..kMaxQuestions, a
     // score outside 0..questions, an empty id). StoreWriteError when it could not be saved.
     static bool recordRound(const QString &id, int score, int questions, const QDate &day);
-    // Forgets all progress. StoreWriteError when it could not be saved.
+    // Forgets all progress, levels too. StoreWriteError when it could not be saved.
     static void clear();
+
+    // The level kept for id; nullopt when none (or one of another form) is kept.
+    static std::optional<ActivityLevel> level(const QString &id);
+    // Keeps id's level; false for a level outside 0..2 or an empty id. StoreWriteError when it could not
+    // be saved.
+    static bool recordLevel(const QString &id, const ActivityLevel &level);
+    static std::optional<std::pair<QString, ActivityLevel>> parseLevel(const QString &entry);
+    static QString formatLevel(const QString &id, const ActivityLevel &level);
 };

@@ -1,13 +1,16 @@
 // Kelas 1 activities: counting to 20, adding and subtracting, shapes, measuring, patterns, pictograms.
 (function () {
   'use strict';
-  var N = Numbara, t = N.t, D = N.draw;
+  var N = Numbara, t = N.t, D = N.draw, mistake = N.mistake;
 
   var THINGS = {
     apple: t('apel', 'apples'), star: t('bintang', 'stars'), ball: t('bola', 'balls'),
     flower: t('bunga', 'flowers'), fish: t('ikan', 'fish'), orange: t('jeruk', 'oranges')
   };
+  var ONE = { apple: 'apple', star: 'star', ball: 'ball', flower: 'flower', fish: 'fish', orange: 'orange' };
   var KINDS = Object.keys(THINGS);
+  // "1 apple", "3 apples" in English.
+  function things(n, kind) { return N.count(n, THINGS[kind], ONE[kind], N.T(THINGS[kind], 'en')); }
   function seq(n, from) {
     var a = [];
     for (var i = from || 1; i <= n; i++) a.push(i);
@@ -19,15 +22,16 @@
     intro: t('Hitung benda pada gambar. Klik setiap benda saat kamu menghitungnya.',
       'Count the objects in the picture. Click each object as you count it.'),
     make: function (R) {
-      var n = R.int(1, 10), kind = R.pick(KINDS);
+      // Easy: up to five in one row; hard: six to ten in rows of another length than five.
+      var n = R.int(R.at(1, 1, 6), R.at(5, 10, 10)), kind = R.pick(KINDS), perRow = R.at(5, 5, R.pick([3, 4, 6]));
       return {
         text: t('Ada berapa @b pada gambar?', 'How many @b are in the picture?', { b: THINGS[kind] }),
-        visual: function (box) { D.objectRows(box, kind, n, { perRow: 5 }); },
+        visual: function (box) { D.objectRows(box, kind, n, { perRow: perRow }); },
         input: { kind: 'number', answer: n },
         hint: t('Klik benda satu per satu sambil menyebut 1, 2, 3, … Bilangan terakhir yang kamu sebut adalah banyaknya benda.',
           'Click the objects one by one while saying 1, 2, 3, … The last number you say tells how many there are.'),
         solution: [t('Hitung satu per satu: @s.', 'Count one by one: @s.', { s: seq(n) }),
-          t('Bilangan terakhir adalah @n. Jadi ada @n @b.', 'The last number is @n. So there are @n @b.', { n: n, b: THINGS[kind] })],
+          t('Bilangan terakhir adalah @n. Jadi ada @c.', 'The last number is @n. So there are @c.', { n: n, c: things(n, kind) })],
         explain: t('Saat membilang, setiap benda dihitung tepat satu kali. Bilangan terakhir yang disebut menunjukkan banyaknya semua benda.',
           'When counting, each object is counted exactly once. The last number said tells how many objects there are in all.')
       };
@@ -39,8 +43,10 @@
     intro: t('Baris atas selalu berisi sepuluh benda. Hitung sisanya di baris bawah.',
       'The top row always holds ten objects. Count the rest in the bottom row.'),
     make: function (R) {
-      var n = R.int(11, 20), kind = R.pick(KINDS), rest = n - 10;
-      var o = R.options(n, [n + 1, n - 1, n + 10 > 20 ? n - 2 : n + 2, rest].filter(function (x) { return x > 0; }));
+      var n = R.int(11, R.at(15, 20, 20)), kind = R.pick(KINDS), rest = n - 10;
+      // Hard: the options lie close together, one of them the ones digit before the ten ("41" for 14).
+      var o = R.options(n, R.at([n + 1, n - 1, rest, n + 10 > 20 ? n - 2 : n + 2], [n + 1, n - 1, n + 10 > 20 ? n - 2 : n + 2, rest],
+        [n + 1, n - 1, rest * 10 + 1 === n ? n + 2 : rest * 10 + 1, n - 2]).filter(function (x) { return x > 0; }));
       return {
         text: t('Ada berapa @b pada gambar?', 'How many @b are in the picture?', { b: THINGS[kind] }),
         visual: function (box) { D.objectRows(box, kind, n, { perRow: 10, r: 28 }); },
@@ -48,7 +54,7 @@
         hint: t('Satu baris penuh berisi 10. Hitung benda di baris kedua, lalu lanjutkan dari 10.',
           'A full row holds 10. Count the objects in the second row, then go on counting from 10.'),
         solution: [t('Baris pertama: 10 @b.', 'First row: 10 @b.', { b: THINGS[kind] }),
-          t('Baris kedua: @r @b.', 'Second row: @r @b.', { r: rest, b: THINGS[kind] }),
+          t('Baris kedua: @c.', 'Second row: @c.', { c: things(rest, kind) }),
           t('$10 + @r = @n$', '$10 + @r = @n$', { r: rest, n: n })],
         explain: t('Bilangan 11 sampai 20 terdiri atas satu puluhan (10) dan beberapa satuan. Misalnya @n = 10 + @r.',
           'The numbers 11 to 20 are made of one ten (10) and some ones. For example, @n = 10 + @r.', { n: n, r: rest })
@@ -60,13 +66,17 @@
     title: t('Mana yang Lebih Banyak?', 'Which Group Has More?'),
     intro: t('Bandingkan dua kelompok benda.', 'Compare two groups of objects.'),
     make: function (R) {
-      var a = R.int(2, 12), b = R.chance(0.2) ? a : R.int(2, 12);
+      // Easy: small groups far apart; hard: larger groups one apart.
+      var a = R.int(2, R.at(6, 12, 15)), b = R.chance(0.2) ? a : R.int(2, R.at(6, 12, 15));
+      if (R.level === 0 && a !== b && Math.abs(a - b) < 2) b = a + 2 > 6 ? a - 2 : a + 2;
+      if (R.level === 2 && a !== b) b = a + (a >= 15 || R.chance(0.5) && a > 2 ? -1 : 1);
       var kindA = R.pick(KINDS), kindB = R.pick(KINDS);
       var answer = a > b ? 0 : a < b ? 1 : 2;
       var fewer = R.chance(0.3) && a !== b;
       if (fewer) answer = a < b ? 0 : 1;
       var cmp = a > b ? '>' : a < b ? '<' : '=';
       return {
+        key: [a, b, kindA, kindB, fewer].join(),
         text: fewer ? t('Kelompok mana yang lebih sedikit?', 'Which group has fewer?')
           : t('Kelompok mana yang lebih banyak?', 'Which group has more?'),
         // One row per group, object under object, so that the pairs can be matched one to one.
@@ -82,7 +92,16 @@
             D.svg('line', { x1: left + i * gap + gap, y1: 8, x2: left + i * gap + gap, y2: 182, stroke: '#d5dde8', 'stroke-width': 2, 'stroke-dasharray': '6 6' }, s);
           }
         },
-        input: { kind: 'choice', options: [t('Kelompok A', 'Group A'), t('Kelompok B', 'Group B'), t('Sama banyak', 'Both the same')], answer: answer },
+        input: { kind: 'choice', options: [t('Kelompok A', 'Group A'), t('Kelompok B', 'Group B'), t('Sama banyak', 'The same number')], answer: answer,
+          mistake: function (i) {
+            if (i === 2) return mistake(t('Kedua kelompok tidak sama banyak.', 'The groups do not have the same number.'),
+              t('Pasangkan benda A dan B satu-satu. Adakah yang bersisa?', 'Pair the objects of A and B one to one. Is any left over?'));
+            if (a === b) return mistake(t('Hitung lagi: apakah ada kelompok yang bersisa?', 'Count again: is any group left over?'),
+              t('Pasangkan benda satu-satu: jika tidak ada yang bersisa, keduanya sama banyak.', 'Pair the objects one to one: if none are left over, both are the same.'));
+            return mistake(fewer ? t('Kelompok itu lebih banyak. Soalnya menanyakan yang lebih sedikit.', 'That group has more. The question asks which has fewer.')
+              : t('Kelompok itu lebih sedikit. Soalnya menanyakan yang lebih banyak.', 'That group has fewer. The question asks which has more.'),
+            t('Kelompok yang bersisa saat dipasangkan adalah yang lebih banyak.', 'The group with objects left over after pairing has more.'));
+          } },
         hint: t('Hitung setiap kelompok dulu, lalu bandingkan kedua bilangannya.', 'Count each group first, then compare the two numbers.'),
         solution: [t('Kelompok A: @a benda. Kelompok B: @b benda.', 'Group A: @a objects. Group B: @b objects.', { a: a, b: b }),
           t('$@a ' + cmp + ' @b$', '$@a ' + cmp + ' @b$', { a: a, b: b }),
@@ -101,7 +120,8 @@
     title: t('Menggabungkan Dua Kelompok Benda', 'Adding by Combining'),
     intro: t('Gabungkan dua kelompok benda, lalu hitung semuanya.', 'Put two groups of objects together, then count them all.'),
     make: function (R) {
-      var a = R.int(2, 10), b = R.int(2, Math.min(10, 20 - a)), kind = R.pick(KINDS);
+      // Easy: sums to ten; medium: to twenty; hard: sums that pass ten.
+      var a = R.int(R.at(2, 2, 6), R.at(5, 10, 10)), b = R.int(R.at(2, 2, Math.max(2, 11 - a)), R.at(Math.min(5, 10 - a), Math.min(10, 20 - a), 10)), kind = R.pick(KINDS);
       return {
         text: t('Ada @a @k, lalu datang @b @k lagi. Berapa @k semuanya? $@a + @b = ?$',
           'There are @a @k, then @b more @k come. How many @k are there in all? $@a + @b = ?$', { a: a, b: b, k: THINGS[kind] }),
@@ -110,7 +130,7 @@
           D.el('div', 'big-sign', box, '+');
           D.objectRows(box, kind, b, { perRow: 5, r: 26 });
         },
-        input: { kind: 'number', answer: a + b },
+        input: { kind: 'number', answer: a + b, op: { op: '+', a: a, b: b } },
         hint: t('Mulai dari @a, lalu hitung terus @b kali lagi.', 'Start at @a, then count on @b more.', { a: a, b: b }),
         solution: [t('Kelompok pertama: @a. Kelompok kedua: @b.', 'First group: @a. Second group: @b.', { a: a, b: b }),
           t('Hitung terus dari @a: @s.', 'Count on from @a: @s.', { a: a, s: seq(a + b, a + 1) }),
@@ -125,12 +145,15 @@
     title: t('Mengurangi dengan Garis Bilangan', 'Subtracting on a Number Line'),
     intro: t('Mulai dari titik hijau, lalu lompat mundur (ke kiri).', 'Start at the green dot, then jump back (to the left).'),
     make: function (R) {
-      var a = R.int(5, 20), b = R.int(1, Math.min(9, a)), c = a - b;
+      // Easy: within ten; hard: from the teens back past ten.
+      var a = R.int(R.at(3, 5, 11), R.at(10, 20, 19)), b = R.int(R.at(1, 1, a - 9), R.at(Math.min(4, a), Math.min(9, a), 9)), c = a - b;
       var stops = [];
       for (var i = 1; i <= b; i++) stops.push(a - i);
       return {
         text: t('$@a - @b = ?$ Letakkan penanda merah pada hasilnya.', '$@a - @b = ?$ Put the red marker on the answer.', { a: a, b: b }),
-        input: { kind: 'numberline', min: 0, max: a <= 10 ? 10 : 20, tick: 1, answer: c, marks: [{ at: a, label: t('mulai', 'start') }] },
+        input: { kind: 'numberline', min: 0, max: a <= 10 ? 10 : 20, tick: 1, answer: c, marks: [{ at: a, label: t('mulai', 'start') }],
+          traps: [{ at: a + b <= (a <= 10 ? 10 : 20) ? a + b : -1, why: t('Kamu melompat ke kanan, itu menambah.', 'You jumped to the right: that is adding.'),
+            hint: t('Mengurangi berarti melompat ke kiri, ke bilangan yang lebih kecil.', 'Subtracting means jumping to the left, to smaller numbers.') }] },
         hint: t('Dari @a, lompat satu-satu ke kiri sebanyak @b kali.', 'From @a, jump one step to the left @b times.', { a: a, b: b }),
         solution: [t('Mulai di @a.', 'Start at @a.', { a: a }),
           t('Lompat mundur @b kali: @s.', 'Jump back @b times: @s.', { b: b, s: stops.join(', ') }),
@@ -157,9 +180,11 @@
     make: function (R) {
       var facts = t('Segitiga punya 3 sisi dan 3 sudut. Segi empat punya 4 sisi dan 4 sudut. Lingkaran tidak punya sudut, sisinya melengkung.',
         'A triangle has 3 sides and 3 corners. A rectangle has 4 sides and 4 corners. A circle has no corners; its edge is curved.');
-      if (R.chance(0.5)) {
-        var k = R.int(0, 2), rot = k === 2 ? 0 : R.int(-30, 30), col = R.pick(COLORS);
+      // Easy: naming one shape; medium: naming or counting; hard: counting among more shapes.
+      if (R.level === 0 || R.level === 1 && R.chance(0.5)) {
+        var k = R.int(0, 2), rot = k === 2 ? 0 : R.pick([-30, -15, 0, 15, 30]) * R.at(0.5, 1, 1.5), col = R.pick(COLORS);
         return {
+          key: ['name', k, rot, col].join(),
           text: t('Apa nama bangun ini?', 'What is the name of this shape?'),
           visual: function (box) { drawShape(D.box(box, 320, 260), k, 160, 135, 100, rot, col); },
           input: { kind: 'choice', options: SHAPES, answer: k },
@@ -171,12 +196,14 @@
         };
       }
       var target = R.int(0, 2), items = [];
-      var total = R.int(5, 9);
+      var total = R.int(R.at(5, 5, 8), R.at(7, 9, 11));
       for (var i = 0; i < total; i++) items.push(i < 2 ? (target + i) % 3 : R.int(0, 2));
       items = R.shuffle(items);
       var count = items.filter(function (x) { return x === target; }).length;
       var name = [t('segitiga', 'triangles'), t('segi empat', 'rectangles'), t('lingkaran', 'circles')][target];
+      var one = ['triangle', 'rectangle', 'circle'][target];
       return {
+        key: ['count', target, items.join('')].join(),
         text: t('Ada berapa @s pada gambar?', 'How many @s are in the picture?', { s: name }),
         visual: function (box) {
           var s = D.box(box, total * 110 + 20, 150);
@@ -185,7 +212,7 @@
         input: { kind: 'number', answer: count },
         hint: t('Cari bangun yang bentuknya sama, lalu hitung satu per satu.', 'Look for the shapes that look the same, then count them one by one.'),
         solution: [t('Perhatikan setiap bangun dari kiri ke kanan.', 'Look at each shape from left to right.'),
-          t('Ada @c @s.', 'There are @c @s.', { c: count, s: name })],
+          count === 1 ? t('Ada 1 @s.', 'There is 1 @s.', { s: one }) : t('Ada @c @s.', 'There are @c @s.', { c: count, s: name })],
         explain: facts
       };
     }
@@ -227,36 +254,77 @@
     return 'rgb(' + r + ',' + g + ',' + b + ')';
   }
 
+  // Names that do not hold the solid's own name ("bola sepak" would give "Bola" away).
+  var MORE_OBJECTS = [
+    { name: t('kotak susu', 'a milk carton'), solid: 1, color: '#e3f2fd' }, { name: t('batu bata', 'a brick'), solid: 1, color: '#c0603a' },
+    { name: t('lemari', 'a cupboard'), solid: 1, color: '#a1887f' }, { name: t('kubus rubik', 'a puzzle cube'), solid: 0, color: '#fdd835' },
+    { name: t('kotak hadiah persegi', 'a square gift box'), solid: 0, color: '#ef5350' }, { name: t('es batu', 'an ice cube'), solid: 0, color: '#b3e5fc' },
+    { name: t('pipa', 'a pipe'), solid: 2, color: '#78909c' }, { name: t('lilin', 'a candle'), solid: 2, color: '#fff59d' },
+    { name: t('kelereng', 'a marble'), solid: 3, color: '#4fc3f7' }, { name: t('semangka', 'a watermelon'), solid: 3, color: '#66bb6a' },
+    { name: t('nasi tumpeng', 'a rice tumpeng'), solid: 4, color: '#ffd54f' }, { name: t('caping petani', 'a farmer\u2019s hat'), solid: 4, color: '#d7b377' }];
+  var ALL_OBJECTS = OBJECTS.filter(function (o) { return !/bola|kerucut|cone/i.test(N.T(o.name, 'id') + N.T(o.name, 'en')); }).concat(MORE_OBJECTS);
+  var SOLID_FACTS = [t('Kubus: semua sisinya persegi yang sama besar.', 'Cube: all its faces are equal squares.'),
+    t('Balok: sisinya persegi panjang, seperti kotak.', 'Cuboid: its faces are rectangles, like a box.'),
+    t('Tabung: dua sisi lingkaran di atas dan bawah, bisa menggelinding.', 'Cylinder: two circle faces at the top and bottom; it can roll.'),
+    t('Bola: bulat di semua arah, tidak punya sudut.', 'Sphere: round in every direction, with no corners.'),
+    t('Kerucut: alasnya lingkaran dan ujungnya runcing.', 'Cone: a circle at the bottom and a pointed top.')];
+
   N.define('MA1032', {
     title: t('Menemukan Bangun Ruang di Sekitar Kita', 'Finding Solids Around Us'),
     intro: t('Banyak benda di sekitar kita berbentuk bangun ruang.', 'Many things around us have the shape of a solid.'),
     make: function (R) {
-      var obj = R.pick(OBJECTS);
+      // Easy: cubes, cuboids and spheres; medium: all five solids; hard: also which object has a given shape.
+      var solids = R.at([0, 1, 3], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4]);
+      var pool = ALL_OBJECTS.filter(function (o) { return solids.indexOf(o.solid) >= 0; });
+      var explain = t('Bangun ruang punya panjang, lebar, dan tinggi. Kubus, balok, tabung, bola, dan kerucut adalah bangun ruang yang sering kita temui.',
+        'Solids have length, width and height. Cubes, cuboids, cylinders, spheres and cones are solids we see every day.');
+      if (R.chance(R.at(0.4, 0.4, 0.6))) {
+        var want = R.pick(solids), right = R.pick(pool.filter(function (o) { return o.solid === want; }));
+        var others = R.shuffle(pool.filter(function (o) { return o.solid !== want; })).slice(0, R.at(2, 2, 3));
+        var o = R.options(right, others, R.at(3, 3, 4));
+        return {
+          text: t('Benda mana yang berbentuk @s?', 'Which object has the shape of a @s?', { s: SOLIDS[want] }),
+          input: { kind: 'choice', options: o.options.map(function (x) { return x.name; }), answer: o.answer },
+          hint: t('Bayangkan setiap benda. Apakah bisa menggelinding? Apakah ujungnya runcing?', 'Picture each object. Can it roll? Does it have a pointed top?'),
+          solution: [SOLID_FACTS[want], t('Jadi @o berbentuk @s.', 'So @o has the shape of a @s.', { o: right.name, s: SOLIDS[want] })],
+          explain: explain
+        };
+      }
+      var obj = R.pick(pool);
+      var options = solids.map(function (k) { return SOLIDS[k]; });
       return {
         text: t('Benda ini adalah @o. Bangun ruang apakah bentuknya?', 'This object is @o. Which solid does it look like?', { o: obj.name }),
         visual: function (box) { drawSolid(D.box(box, 260, 230), obj.solid, obj.color); },
-        input: { kind: 'choice', options: SOLIDS, answer: obj.solid },
+        input: { kind: 'choice', options: options, answer: solids.indexOf(obj.solid),
+          mistake: function (i) {
+            var k = solids[i];
+            if ((k === 0 || k === 1) && (obj.solid === 0 || obj.solid === 1)) {
+              return mistake(t('Kubus dan balok mirip, tetapi tidak sama.', 'Cubes and cuboids look alike, but they are not the same.'),
+                t('Apakah semua sisinya persegi yang sama besar (kubus), atau ada yang persegi panjang (balok)?', 'Are all its faces equal squares (cube), or are some rectangles (cuboid)?'));
+            }
+            if ((k === 2 || k === 3 || k === 4) && (obj.solid === 2 || obj.solid === 3 || obj.solid === 4)) {
+              return mistake(t('Bentuk ini juga bisa menggelinding, tetapi bentuknya lain.', 'This one can roll too, but its shape is another.'),
+                t('Bola tidak punya sisi datar; tabung punya dua lingkaran datar; kerucut satu lingkaran dan ujung runcing.', 'A sphere has no flat face; a cylinder has two flat circles; a cone one circle and a point.'));
+            }
+            return null;
+          } },
         hint: t('Apakah bendanya bisa menggelinding? Apakah ada sisi datar berbentuk persegi atau lingkaran?',
           'Can the object roll? Does it have flat faces shaped like squares or circles?'),
-        solution: [[t('Kubus: semua sisinya persegi yang sama besar.', 'Cube: all its faces are equal squares.'),
-          t('Balok: sisinya persegi panjang, seperti kotak.', 'Cuboid: its faces are rectangles, like a box.'),
-          t('Tabung: dua sisi lingkaran di atas dan bawah, bisa menggelinding.', 'Cylinder: two circle faces at the top and bottom; it can roll.'),
-          t('Bola: bulat di semua arah, tidak punya sudut.', 'Sphere: round in every direction, with no corners.'),
-          t('Kerucut: alasnya lingkaran dan ujungnya runcing.', 'Cone: a circle at the bottom and a pointed top.')][obj.solid],
-        t('Jadi @o berbentuk @s.', 'So @o has the shape of a @s.', { o: obj.name, s: SOLIDS[obj.solid] })],
-        explain: t('Bangun ruang punya panjang, lebar, dan tinggi. Kubus, balok, tabung, bola, dan kerucut adalah bangun ruang yang sering kita temui.',
-          'Solids have length, width and height. Cubes, cuboids, cylinders, spheres and cones are solids we see every day.')
+        solution: [SOLID_FACTS[obj.solid], t('Jadi @o berbentuk @s.', 'So @o has the shape of a @s.', { o: obj.name, s: SOLIDS[obj.solid] })],
+        explain: explain
       };
     }
   });
 
   var LONG_THINGS = [{ name: t('pensil', 'pencil'), color: '#fbc02d' }, { name: t('pita', 'ribbon'), color: '#ec407a' },
-    { name: t('sendok', 'spoon'), color: '#90a4ae' }, { name: t('kuas', 'brush'), color: '#8d6e63' }];
+    { name: t('sendok', 'spoon'), color: '#90a4ae' }, { name: t('kuas', 'brush'), color: '#8d6e63' },
+    { name: t('sedotan', 'straw'), color: '#4dd0e1' }, { name: t('sisir', 'comb'), color: '#7e57c2' },
+    { name: t('krayon', 'crayon'), color: '#e53935' }, { name: t('tongkat', 'stick'), color: '#a1887f' }];
   N.define('MA1041', {
     title: t('Mengukur dengan Jengkal dan Klip', 'Measuring with Hand Spans and Clips'),
     intro: t('Kita bisa mengukur panjang dengan benda yang sama, misalnya klip kertas.', 'We can measure length with copies of one object, such as paper clips.'),
     make: function (R) {
-      var n = R.int(2, 9), thing = R.pick(LONG_THINGS), U = 90;
+      var n = R.int(R.at(2, 2, 6), R.at(5, 9, 12)), thing = R.pick(LONG_THINGS), U = 90;
       return {
         text: t('Berapa klip panjang @t ini?', 'How many clips long is this @t?', { t: thing.name }),
         visual: function (box) {
@@ -297,7 +365,7 @@
     make: function (R) {
       var shapes = R.shuffle(P_SHAPES), colors = R.shuffle(P_COLORS);
       var units = [0, 1, 2].map(function (i) { return { shape: R.chance(0.5) ? shapes[i] : shapes[0], color: colors[i] }; });
-      var core = R.pick([[0, 1], [0, 0, 1], [0, 1, 1], [0, 1, 2]]);
+      var core = R.pick(R.at([[0, 1], [0, 0, 1]], [[0, 1], [0, 0, 1], [0, 1, 1], [0, 1, 2]], [[0, 1, 2], [0, 0, 1, 1], [0, 1, 1, 2], [0, 1, 2, 2]]));
       var len = core.length * 2 + R.int(0, core.length - 1);
       var seqU = [];
       for (var i = 0; i < len; i++) seqU.push(core[i % core.length]);
@@ -306,6 +374,7 @@
       if (used.length < 3) used.push(2);
       var o = R.options(next, used.filter(function (v) { return v !== next; }), 3);
       return {
+        key: JSON.stringify([core, len, units.map(function (u) { return u.shape + u.color[0]; })]),
         text: t('Gambar apa yang datang berikutnya?', 'Which picture comes next?'),
         visual: function (box) {
           var s = D.box(box, (len + 1) * 90 + 20, 110, '', 1.4);
@@ -337,16 +406,18 @@
     make: function (R) {
       var fruits = R.shuffle(FRUITS).slice(0, 4);
       var vals;
-      do { vals = fruits.map(function () { return R.int(1, 8); }); } while (vals.filter(function (v) { return v === Math.max.apply(null, vals); }).length > 1);
+      do { vals = fruits.map(function () { return R.int(1, R.at(6, 8, 10)); }); } while (vals.filter(function (v) { return v === Math.max.apply(null, vals); }).length > 1);
       var rows = fruits.map(function (f, i) { return { label: f[1], icon: f[0], value: vals[i] }; });
       var visual = function (box) { D.pictogram(box, rows, { unit: 1 }); };
-      var kind = R.int(0, 2), i = R.int(0, 3), j = (i + R.int(1, 3)) % 4;
+      // Easy: reading one row; medium: also the favourite and a difference; hard: differences.
+      var kind = R.at(0, R.int(0, 2), R.pick([1, 2, 2])), i = R.int(0, 3), j = (i + R.int(1, 3)) % 4;
       if (kind === 0) {
         return {
+          key: 'row' + i + fruits.map(function (f) { return f[0]; }).join() + vals.join(),
           text: t('Berapa anak yang suka @f?', 'How many children like @f best?', { f: fruits[i][1] }), visual: visual,
           input: { kind: 'number', answer: vals[i] },
           hint: t('Hitung gambar pada baris @f.', 'Count the pictures in the @f row.', { f: fruits[i][1] }),
-          solution: [t('Baris @f berisi @v gambar.', 'The @f row has @v pictures.', { f: fruits[i][1], v: vals[i] }),
+          solution: [t('Baris @f berisi @v.', 'The @f row has @v.', { f: fruits[i][1], v: N.count(vals[i], t('gambar'), 'picture') }),
             t('Satu gambar = satu anak, jadi @v anak suka @f.', 'One picture = one child, so @v children like @f best.', { f: fruits[i][1], v: vals[i] })],
           explain: t('Piktogram menyajikan data dengan gambar. Kita membacanya dengan menghitung gambar pada setiap baris.', 'A pictogram shows data with pictures. We read it by counting the pictures in each row.')
         };
@@ -354,6 +425,7 @@
       if (kind === 1) {
         var top = vals.indexOf(Math.max.apply(null, vals));
         return {
+          key: 'top' + fruits.map(function (f) { return f[0]; }).join() + vals.join(),
           text: t('Buah apa yang paling banyak disukai?', 'Which fruit is liked by the most children?'), visual: visual,
           input: { kind: 'choice', options: fruits.map(function (f) { return f[1]; }), answer: top },
           hint: t('Cari baris yang gambarnya paling panjang.', 'Find the row with the longest line of pictures.'),
@@ -365,7 +437,7 @@
       var hi = vals[i] >= vals[j] ? i : j, lo = hi === i ? j : i;
       return {
         text: t('Berapa lebih banyak anak yang suka @a daripada @b?', 'How many more children like @a than @b?', { a: fruits[hi][1], b: fruits[lo][1] }), visual: visual,
-        input: { kind: 'number', answer: vals[hi] - vals[lo] },
+        input: { kind: 'number', answer: vals[hi] - vals[lo], op: { op: '-', a: vals[hi], b: vals[lo] } },
         hint: t('Hitung kedua baris, lalu kurangkan.', 'Count both rows, then subtract.'),
         solution: [t('@a: @x anak. @b: @y anak.', '@a: @x children. @b: @y children.', { a: fruits[hi][1], b: fruits[lo][1], x: vals[hi], y: vals[lo] }),
           t('$@x - @y = @d$', '$@x - @y = @d$', { x: vals[hi], y: vals[lo], d: vals[hi] - vals[lo] })],

@@ -2,7 +2,7 @@
 // time, composing shapes and tally tables.
 (function () {
   'use strict';
-  var N = Numbara, t = N.t, D = N.draw;
+  var N = Numbara, t = N.t, D = N.draw, mistake = N.mistake;
 
   function join(list, l) { return list.map(function (x) { return N.T(x, l); }).join(', '); }
   function joined(list) { return { id: join(list, 'id'), en: join(list, 'en') }; }
@@ -38,7 +38,10 @@
     intro: t('Papan biru = 100 (ratusan), batang hijau = 10 (puluhan), kubus kuning = 1 (satuan).',
       'Blue board = 100 (hundreds), green rod = 10 (tens), yellow cube = 1 (ones).'),
     make: function (R) {
-      var h = R.int(1, 9), te = R.int(0, 9), o = R.int(0, 9), n = h * 100 + te * 10 + o;
+      // Easy: up to three hundreds, no empty place; hard: a zero in the tens or the ones.
+      var h = R.int(1, R.at(3, 9, 9)), te = R.int(R.at(1, 0, 0), 9), o = R.int(R.at(1, 0, 0), 9);
+      if (R.level === 2 && te && o) { if (R.chance(0.5)) te = 0; else o = 0; }
+      var n = h * 100 + te * 10 + o;
       var visual = function (box) { blocks(box, h, te, o); };
       var expl = t('Pada bilangan tiga angka, angka paling kiri menunjukkan ratusan, angka tengah puluhan, dan angka paling kanan satuan.',
         'In a three-digit number, the leftmost digit shows hundreds, the middle digit tens and the rightmost digit ones.');
@@ -47,7 +50,7 @@
           text: t('Bilangan berapa yang ditunjukkan balok-balok ini?', 'Which number do these blocks show?'), visual: visual,
           input: { kind: 'number', answer: n },
           hint: t('Hitung papan (ratusan), batang (puluhan), dan kubus (satuan) masing-masing.', 'Count the boards (hundreds), the rods (tens) and the cubes (ones) separately.'),
-          solution: [t('@h ratusan, @t puluhan, @o satuan.', '@h hundreds, @t tens, @o ones.', { h: h, t: te, o: o }),
+          solution: [{ id: N.T(t('@h ratusan, @t puluhan, @o satuan.', '', { h: h, t: te, o: o }), 'id'), en: N.T(t('', '@h, @t, @o.', { h: N.count(h, '', 'hundred'), t: N.count(te, '', 'ten'), o: N.count(o, '', 'one') }), 'en') },
             t('$@h \\times 100 + @t \\times 10 + @o = @n$', '$@h \\times 100 + @t \\times 10 + @o = @n$', { h: h, t: te, o: o, n: n })],
           explain: expl
         };
@@ -80,9 +83,9 @@
     intro: t('Hitung uang logam dan uang kembalian.', 'Count coins and work out the change.'),
     make: function (R) {
       if (R.chance(0.5)) {
-        var list = [], total = 0, count = R.int(2, 5);
+        var list = [], total = 0, count = R.int(2, R.at(3, 5, 6));
         while (list.length < count) {
-          var c = R.pick([100, 200, 500]);
+          var c = R.pick(R.at([100, 500], [100, 200, 500], [100, 200, 500]));
           if (total + c <= 1000) { list.push(c); total += c; } else break;
         }
         list.sort(function (a, b) { return b - a; });
@@ -99,11 +102,13 @@
       }
       var items = [[t('buku tulis', 'an exercise book'), 400, 800], [t('pensil', 'a pencil'), 200, 600], [t('penghapus', 'an eraser'), 100, 500],
         [t('roti', 'a bread roll'), 300, 900], [t('es lilin', 'an ice lolly'), 200, 500]];
-      var it = R.pick(items), price = R.int(it[1] / 100, it[2] / 100) * 100, paid = 1000;
+      // Hard: prices in fifties.
+      var it = R.pick(items), price = R.level === 2 ? R.int(it[1] / 50, it[2] / 50) * 50 + 50 : R.int(it[1] / 100, it[2] / 100) * 100, paid = 1000;
+      if (R.level === 0) price = R.pick([500, 600, 700, 800, 900]) - R.pick([0, 100, 200, 300]);
       return {
         text: t('Harga @i adalah @p. Dina membayar dengan @b. Berapa uang kembaliannya?', 'The price of @i is @p. Dina pays with @b. How much change does she get?',
           { i: it[0], p: rp(price), b: rp(paid) }),
-        input: { kind: 'number', answer: paid - price, prefix: 'Rp' },
+        input: { kind: 'number', answer: paid - price, prefix: 'Rp', op: { op: '-', a: paid, b: price } },
         hint: t('Kembalian = uang yang dibayar dikurangi harga.', 'Change = money paid minus the price.'),
         solution: [t('$@b - @p = @k$', '$@b - @p = @k$', { b: paid, p: price, k: paid - price }),
           t('Kembaliannya @k.', 'The change is @k.', { k: rp(paid - price) })],
@@ -127,14 +132,15 @@
     title: t('Penjumlahan Berulang', 'Multiplication as Repeated Addition'),
     intro: t('Perkalian adalah penjumlahan berulang dari kelompok yang sama besar.', 'Multiplication is repeated addition of equal groups.'),
     make: function (R) {
-      var g = R.int(2, 5), k = R.int(2, 6), kind = R.pick(['apple', 'orange', 'star', 'flower']);
+      var g = R.int(R.at(2, 2, 3), R.at(3, 5, 6)), k = R.int(R.at(2, 2, 4), R.at(5, 6, 9)), kind = R.pick(['apple', 'orange', 'star', 'flower']);
+      var item = { apple: t('apel', 'apples'), orange: t('jeruk', 'oranges'), star: t('bintang', 'stars'), flower: t('bunga', 'flowers') }[kind];
       var sum = [];
       for (var i = 0; i < g; i++) sum.push(k);
       return {
-        text: t('Ada @g piring, setiap piring berisi @k buah. $' + sum.join(' + ') + ' = @g \\times @k = ?$',
-          'There are @g plates with @k items on each. $' + sum.join(' + ') + ' = @g \\times @k = ?$', { g: g, k: k }),
+        text: t('Ada @g piring, setiap piring berisi @k @i. $' + sum.join(' + ') + ' = @g \\times @k = ?$',
+          'There are @g plates with @k @i on each. $' + sum.join(' + ') + ' = @g \\times @k = ?$', { g: g, k: k, i: item }),
         visual: function (box) { groups(box, g, k, kind); },
-        input: { kind: 'number', answer: g * k },
+        input: { kind: 'number', answer: g * k, op: { op: 'x', a: g, b: k } },
         hint: t('Jumlahkan @k sebanyak @g kali.', 'Add @k, @g times.', { k: k, g: g }),
         solution: [t('@g kelompok, masing-masing @k.', '@g groups of @k.', { g: g, k: k }),
           t('$' + sum.join(' + ') + ' = @p$', '$' + sum.join(' + ') + ' = @p$', { p: g * k }),
@@ -149,17 +155,18 @@
     title: t('Berbagi Sama Banyak', 'Sharing Equally'),
     intro: t('Bagikan benda sehingga setiap anak mendapat bagian yang sama banyak.', 'Share the objects so that every child gets the same number.'),
     make: function (R) {
-      var g = R.int(2, 5), each = R.int(2, 6), total = g * each, kind = R.pick(['apple', 'orange', 'star', 'ball']);
+      var g = R.int(R.at(2, 2, 3), R.at(3, 5, 5)), each = R.int(R.at(2, 2, 4), R.at(5, 6, 8)), total = g * each, kind = R.pick(['apple', 'orange', 'star', 'ball']);
+      var item = { apple: t('apel', 'apples'), orange: t('jeruk', 'oranges'), star: t('bintang', 'stars'), ball: t('bola', 'balls') }[kind];
       var names = ['Ani', 'Budi', 'Citra', 'Dodi', 'Eka'].slice(0, g);
       return {
-        text: t('Ada @n benda dibagikan sama banyak kepada @g anak: @a. Setiap anak mendapat berapa?', '@n objects are shared equally among @g children: @a. How many does each child get?',
-          { n: total, g: g, a: names.join(', ') }),
+        text: t('Ada @n @i dibagikan sama banyak kepada @g anak: @a. Setiap anak mendapat berapa?', '@n @i are shared equally among @g children: @a. How many does each child get?',
+          { n: total, g: g, a: names.join(', '), i: item }),
         visual: function (box) {
           D.objectRows(box, kind, total, { perRow: 10, r: 24 });
           var s = D.box(box, g * 120, 110);
           names.forEach(function (nm, i) { D.icon(s, 'person', 60 + i * 120, 45, 34); D.text(s, 60 + i * 120, 96, nm, { 'font-size': 24 }); });
         },
-        input: { kind: 'number', answer: each },
+        input: { kind: 'number', answer: each, op: { op: ':', a: total, b: g } },
         hint: t('Berikan satu benda kepada setiap anak bergiliran sampai habis, lalu hitung bagian satu anak.', 'Give one object to each child in turn until none are left, then count one child\u2019s share.'),
         solution: [t('Setiap putaran membagikan @g benda.', 'Each round gives out @g objects.', { g: g }),
           t('$@g \\times @e = @n$, jadi ada @e putaran.', '$@g \\times @e = @n$, so there are @e rounds.', { g: g, e: each, n: total }),
@@ -174,11 +181,15 @@
     title: t('Timbangan Seimbang', 'A Balanced Scale'),
     intro: t('Tanda = berarti kedua sisi bernilai sama, seperti timbangan yang seimbang.', 'The sign = means both sides are worth the same, like a balanced scale.'),
     make: function (R) {
-      var a = R.int(1, 12), b = R.int(1, 8), left = a + b, c = R.int(1, left - 1), x = left - c;
+      var a = R.int(1, R.at(5, 12, 20)), b = R.int(1, R.at(4, 8, 15)), left = a + b, c = R.int(1, left - 1), x = left - c;
       return {
         text: t('Bilangan berapa yang membuat timbangan seimbang? $@a + @b = @c + \\square$', 'Which number makes the scale balance? $@a + @b = @c + \\square$', { a: a, b: b, c: c }),
         visual: function (box) { D.balance(box, t('$@a + @b$', '$@a + @b$', { a: a, b: b }), t('$@c + \\square$', '$@c + \\square$', { c: c })); },
-        input: { kind: 'number', answer: x },
+        input: { kind: 'number', answer: x, traps: [
+          { at: left, why: t('Itu nilai sisi kiri. Kotak hanya sebagian dari sisi kanan.', 'That is the value of the left side. The box is only part of the right side.'),
+            hint: t('Sisi kanan: @c ditambah kotak harus @l. Berapa yang masih kurang?', 'Right side: @c plus the box must make @l. How much is still missing?', { c: c, l: left }) },
+          { at: left + c, why: t('Kamu menambahkan @c, padahal @c sudah ada di sisi kanan.', 'You added @c, but @c is already on the right side.', { c: c }),
+            hint: t('Kurangkan @c dari @l.', 'Take @c away from @l.', { c: c, l: left }) }] },
         hint: t('Hitung dulu sisi kiri. Sisi kanan harus sama dengan itu.', 'First work out the left side. The right side must equal it.'),
         solution: [t('Sisi kiri: $@a + @b = @l$.', 'Left side: $@a + @b = @l$.', { a: a, b: b, l: left }),
           t('Sisi kanan juga harus @l: $@c + \\square = @l$.', 'The right side must also be @l: $@c + \\square = @l$.', { c: c, l: left }),
@@ -208,7 +219,8 @@
     title: t('Jam Berapa Sekarang?', 'Telling Time'),
     intro: t('Jarum pendek = jam, jarum panjang = menit.', 'Short hand = hours, long hand = minutes.'),
     make: function (R) {
-      var h = R.int(1, 12), m = R.pick([0, 0, 30, 30, 15, 45, 5, 10, 20, 25, 35, 40, 50, 55]), tm = (h % 12) * 60 + m;
+      // Easy: on the hour and half past; medium: also quarters and five minutes; hard: any five minutes.
+      var h = R.int(1, 12), m = R.pick(R.at([0, 30], [0, 0, 30, 30, 15, 45, 5, 10, 20, 25, 35, 40, 50, 55], [5, 10, 15, 20, 25, 35, 40, 45, 50, 55])), tm = (h % 12) * 60 + m;
       var steps = [t('Jarum pendek menunjuk @h atau sedikit lewat @h.', 'The short hand points at @h or a little past @h.', { h: h }),
         t('Jarum panjang menunjuk angka @k, artinya @m menit.', 'The long hand points at @k, which means @m minutes.', { k: m === 0 ? 12 : m / 5, m: m }),
         t('Jadi waktunya @w (@d).', 'So the time is @d (@w).', { w: timeWords(tm), d: timeText(tm) })];
@@ -223,10 +235,21 @@
       }
       var wrongs = [(tm + 60) % 720, (tm + 690) % 720, ((m / 5) % 12) * 60 + h * 5 % 60, (tm + 30) % 720];
       var o = R.options(tm, wrongs.filter(function (w) { return w !== tm; }));
+      var swapped = wrongs[2];
       return {
         text: t('Jam berapa yang ditunjukkan jam ini?', 'What time does this clock show?'),
         visual: function (box) { D.clockFace(D.box(box, 400, 400, 'clock'), { time: tm }); },
-        input: { kind: 'choice', options: o.options.map(timeText), answer: o.answer },
+        input: { kind: 'choice', options: o.options.map(timeText), answer: o.answer,
+          mistake: function (i) {
+            var w = o.options[i];
+            if (w === swapped) return mistake(t('Jarum jam dan jarum menit tertukar.', 'The hour hand and the minute hand are swapped.'),
+              t('Jarum pendek menunjukkan jam, jarum panjang menunjukkan menit.', 'The short hand shows the hour, the long hand the minutes.'));
+            if (w % 60 === m) return mistake(t('Menitnya benar, tetapi jamnya selisih satu.', 'The minutes are right, but the hour is one out.'),
+              t('Jarum pendek bergerak pelan di antara dua angka: jamnya adalah angka yang sudah dilewatinya.', 'The short hand moves slowly between two numbers: the hour is the number it has passed.'));
+            if (Math.floor(w / 60) === Math.floor(tm / 60)) return mistake(t('Jamnya benar, tetapi menitnya tidak.', 'The hour is right, but the minutes are not.'),
+              t('Setiap angka pada jam bernilai 5 menit untuk jarum panjang.', 'Each number on the clock is worth 5 minutes for the long hand.'));
+            return null;
+          } },
         hint: t('Lihat jarum pendek dulu untuk jamnya, lalu jarum panjang untuk menitnya.', 'Look at the short hand first for the hour, then the long hand for the minutes.'),
         solution: steps, explain: CLOCK_EXPLAIN
       };
@@ -239,8 +262,10 @@
     title: t('Lama Kegiatan', 'How Long Does It Take?'),
     intro: t('Lama kegiatan adalah waktu dari mulai sampai selesai.', 'How long an activity takes is the time from start to finish.'),
     make: function (R) {
-      var task = R.pick(TASKS), inHours = R.chance(0.5);
-      var start = R.int(1, 8) * 60 + (inHours ? R.pick([0, 30]) : R.pick([0, 15, 30])), len = inHours ? R.int(1, 4) * 60 : R.pick([15, 30, 45, 20, 40, 10, 25]);
+      // Easy: whole hours from the hour; hard: minutes that pass the full hour.
+      var task = R.pick(TASKS), inHours = R.chance(R.at(0.7, 0.5, 0.3));
+      var start = R.int(1, 8) * 60 + (inHours ? R.at(0, R.pick([0, 30]), R.pick([0, 30])) : R.pick(R.at([0], [0, 15, 30], [30, 40, 45, 50]))),
+        len = inHours ? R.int(1, R.at(3, 4, 5)) * 60 : R.pick(R.at([15, 30, 45], [15, 30, 45, 20, 40, 10, 25], [20, 25, 35, 40, 50, 55]));
       var end = start + len;
       return {
         text: t('Raka @k mulai pukul @a dan selesai pukul @b. Berapa @u lamanya?', 'Raka @k from @a to @b. How many @u does it take?',
@@ -252,11 +277,13 @@
             D.text(s, 200, 420, p[1], { 'font-size': 32, 'font-weight': 'bold' });
           });
         },
-        input: { kind: 'number', answer: inHours ? len / 60 : len, unit: inHours ? t('jam', 'hours') : t('menit', 'minutes') },
+        input: { kind: 'number', answer: inHours ? len / 60 : len, unit: inHours ? t('jam', 'hours') : t('menit', 'minutes'),
+          traps: inHours ? [] : [{ at: len / 5, why: t('Itu banyak angka yang dilewati jarum panjang, belum menitnya.', 'That is how many numbers the long hand passed, not yet the minutes.'),
+            hint: t('Setiap angka bernilai 5 menit: kalikan dengan 5.', 'Each number is worth 5 minutes: multiply by 5.') }] },
         hint: inHours ? t('Hitung berapa kali jarum pendek berpindah satu angka dari waktu mulai sampai selesai.', 'Count how many times the short hand moves on by one number from start to finish.')
           : t('Setiap angka yang dilewati jarum panjang berarti 5 menit.', 'Each number the long hand passes means 5 minutes.'),
         solution: inHours ? [t('Dari pukul @a sampai pukul @b.', 'From @a to @b.', { a: timeText(start), b: timeText(end % 720) }),
-          t('Jarum pendek berpindah @n angka, jadi lamanya @n jam.', 'The short hand moves on @n numbers, so it takes @n hours.', { n: len / 60 })]
+          t('Jarum pendek berpindah @n angka, jadi lamanya @n jam.', 'The short hand moves on @c, so it takes @h.', { n: len / 60, c: N.count(len / 60, '', 'number'), h: N.count(len / 60, '', 'hour') })]
           : [t('Jarum panjang bergerak dari angka @x ke angka @y.', 'The long hand moves from @x to @y.', { x: (start % 60) / 5 || 12, y: (end % 60) / 5 || 12 }),
             t('Itu @s langkah angka, dan $@s \\times 5 = @m$ menit.', 'That is @s number steps, and $@s \\times 5 = @m$ minutes.', { s: len / 5, m: len })],
         explain: t('Untuk mencari lama kegiatan, hitung dari waktu mulai sampai waktu selesai. 1 jam = 60 menit.',
@@ -269,7 +296,7 @@
     title: t('Membuat Gambar dari Kepingan Tangram', 'Making Pictures from Tangram Pieces'),
     intro: t('Gambar ini disusun dari kepingan persegi dan segitiga.', 'This picture is built from square and triangle pieces.'),
     make: function (R) {
-      var cols = R.int(3, 5), rows = R.int(2, 3), cells = [];
+      var cols = R.int(R.at(2, 3, 4), R.at(3, 5, 6)), rows = R.int(2, R.at(2, 3, 3)), cells = [];
       for (var y = 0; y < rows; y++) for (var x = 0; x < cols; x++) if (R.chance(0.8) || (x === 0 && y === 0)) cells.push({ x: x, y: y, split: R.int(0, 2) });
       var tri = 0, sq = 0;
       cells.forEach(function (c) { if (c.split) tri += 2; else sq += 1; });
@@ -277,6 +304,7 @@
       var answer = askTri ? tri : askAll ? tri + sq : sq;
       var colors = ['#ef5350', '#42a5f5', '#66bb6a', '#ffca28', '#ab47bc', '#26a69a', '#ff7043'];
       return {
+        key: JSON.stringify([cells, askTri, askAll]),
         text: askTri ? t('Berapa keping segitiga yang dipakai?', 'How many triangle pieces are used?')
           : askAll ? t('Berapa keping yang dipakai seluruhnya?', 'How many pieces are used altogether?')
             : t('Berapa keping persegi yang dipakai?', 'How many square pieces are used?'),
@@ -298,7 +326,7 @@
         hint: t('Setiap warna adalah satu keping. Segitiga punya 3 sudut, persegi punya 4 sudut.', 'Each colour is one piece. A triangle has 3 corners, a square has 4.'),
         solution: [t('Keping persegi: @s.', 'Square pieces: @s.', { s: sq }), t('Keping segitiga: @t.', 'Triangle pieces: @t.', { t: tri }),
           askAll ? t('Seluruhnya: $@s + @t = @a$ keping.', 'Altogether: $@s + @t = @a$ pieces.', { s: sq, t: tri, a: tri + sq })
-            : t('Jawabannya @a keping.', 'The answer is @a pieces.', { a: answer })],
+            : t('Jawabannya @a keping.', 'The answer is @p.', { a: answer, p: N.count(answer, '', 'piece') })],
         explain: t('Dua segitiga yang sama besar dapat disusun menjadi sebuah persegi. Tangram adalah permainan dari Tiongkok dengan 7 kepingan: 5 segitiga, 1 persegi, dan 1 jajargenjang.',
           'Two equal triangles can be put together to make a square. Tangram is a puzzle from China with 7 pieces: 5 triangles, 1 square and 1 parallelogram.')
       };
@@ -317,11 +345,12 @@
     title: t('Mencatat Data dengan Turus', 'Recording Data with Tally Marks'),
     intro: t('Anak-anak memilih warna kesukaan. Setiap turus berarti satu anak; satu ikat berisi 5.', 'Children chose their favourite colour. Each tally mark is one child; a bundle holds 5.'),
     make: function (R) {
-      var cats = R.shuffle(COLOR_NAMES).slice(0, 4), vals = cats.map(function () { return R.int(1, 14); });
+      var cats = R.shuffle(COLOR_NAMES).slice(0, 4), vals = cats.map(function () { return R.int(R.at(1, 1, 6), R.at(9, 14, 19)); });
       var i = R.int(0, 3), askTotal = R.chance(0.25);
       var total = vals.reduce(function (a, b) { return a + b; }, 0);
       var fives = Math.floor(vals[i] / 5), ones = vals[i] % 5;
       return {
+        key: JSON.stringify([vals, i, askTotal]),
         text: askTotal ? t('Berapa anak yang memilih seluruhnya?', 'How many children chose altogether?')
           : t('Berapa anak yang memilih warna @c?', 'How many children chose @c?', { c: cats[i] }),
         visual: function (box) {
@@ -337,8 +366,9 @@
         hint: t('Hitung ikatan lima-lima dulu (5, 10, 15), lalu tambahkan turus yang sisa.', 'Count the bundles of five first (5, 10, 15), then add the single marks left over.'),
         solution: askTotal ? [t('Banyak anak per warna: @l.', 'Children per colour: @l.', { l: vals.join(', ') }),
           t('$' + vals.join(' + ') + ' = @t$', '$' + vals.join(' + ') + ' = @t$', { t: total })]
-          : [t('Baris @c: @f ikat lima dan @o turus.', 'Row @c: @f bundles of five and @o single marks.', { c: cats[i], f: fives, o: ones }),
+          : [t('Baris @c: @f ikat lima dan @o turus.', 'Row @c: @b of five and @m.', { c: cats[i], f: fives, o: ones, b: N.count(fives, '', 'bundle'), m: N.count(ones, '', 'single mark') }),
             t('$@f \\times 5 + @o = @v$', '$@f \\times 5 + @o = @v$', { f: fives, o: ones, v: vals[i] })],
+        // The answer's own row is drawn; a total needs every row.
         explain: t('Turus memudahkan mencatat data saat menghitung. Setiap garis kelima dicoret miring sehingga terbentuk ikatan lima yang mudah dihitung.',
           'Tally marks make it easy to record data while counting. Every fifth mark is drawn across the other four, making bundles of five that are quick to count.')
       };

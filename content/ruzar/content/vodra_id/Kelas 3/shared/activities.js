@@ -2,7 +2,7 @@
 // perimeter, polygons and pictograms where one picture stands for five.
 (function () {
   'use strict';
-  var N = Numbara, t = N.t, D = N.draw;
+  var N = Numbara, t = N.t, D = N.draw, mistake = N.mistake;
 
   function dots(box, rows, cols, color) {
     var g = Math.min(60, 560 / Math.max(rows, cols));
@@ -17,14 +17,15 @@
     title: t('Tabel Perkalian 1 sampai 10', 'Times Tables'),
     intro: t('Susunan titik membantu melihat perkalian: baris kali kolom.', 'A grid of dots helps to see multiplication: rows times columns.'),
     make: function (R) {
-      var a = R.int(2, 10), b = R.int(1, 10);
+      // Easy: the tables of 2, 5 and 10; hard: 6 to 9 times 6 to 9.
+      var a = R.level === 0 ? R.pick([2, 5, 10]) : R.int(R.at(2, 2, 3), 10), b = R.int(R.at(1, 1, 6), 10);
       var near = b > 1 ? a * (b - 1) : a * 2;
       return {
         text: t('$@a \\times @b = ?$', '$@a \\times @b = ?$', { a: a, b: b }),
         visual: function (box) { dots(box, a, b); },
-        input: { kind: 'number', answer: a * b },
-        hint: t('Ada @a baris, setiap baris berisi @b titik. Lompat @b-@b sebanyak @a kali.', 'There are @a rows with @b dots in each. Count in @bs, @a times.', { a: a, b: b }),
-        solution: [t('$@a \\times @b$ berarti @a kelompok berisi @b.', '$@a \\times @b$ means @a groups of @b.', { a: a, b: b }),
+        input: { kind: 'number', answer: a * b, op: { op: 'x', a: a, b: b } },
+        hint: t('Ada @a baris, setiap baris berisi @b titik. Lompat @b-@b sebanyak @a kali.', 'There are @a rows with @d in each. Count on in steps of @b, @a times.', { a: a, b: b, d: N.count(b, '', 'dot') }),
+        solution: [t('$@a \\times @b$ berarti @a kelompok berisi @b.', '$@a \\times @b$ stands for @a groups of @b.', { a: a, b: b }),
           b > 1 ? t('Jika tahu $@a \\times @c = @n$, tambahkan satu kelompok lagi: $@n + @a = @p$.', 'If you know $@a \\times @c = @n$, add one more group: $@n + @a = @p$.', { a: a, c: b - 1, n: near, p: a * b })
             : t('Satu kelompok berisi @a, jadi hasilnya @a.', 'One group of @a is @a.', { a: a }),
           t('$@a \\times @b = @p$', '$@a \\times @b = @p$', { a: a, b: b, p: a * b })],
@@ -38,12 +39,12 @@
     title: t('Pembagian sebagai Kebalikan Perkalian', 'Division as the Inverse of Multiplication'),
     intro: t('Untuk membagi, cari bilangan yang jika dikalikan memberi hasil yang dibagi.', 'To divide, look for the number that multiplies to give the number being divided.'),
     make: function (R) {
-      var a = R.int(2, 10), b = R.int(2, 10), c = a * b, missingFactor = R.chance(0.4);
+      var a = R.level === 0 ? R.pick([2, 5, 10]) : R.int(R.at(2, 2, 6), R.at(10, 10, 9)), b = R.int(R.at(2, 2, 6), R.at(10, 10, 9)), c = a * b, missingFactor = R.chance(0.4);
       return {
         text: missingFactor ? t('$@a \\times \\square = @c$. Bilangan berapa di dalam kotak?', '$@a \\times \\square = @c$. Which number goes in the box?', { a: a, c: c })
           : t('$@c : @a = ?$', '$@c : @a = ?$', { a: a, c: c }),
         visual: function (box) { dots(box, b, a, '#43a047'); },
-        input: { kind: 'number', answer: b },
+        input: { kind: 'number', answer: b, op: { op: ':', a: c, b: a } },
         hint: t('Ucapkan tabel perkalian @a: $@a, @d, @e, \\ldots$ sampai kamu mencapai @c.', 'Say the @a times table: $@a, @d, @e, \\ldots$ until you reach @c.', { a: a, d: 2 * a, e: 3 * a, c: c }),
         solution: [t('Cari bilangan yang dikalikan @a hasilnya @c.', 'Find the number that gives @c when multiplied by @a.', { a: a, c: c }),
           t('$@a \\times @b = @c$', '$@a \\times @b = @c$', { a: a, b: b, c: c }),
@@ -58,23 +59,77 @@
     '1/2': t('setengah', 'one half'), '1/3': t('sepertiga', 'one third'), '2/3': t('dua pertiga', 'two thirds'),
     '1/4': t('seperempat', 'one quarter'), '2/4': t('dua perempat', 'two quarters'), '3/4': t('tiga perempat', 'three quarters')
   };
+  // Halves, thirds and quarters, shaded as a circle, a strip or a grid, or the shaded part of a drawing
+  // named: chosen from options (easy) or written (medium); hard: fifths to tenths.
   N.define('MB3021', {
     title: t('Setengah, Sepertiga, dan Seperempat', 'Halves, Thirds and Quarters'),
     intro: t('Bangun dibagi menjadi bagian-bagian yang sama besar.', 'The shape is cut into equal parts.'),
     make: function (R) {
-      var n = R.int(2, 4), k = R.int(1, n - 1), round = R.chance(0.5);
+      var n = R.pick(R.at([2, 3, 4], [2, 3, 4], [5, 6, 8, 10])), k = R.int(1, n - 1);
+      var shape = R.pick(n % 2 === 0 && n > 2 ? ['circle', 'bar', 'grid'] : ['circle', 'bar']);
       var word = FRACTION_WORDS[k + '/' + n];
+      var what = { circle: t('lingkaran', 'circle'), bar: t('pita', 'strip'), grid: t('persegi panjang', 'rectangle') }[shape];
+      var control = { kind: 'shade', parts: n, answer: k, shape: shape === 'circle' ? 'circle' : 'bar', cols: shape === 'grid' ? n / 2 : undefined, rows: shape === 'grid' ? 2 : undefined };
+      var explain = t('Pecahan $\\frac{a}{b}$ berarti a bagian dari b bagian yang sama besar. Bilangan bawah (penyebut) menyebut banyaknya bagian, bilangan atas (pembilang) menyebut bagian yang diambil.',
+        'The fraction $\\frac{a}{b}$ means a parts out of b equal parts. The bottom number (denominator) tells how many parts there are; the top number (numerator) tells how many are taken.');
+      if (R.chance(0.5)) {
+        // Name the fraction the drawing shows.
+        return {
+          text: R.level === 0 ? t('Pecahan mana yang menunjukkan bagian @s yang diarsir?', 'Which fraction of the @s is shaded?', { s: what })
+            : t('Berapa bagian dari @s yang diarsir? Tulis sebagai pecahan.', 'What fraction of the @s is shaded?', { s: what }),
+          visual: function (box) {
+            var s = D.box(box, shape === 'circle' ? 320 : 540, shape === 'circle' ? 320 : shape === 'grid' ? 260 : 140);
+            var fill = function (i) { return i < k ? '#f39c12' : '#fff'; };
+            if (shape === 'circle') {
+              for (var i = 0; i < n; i++) {
+                var a0 = -Math.PI / 2 + i * 2 * Math.PI / n, a1 = a0 + 2 * Math.PI / n;
+                D.svg('path', { d: 'M160 160 L' + (160 + 140 * Math.cos(a0)) + ' ' + (160 + 140 * Math.sin(a0)) + ' A140 140 0 ' + (a1 - a0 > Math.PI ? 1 : 0) + ' 1 ' +
+                  (160 + 140 * Math.cos(a1)) + ' ' + (160 + 140 * Math.sin(a1)) + ' Z', fill: fill(i), stroke: '#334', 'stroke-width': 4 }, s);
+              }
+            } else {
+              var cols = shape === 'grid' ? n / 2 : n, w = 520 / cols, h = shape === 'grid' ? 120 : 120;
+              for (var j = 0; j < n; j++) D.svg('rect', { x: 10 + (j % cols) * w, y: 10 + Math.floor(j / cols) * h, width: w, height: h, fill: fill(j), stroke: '#334', 'stroke-width': 4 }, s);
+            }
+          },
+          input: R.level === 0 ? named(R, k, n) : { kind: 'fraction', answer: [k, n], simplest: false, mixed: false, traps: [{ at: (n - k) + '/' + n,
+            why: t('Itu bagian yang tidak diarsir.', 'That is the part that is not shaded.'),
+            hint: t('Pembilang = banyak bagian yang diarsir.', 'The numerator = the number of shaded parts.') }] },
+          hint: t('Hitung semua bagian (penyebut), lalu bagian yang diarsir (pembilang).', 'Count all the parts (denominator), then the shaded parts (numerator).'),
+          solution: [t('Ada @n bagian yang sama besar; @k diarsir.', 'There are @n equal parts; @k shaded.', { n: n, k: k }),
+            t('Jadi yang diarsir $\\frac{@k}{@n}$.', 'So $\\frac{@k}{@n}$ is shaded.', { k: k, n: n })],
+          explain: explain
+        };
+      }
       return {
-        text: t('Arsirlah $\\frac{@k}{@n}$ (@w) dari @s.', 'Shade $\\frac{@k}{@n}$ (@w) of the @s.', { k: k, n: n, w: word, s: round ? t('lingkaran', 'circle') : t('pita', 'strip') }),
-        input: { kind: 'shade', parts: n, answer: k, shape: round ? 'circle' : 'bar' },
-        hint: t('Penyebut @n berarti bangun dibagi @n bagian sama besar. Pembilang @k berarti @k bagian diarsir.', 'The denominator @n means the shape has @n equal parts. The numerator @k means @k parts are shaded.', { n: n, k: k }),
+        text: word ? t('Arsirlah $\\frac{@k}{@n}$ (@w) dari @s.', 'Shade $\\frac{@k}{@n}$ (@w) of the @s.', { k: k, n: n, w: word, s: what })
+          : t('Arsirlah $\\frac{@k}{@n}$ dari @s.', 'Shade $\\frac{@k}{@n}$ of the @s.', { k: k, n: n, s: what }),
+        input: control,
+        hint: t('Penyebut @n berarti bangun dibagi @n bagian sama besar. Pembilang @k berarti @k bagian diarsir.', 'The denominator @n means the shape has @n equal parts. The numerator @k means that @p shaded.',
+          { n: n, k: k, p: k === 1 ? '1 part is' : k + ' parts are' }),
         solution: [t('Bangun dibagi menjadi @n bagian yang sama besar.', 'The shape is cut into @n equal parts.', { n: n }),
-          t('Arsir @k bagian: $\\frac{@k}{@n}$.', 'Shade @k parts: $\\frac{@k}{@n}$.', { k: k, n: n })],
-        explain: t('Pecahan $\\frac{a}{b}$ berarti a bagian dari b bagian yang sama besar. Bilangan bawah (penyebut) menyebut banyaknya bagian, bilangan atas (pembilang) menyebut bagian yang diambil.',
-          'The fraction $\\frac{a}{b}$ means a parts out of b equal parts. The bottom number (denominator) tells how many parts there are; the top number (numerator) tells how many are taken.')
+          t('Arsir @k bagian: $\\frac{@k}{@n}$.', 'Shade @p: $\\frac{@k}{@n}$.', { k: k, n: n, p: N.count(k, '', 'part') })],
+        explain: explain
       };
     }
   });
+
+  // The shaded part k of n as a choice among the fractions a pupil mistakes it for.
+  function named(R, k, n) {
+    var f = function (a, b) { return a + '/' + b; };
+    var list = [f(n - k, n), f(k, n - k), f(1, n), f(k, n + 1)].filter(function (x) { return x !== f(k, n) && !/\/0$/.test(x); });
+    var o = R.options(f(k, n), list, 3);
+    return {
+      kind: 'choice', answer: o.answer,
+      options: o.options.map(function (x) { var p = x.split('/'); return '$\\frac{' + p[0] + '}{' + p[1] + '}$'; }),
+      mistake: function (i) {
+        var x = o.options[i];
+        if (x === f(n - k, n)) return mistake(t('Itu bagian yang tidak diarsir.', 'That is the part that is not shaded.'), t('Pembilang = banyak bagian yang diarsir.', 'The numerator = the number of shaded parts.'));
+        if (x === f(k, n - k)) return mistake(t('Penyebut adalah banyak semua bagian, bukan bagian yang tidak diarsir.', 'The denominator is the number of all the parts, not of the parts left white.'),
+          t('Hitung semua bagian, yang diarsir juga.', 'Count all the parts, the shaded ones too.'));
+        return mistake(t('Hitung lagi bagian-bagiannya.', 'Count the parts again.'), t('Penyebut = semua bagian; pembilang = bagian yang diarsir.', 'Denominator = all the parts; numerator = the shaded parts.'));
+      }
+    };
+  }
 
   function unitBars(box, list) {
     var s = D.box(box, 820, list.length * 90 + 10);
@@ -88,17 +143,29 @@
     title: t('Membandingkan Pecahan Satuan', 'Comparing Unit Fractions'),
     intro: t('Pecahan satuan punya pembilang 1.', 'A unit fraction has 1 as its numerator.'),
     make: function (R) {
-      var a = R.int(2, 10), b = R.chance(0.15) ? a : R.int(2, 10);
-      var ans = a < b ? 1 : a > b ? 0 : 2; // options: <, >, =
+      var top = R.at(8, 10, 12), a = R.int(2, top), b = R.chance(0.15) ? a : R.int(2, top);
+      var SIGNS = ['<', '>', '='];
+      // The sign between 1/a and 1/b: the fraction with the larger denominator is the smaller one.
+      var sign = a < b ? '>' : a > b ? '<' : '=';
+      var ans = SIGNS.indexOf(sign);
       return {
         text: t('Tanda apa yang tepat? $\\frac{1}{@a} \\;\\square\\; \\frac{1}{@b}$', 'Which sign is right? $\\frac{1}{@a} \\;\\square\\; \\frac{1}{@b}$', { a: a, b: b }),
         visual: function (box) { unitBars(box, [a, b]); },
-        input: { kind: 'choice', options: ['$<$', '$>$', '$=$'], answer: ans },
+        input: { kind: 'choice', options: SIGNS.map(function (x) { return '$' + x + '$'; }), answer: ans,
+          mistake: function (i) {
+            if (SIGNS[i] === '=') return mistake(t('Pembilangnya sama-sama 1, tetapi bagiannya tidak sama besar.', 'Both numerators are 1, but the parts are not the same size.'),
+              t('Bandingkan panjang bagian berwarna pada kedua pita.', 'Compare the lengths of the coloured parts on the two strips.'));
+            if (a === b) return mistake(t('Penyebutnya sama, jadi bagiannya sama besar.', 'The denominators are the same, so the parts are the same size.'),
+              t('Pecahan dengan pembilang dan penyebut yang sama bernilai sama.', 'Fractions with the same numerator and denominator are equal.'));
+            return mistake(t('Penyebut yang lebih besar bukan berarti pecahan yang lebih besar.', 'A larger denominator does not make a larger fraction.'),
+              t('Semakin banyak bagian, semakin kecil setiap bagian: $\\frac{1}{@m}$ lebih kecil daripada $\\frac{1}{@n}$.', 'The more parts, the smaller each part: $\\frac{1}{@m}$ is smaller than $\\frac{1}{@n}$.',
+                { m: Math.max(a, b), n: Math.min(a, b) }));
+          } },
         hint: t('Bandingkan panjang bagian berwarna. Semakin banyak bagian, semakin kecil setiap bagian.', 'Compare the coloured parts. The more parts there are, the smaller each part is.'),
         solution: [t('$\\frac{1}{@a}$: satu dari @a bagian. $\\frac{1}{@b}$: satu dari @b bagian.', '$\\frac{1}{@a}$: one of @a parts. $\\frac{1}{@b}$: one of @b parts.', { a: a, b: b }),
           a === b ? t('Penyebutnya sama, jadi kedua pecahan sama besar.', 'The denominators are the same, so the fractions are equal.')
             : t('Penyebut yang lebih besar membuat bagian lebih kecil.', 'A bigger denominator makes smaller parts.'),
-          t('$\\frac{1}{@a} ' + ['>', '<', '='][ans] + ' \\frac{1}{@b}$', '$\\frac{1}{@a} ' + ['>', '<', '='][ans] + ' \\frac{1}{@b}$', { a: a, b: b })],
+          t('$\\frac{1}{@a} ' + sign + ' \\frac{1}{@b}$', '$\\frac{1}{@a} ' + sign + ' \\frac{1}{@b}$', { a: a, b: b })],
         explain: t('Untuk pecahan satuan: semakin besar penyebutnya, semakin kecil pecahannya. Sepotong kue yang dibagi 8 lebih kecil daripada yang dibagi 4.',
           'For unit fractions: the bigger the denominator, the smaller the fraction. A slice of a cake cut into 8 is smaller than a slice of one cut into 4.')
       };
@@ -109,11 +176,12 @@
     title: t('Melompat Tiga-Tiga dan Lima-Lima', 'Counting in Threes and Fives'),
     intro: t('Pola bilangan naik atau turun dengan lompatan yang sama.', 'A number pattern goes up or down in equal jumps.'),
     make: function (R) {
-      var step = R.pick([3, 5]), up = R.chance(0.65), len = 6;
+      // Easy: up in twos, fives or tens; medium: threes and fives, up or down; hard: fours to nines.
+      var step = R.pick(R.at([2, 5, 10], [3, 5], [4, 6, 7, 8, 9])), up = R.chance(R.at(1, 0.65, 0.5)), len = 6;
       var start = up ? step * R.int(0, 8) + R.int(0, 2) : step * R.int(8, 16) + R.int(0, 2);
       var seq = [];
       for (var i = 0; i < len; i++) seq.push(start + (up ? 1 : -1) * step * i);
-      var gap = R.int(2, len - 1);
+      var gap = R.int(2, len - 1), showRule = R.level === 0;
       return {
         text: t('Bilangan berapa yang hilang pada pola ini?', 'Which number is missing in this pattern?'),
         visual: function (box) {
@@ -124,11 +192,14 @@
             D.text(s, x, 112, i === gap ? '?' : String(v), { 'font-size': 38, 'font-weight': 'bold' });
             if (i < len - 1) {
               D.svg('path', { d: 'M' + (x + 10) + ' 62 Q' + (x + 75) + ' 0 ' + (x + 140) + ' 62', fill: 'none', stroke: '#888', 'stroke-width': 3 }, s);
-              D.text(s, x + 75, 22, (up ? '+' : '\u2212') + step, { 'font-size': 26, fill: '#555' });
+              // The rule is for the pupil to find: only the first jump shows it, and at the easy level.
+              if (i === 0 && showRule) D.text(s, x + 75, 22, (up ? '+' : '\u2212') + step, { 'font-size': 26, fill: '#555' });
             }
           });
         },
-        input: { kind: 'number', answer: seq[gap] },
+        input: { kind: 'number', answer: seq[gap], traps: [{ at: seq[gap - 1] + (up ? -1 : 1) * step,
+          why: t('Polanya @d, bukan @e.', 'The pattern goes @d, not @e.', { d: up ? t('naik', 'up') : t('turun', 'down'), e: up ? t('turun', 'down') : t('naik', 'up') }),
+          hint: t('Bandingkan dua bilangan yang berurutan: bertambah atau berkurang?', 'Compare two numbers next to each other: does it grow or shrink?') }] },
         hint: t('Setiap lompatan @d @s.', 'Each jump @d by @s.', { d: up ? t('bertambah', 'goes up') : t('berkurang', 'goes down'), s: step }),
         solution: [t('Polanya @d @s setiap langkah.', 'The pattern @d by @s each step.', { d: up ? t('bertambah', 'goes up') : t('berkurang', 'goes down'), s: step }),
           t('$@p ' + (up ? '+' : '-') + ' @s = @v$', '$@p ' + (up ? '+' : '-') + ' @s = @v$', { p: seq[gap - 1], s: step, v: seq[gap] }),
@@ -143,8 +214,10 @@
     title: t('Mengukur dengan Penggaris', 'Measuring with a Ruler'),
     intro: t('Penggaris memakai satuan sentimeter (cm).', 'A ruler uses centimetres (cm).'),
     make: function (R) {
-      var len = R.int(3, 12), start = R.chance(0.6) ? 0 : R.int(1, 3), U = 56;
-      var thing = R.pick([[t('pensil', 'pencil'), '#fbc02d'], [t('krayon', 'crayon'), '#e53935'], [t('penghapus', 'eraser'), '#ec407a'], [t('kunci', 'key'), '#90a4ae']]);
+      // Easy: from 0; medium: mostly from 0; hard: never from 0.
+      var len = R.int(3, R.at(8, 12, 11)), start = R.chance(R.at(1, 0.6, 0)) ? 0 : R.int(1, R.at(3, 3, 4)), U = 56;
+      var thing = R.pick([[t('pensil', 'pencil'), '#fbc02d'], [t('krayon', 'crayon'), '#e53935'], [t('penghapus', 'eraser'), '#ec407a'], [t('kunci', 'key'), '#90a4ae'],
+        [t('sedotan', 'straw'), '#4dd0e1'], [t('kapur', 'chalk stick'), '#eeeeee'], [t('sisir', 'comb'), '#7e57c2'], [t('paku', 'nail'), '#78909c']]);
       return {
         text: t('Berapa sentimeter panjang @t ini?', 'How many centimetres long is this @t?', { t: thing[0] }),
         visual: function (box) {
@@ -159,7 +232,9 @@
           D.text(s, 15 * U + 20, 198, 'cm', { 'font-size': 22 });
           [start, start + len].forEach(function (v) { D.svg('line', { x1: 30 + v * U, y1: 30, x2: 30 + v * U, y2: 140, stroke: '#e5533d', 'stroke-width': 2, 'stroke-dasharray': '6 5' }, s); });
         },
-        input: { kind: 'number', answer: len, unit: 'cm' },
+        input: { kind: 'number', answer: len, unit: 'cm', traps: start ? [{ at: start + len,
+          why: t('Itu angka di ujung kanan. Ujung kirinya tidak di 0.', 'That is the number at the right end. The left end is not at 0.'),
+          hint: t('Kurangkan angka ujung kiri dari angka ujung kanan.', 'Subtract the number at the left end from the number at the right end.') }] : [] },
         hint: start ? t('Ujung kiri tidak di angka 0. Kurangkan angka ujung kiri dari angka ujung kanan.', 'The left end is not at 0. Subtract the number at the left end from the number at the right end.')
           : t('Ujung kiri di angka 0, jadi baca angka di ujung kanan.', 'The left end is at 0, so read the number at the right end.'),
         solution: [t('Ujung kiri di @a cm, ujung kanan di @b cm.', 'Left end at @a cm, right end at @b cm.', { a: start, b: start + len }),
@@ -174,8 +249,11 @@
     title: t('Keliling Persegi dan Persegi Panjang', 'Perimeter'),
     intro: t('Keliling adalah panjang seluruh sisi yang mengelilingi bangun.', 'The perimeter is the total length of all the sides around a shape.'),
     make: function (R) {
-      var square = R.chance(0.4), p = R.int(3, 15), l = square ? p : R.int(2, 12);
+      var square = R.chance(0.4), p = R.int(R.at(3, 3, 8), R.at(10, 15, 25)), l = square ? p : R.int(2, R.at(7, 12, 20));
+      // The length is the longer side, as it is drawn.
+      if (!square && l > p) { var sw = l; l = p; p = sw; }
       if (!square && l === p) l = p - 1;
+      if (l < 2) { p += 1; l = 2; }
       var K = 2 * (p + l);
       return {
         text: square ? t('Berapa keliling persegi dengan sisi @p cm?', 'What is the perimeter of a square with sides of @p cm?', { p: p })
@@ -189,7 +267,11 @@
           D.text(s, 50, 50 + h / 2, l + ' cm', { 'font-size': 28 });
           D.text(s, 150 + w, 50 + h / 2, l + ' cm', { 'font-size': 28 });
         },
-        input: { kind: 'number', answer: K, unit: 'cm' },
+        input: { kind: 'number', answer: K, unit: 'cm', traps: [
+          { at: square ? 2 * p : p + l, why: t('Kamu baru menjumlahkan dua sisi. Keliling mengitari keempat sisi.', 'You added only two sides. The perimeter goes round all four.'),
+            hint: t('Jumlahkan keempat sisinya.', 'Add all four sides.') },
+          { at: p * l, why: t('Itu luasnya, bukan kelilingnya.', 'That is the area, not the perimeter.'),
+            hint: t('Keliling = jumlah panjang semua sisi.', 'Perimeter = the lengths of all the sides added up.') }] },
         hint: square ? t('Persegi punya 4 sisi yang sama panjang.', 'A square has 4 equal sides.') : t('Jumlahkan keempat sisinya: dua panjang dan dua lebar.', 'Add all four sides: two lengths and two widths.'),
         solution: square ? [t('$K = 4 \\times s$', '$P = 4 \\times s$'), t('$K = 4 \\times @p = @k$ cm', '$P = 4 \\times @p = @k$ cm', { p: p, k: K })]
           : [t('$K = 2 \\times (p + l)$', '$P = 2 \\times (l + w)$'), t('$K = 2 \\times (@p + @l) = 2 \\times @s = @k$ cm', '$P = 2 \\times (@p + @l) = 2 \\times @s = @k$ cm', { p: p, l: l, s: p + l, k: K })],
@@ -199,39 +281,94 @@
     }
   });
 
-  var POLY_NAMES = { 3: t('segitiga', 'triangle'), 4: t('segi empat', 'quadrilateral'), 5: t('segi lima', 'pentagon'), 6: t('segi enam', 'hexagon'), 7: t('segi tujuh', 'heptagon'), 8: t('segi delapan', 'octagon') };
+  var POLY_NAMES = { 3: t('segitiga', 'triangle'), 4: t('segi empat', 'quadrilateral'), 5: t('segi lima', 'pentagon'), 6: t('segi enam', 'hexagon'), 7: t('segi tujuh', 'heptagon'),
+    8: t('segi delapan', 'octagon'), 9: t('segi sembilan', 'nonagon'), 10: t('segi sepuluh', 'decagon') };
+  function polygon(R, n) {
+    var rot = Math.random() * Math.PI, pts = [];
+    for (var i = 0; i < n; i++) {
+      var a = rot + i * 2 * Math.PI / n, r = 140 * (0.8 + Math.random() * 0.2);
+      pts.push([200 + r * Math.cos(a), 180 + r * Math.sin(a)]);
+    }
+    return pts;
+  }
+  function drawPolygon(box, pts, x0) {
+    var s = D.box(box, 400, 360), count = 0;
+    D.svg('path', { d: 'M' + pts.map(function (p) { return p.join(' '); }).join(' L') + 'Z', fill: '#e8f5e9', stroke: '#2e7d32', 'stroke-width': 6, 'stroke-linejoin': 'round' }, s);
+    pts.forEach(function (p) {
+      var c = D.svg('circle', { cx: p[0], cy: p[1], r: 18, fill: '#fff', stroke: '#2e7d32', 'stroke-width': 4, class: 'tap' }, s);
+      c.addEventListener('pointerdown', function (ev) {
+        ev.preventDefault();
+        if (c.getAttribute('fill') !== '#fff') return;
+        c.setAttribute('fill', '#e5533d');
+        D.text(s, p[0], p[1] - 34, String(++count), { 'font-size': 26, 'font-weight': 'bold', fill: '#c0392b' });
+      });
+    });
+    return s;
+  }
   N.define('MB3051', {
     title: t('Menghitung Sisi dan Titik Sudut', 'Counting Sides and Corners'),
     intro: t('Klik setiap titik sudut untuk menandainya saat menghitung.', 'Click each corner to mark it while you count.'),
     make: function (R) {
-      var n = R.int(3, 8), askSides = R.chance(0.5), rot = Math.random() * Math.PI;
-      var pts = [];
-      for (var i = 0; i < n; i++) {
-        var a = rot + i * 2 * Math.PI / n, r = 140 * (0.8 + Math.random() * 0.2);
-        pts.push([200 + r * Math.cos(a), 180 + r * Math.sin(a)]);
+      // Easy: three to six sides; medium: to eight; hard: five to ten. Counting sides or corners, naming
+      // the shape, sides from corners without a picture, and the sides of two shapes together.
+      var lo = R.at(3, 3, 5), hi = R.at(6, 8, 10), n = R.int(lo, hi), kind = R.pick(['sides', 'corners', 'name', 'told', 'two']);
+      var pts = polygon(R, n);
+      var explain = t('Pada setiap segi banyak, banyak sisi sama dengan banyak titik sudut. Nama bangunnya mengikuti banyak sisi: segitiga, segi empat, segi lima, dan seterusnya.',
+        'In every polygon, the number of sides equals the number of corners. Its name comes from the number of sides: triangle, quadrilateral, pentagon and so on.');
+      var same = t('Banyak sisi sama dengan banyak titik sudut.', 'The number of sides equals the number of corners.');
+      if (kind === 'name') {
+        var names = [];
+        for (var k = lo; k <= hi; k++) names.push(k);
+        var o = R.options(n, R.shuffle(names.filter(function (x) { return x !== n; })), 4);
+        return {
+          text: t('Apa nama bangun ini?', 'What is this shape called?'),
+          key: 'name' + n,
+          visual: function (box) { drawPolygon(box, pts); },
+          input: { kind: 'choice', options: o.options.map(function (x) { return POLY_NAMES[x]; }), answer: o.answer,
+            mistake: function (i) {
+              var x = o.options[i];
+              return mistake(t('Bangun itu punya @x sisi. Hitung lagi.', 'That shape has @x sides. Count again.', { x: x }),
+                t('Mulai dari satu titik sudut yang kamu tandai, lalu berputar sampai kembali.', 'Start at one corner you have marked and go round until you are back.'));
+            } },
+          hint: t('Hitung sisinya dulu. Nama bangun mengikuti banyak sisi.', 'Count its sides first. The name comes from the number of sides.'),
+          solution: [t('Bangun ini punya @n sisi.', 'This shape has @n sides.', { n: n }), t('Jadi namanya @s.', 'So it is called a @s.', { s: POLY_NAMES[n] })],
+          explain: explain
+        };
       }
+      if (kind === 'told') {
+        return {
+          text: t('Sebuah @s punya @n titik sudut. Berapa banyak sisinya?', 'A @s has @n corners. How many sides does it have?', { s: POLY_NAMES[n], n: n }),
+          input: { kind: 'number', answer: n },
+          hint: same,
+          solution: [same, t('Jadi @s punya @n sisi.', 'So a @s has @n sides.', { s: POLY_NAMES[n], n: n })],
+          explain: explain
+        };
+      }
+      if (kind === 'two') {
+        var m = R.int(lo, hi), pts2 = polygon(R, m);
+        return {
+          text: t('Berapa banyak sisi kedua bangun ini seluruhnya?', 'How many sides do these two shapes have altogether?'),
+          key: 'two' + n + ',' + m,
+          visual: function (box) { drawPolygon(box, pts); drawPolygon(box, pts2); },
+          input: { kind: 'number', answer: n + m, op: { op: '+', a: n, b: m } },
+          hint: t('Hitung sisi setiap bangun, lalu jumlahkan.', 'Count the sides of each shape, then add.'),
+          solution: [t('Bangun pertama: @n sisi. Bangun kedua: @m sisi.', 'First shape: @n sides. Second shape: @m sides.', { n: n, m: m }),
+            t('$@n + @m = @s$', '$@n + @m = @s$', { n: n, m: m, s: n + m })],
+          explain: explain
+        };
+      }
+      var askSides = kind === 'sides';
       return {
         text: askSides ? t('Berapa banyak sisi bangun ini?', 'How many sides does this shape have?') : t('Berapa banyak titik sudut bangun ini?', 'How many corners (vertices) does this shape have?'),
-        visual: function (box) {
-          var s = D.box(box, 400, 360), count = 0;
-          D.svg('path', { d: 'M' + pts.map(function (p) { return p.join(' '); }).join(' L') + 'Z', fill: '#e8f5e9', stroke: '#2e7d32', 'stroke-width': 6, 'stroke-linejoin': 'round' }, s);
-          pts.forEach(function (p) {
-            var c = D.svg('circle', { cx: p[0], cy: p[1], r: 18, fill: '#fff', stroke: '#2e7d32', 'stroke-width': 4, class: 'tap' }, s);
-            c.addEventListener('pointerdown', function (ev) {
-              ev.preventDefault();
-              if (c.getAttribute('fill') !== '#fff') return;
-              c.setAttribute('fill', '#e5533d');
-              D.text(s, p[0], p[1] - 34, String(++count), { 'font-size': 26, 'font-weight': 'bold', fill: '#c0392b' });
-            });
-          });
-        },
+        key: kind + n,
+        visual: function (box) { drawPolygon(box, pts); },
         input: { kind: 'number', answer: n },
         hint: askSides ? t('Sisi adalah garis lurus pada tepi bangun. Hitung dari satu titik sudut dan berputar sampai kembali.', 'A side is a straight edge of the shape. Count from one corner all the way round until you are back.')
           : t('Titik sudut adalah tempat dua sisi bertemu.', 'A corner is where two sides meet.'),
-        solution: [t('Bangun ini punya @n titik sudut dan @n sisi.', 'This shape has @n corners and @n sides.', { n: n }),
-          t('Bangun ini disebut @s.', 'It is called a @s.', { s: POLY_NAMES[n] })],
-        explain: t('Pada setiap segi banyak, banyak sisi sama dengan banyak titik sudut. Nama bangunnya mengikuti banyak sisi: segitiga, segi empat, segi lima, dan seterusnya.',
-          'In every polygon, the number of sides equals the number of corners. Its name comes from the number of sides: triangle, quadrilateral, pentagon and so on.')
+        solution: [t('Bangun ini disebut @s.', 'It is called a @s.', { s: POLY_NAMES[n] }),
+          askSides ? t('Bangun ini punya @n sisi (dan @n titik sudut).', 'It has @n corners and @n sides.', { n: n })
+            : t('Bangun ini punya @n sisi dan @n titik sudut.', 'It has @n sides and @n corners.', { n: n })],
+        explain: explain
       };
     }
   });
@@ -261,7 +398,7 @@
         visual: function (box) { D.pictogram(box, rows, { unit: 5 }); },
         input: { kind: 'number', answer: vals[i] },
         hint: t('Hitung gambar pada baris itu, lalu kalikan dengan 5.', 'Count the pictures in that row, then multiply by 5.'),
-        solution: [t('Baris @c berisi @k gambar.', 'The @c row has @k pictures.', { c: cats[i][1], k: vals[i] / 5 }),
+        solution: [t('Baris @c berisi @k gambar.', 'The @c row has @p.', { c: cats[i][1], k: vals[i] / 5, p: N.count(vals[i] / 5, '', 'picture') }),
           t('$@k \\times 5 = @v$', '$@k \\times 5 = @v$', { k: vals[i] / 5, v: vals[i] })],
         explain: t('Piktogram dengan satu gambar mewakili 5 menghemat tempat ketika datanya besar. Selalu baca keterangan nilai satu gambar sebelum menghitung.',
           'A pictogram where one picture stands for 5 saves space when the numbers are big. Always read what one picture is worth before counting.')

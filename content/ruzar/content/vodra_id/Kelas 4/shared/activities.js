@@ -2,7 +2,7 @@
 // bar charts.
 (function () {
   'use strict';
-  var N = Numbara, t = N.t, D = N.draw;
+  var N = Numbara, t = N.t, D = N.draw, mistake = N.mistake;
 
   function strip(box, parts, shaded, color) {
     var s = D.box(box, 920, 100);
@@ -15,17 +15,35 @@
     title: t('Menemukan Pecahan Senilai', 'Finding Equivalent Fractions'),
     intro: t('Pecahan senilai menunjukkan bagian yang sama besar dengan cara berbeda.', 'Equivalent fractions show the same amount in different ways.'),
     make: function (R) {
-      var b = R.pick([2, 3, 4, 5]), a = R.int(1, b - 1), m = R.int(2, Math.floor(12 / b)), n = b * m;
+      var b = R.pick(R.at([2, 3, 4], [2, 3, 4, 5], [3, 4, 5, 6])), a = R.int(1, b - 1), m = R.int(2, Math.floor(R.at(12, 12, 24) / b)), n = b * m;
+      var explain = t('Pecahan senilai didapat dengan mengalikan pembilang dan penyebut dengan bilangan yang sama. Bagian yang diarsir tetap sama besar.',
+        'We get an equivalent fraction by multiplying the numerator and the denominator by the same number. The shaded amount stays the same.');
+      if (R.chance(0.5)) {
+        // The same pair of strips, the equivalent fraction written instead of shaded.
+        return {
+          text: t('Lengkapi pecahan senilai: $\\frac{@a}{@b} = \\frac{?}{@n}$', 'Complete the equivalent fraction: $\\frac{@a}{@b} = \\frac{?}{@n}$', { a: a, b: b, n: n }),
+          visual: function (box) { strip(box, b, a, '#1e88e5'); strip(box, n, a * m, '#90caf9'); },
+          input: { kind: 'fraction', answer: [a * m, n], mixed: false, traps: [{ at: (a + m * b - b) + '/' + n,
+            why: t('Kamu menambahkan, padahal pembilang dan penyebut dikalikan dengan bilangan yang sama.', 'You added, but the numerator and the denominator are multiplied by the same number.'),
+            hint: t('$@b \\times @m = @n$, jadi kalikan juga $@a \\times @m$.', '$@b \\times @m = @n$, so multiply $@a \\times @m$ too.', { a: a, b: b, m: m, n: n }) }] },
+          hint: t('Penyebut @b menjadi @n: dikali @m.', 'The denominator @b becomes @n: multiplied by @m.', { b: b, n: n, m: m }),
+          solution: [t('$@b \\times @m = @n$', '$@b \\times @m = @n$', { b: b, m: m, n: n }),
+            t('$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', '$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', { a: a, b: b, m: m, p: a * m, n: n })],
+          explain: explain
+        };
+      }
       return {
         text: t('Pita atas menunjukkan $\\frac{@a}{@b}$. Arsirlah pita bawah (@n bagian) agar senilai.', 'The top strip shows $\\frac{@a}{@b}$. Shade the bottom strip (@n parts) so that it shows the same amount.', { a: a, b: b, n: n }),
         visual: function (box) { strip(box, b, a, '#1e88e5'); },
         // The strip to shade has the size of the one shown, so that the two line up part for part.
-        input: { kind: 'shade', parts: n, answer: a * m, shape: 'bar', length: 900, height: 80 },
+        input: { kind: 'shade', parts: n, answer: a * m, shape: 'bar', length: 900, height: 80, traps: a * m !== a ? [{ at: a,
+          why: t('Kamu mengarsir @a bagian, sama seperti pita atas. Bagian pita bawah lebih kecil.', 'You shaded @p, as many as on the top strip. The parts of the bottom strip are smaller.', { a: a, p: N.count(a, '', 'part') }),
+          hint: t('Setiap bagian pita atas sama dengan @m bagian pita bawah.', 'Each part of the top strip equals @m parts of the bottom strip.', { m: m }) }] : [] },
         layout: 'stack',
         hint: t('Setiap bagian pita atas sama dengan @m bagian pita bawah.', 'Each part of the top strip equals @m parts of the bottom strip.', { m: m }),
         solution: [t('Pita bawah punya @m kali lebih banyak bagian.', 'The bottom strip has @m times as many parts.', { m: m }),
           t('$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', '$\\frac{@a}{@b} = \\frac{@a \\times @m}{@b \\times @m} = \\frac{@p}{@n}$', { a: a, b: b, m: m, p: a * m, n: n }),
-          t('Arsir @p bagian.', 'Shade @p parts.', { p: a * m })],
+          t('Arsir @p bagian.', 'Shade @k.', { p: a * m, k: N.count(a * m, '', 'part') })],
         explain: t('Pecahan senilai didapat dengan mengalikan pembilang dan penyebut dengan bilangan yang sama. Bagian yang diarsir tetap sama besar.',
           'We get an equivalent fraction by multiplying the numerator and the denominator by the same number. The shaded amount stays the same.')
       };
@@ -37,11 +55,11 @@
     intro: t('Bagi pembilang dan penyebut dengan FPB keduanya.', 'Divide the numerator and the denominator by their greatest common factor.'),
     make: function (R) {
       var q, p;
-      do { q = R.int(2, 9); p = R.int(1, q - 1); } while (N.gcd(p, q) !== 1);
-      var g = R.int(2, 6), a = p * g, b = q * g;
+      do { q = R.int(2, R.at(5, 9, 12)); p = R.int(1, q - 1); } while (N.gcd(p, q) !== 1);
+      var g = R.int(R.at(2, 2, 4), R.at(5, 6, 10)), a = p * g, b = q * g;
       return {
         text: t('Tuliskan $\\frac{@a}{@b}$ dalam bentuk paling sederhana.', 'Write $\\frac{@a}{@b}$ in its simplest form.', { a: a, b: b }),
-        input: { kind: 'fraction', answer: [p, q], simplest: true },
+        input: { kind: 'fraction', answer: [p, q], simplest: true, mixed: false },
         hint: t('Cari bilangan terbesar yang dapat membagi @a dan @b.', 'Find the biggest number that divides both @a and @b.', { a: a, b: b }),
         solution: [t('FPB dari @a dan @b adalah @g.', 'The greatest common factor of @a and @b is @g.', { a: a, b: b, g: g }),
           t('$\\frac{@a}{@b} = \\frac{@a : @g}{@b : @g} = \\frac{@p}{@q}$', '$\\frac{@a}{@b} = \\frac{@a \\div @g}{@b \\div @g} = \\frac{@p}{@q}$', { a: a, b: b, g: g, p: p, q: q })],
@@ -59,15 +77,21 @@
     title: t('Dari Pecahan ke Desimal', 'Decimals'),
     intro: t('Persepuluhan dan perseratusan dapat ditulis sebagai bilangan desimal.', 'Tenths and hundredths can be written as decimals.'),
     make: function (R) {
-      var kind = R.int(0, 2), num, den, value;
-      if (kind === 0) { den = 10; num = R.int(1, 9); } else if (kind === 1) { den = 100; num = R.int(1, 99); if (num % 10 === 0) num += 3; } else { den = R.pick([2, 4, 5]); num = R.int(1, den - 1); }
+      var kind = R.at(0, R.int(0, 2), R.int(1, 2)), num, den, value;
+      if (kind === 0 && R.level === 0) {
+        // Easy: tenths, also more than one whole, and tenths written as hundredths, halves and fifths.
+        var e = R.int(0, 3);
+        if (e === 0) { den = 10; num = R.int(1, 9); } else if (e === 1) { den = 10; num = R.int(11, 19); } else if (e === 2) { den = 100; num = 10 * R.int(1, 9); } else { den = R.pick([2, 5]); num = R.int(1, den - 1); }
+      } else if (kind === 0) { den = 10; num = R.int(1, 9); } else if (kind === 1) { den = 100; num = R.int(1, 99); if (num % 10 === 0) num += 3; } else { den = R.pick([2, 4, 5]); num = R.int(1, den - 1); }
       value = num / den;
       var to = den === 2 || den === 5 ? 10 : den === 4 ? 100 : den, f = to / den;
       var hundredths = Math.round(value * 100);
       return {
         text: t('Tuliskan $\\frac{@n}{@d}$ sebagai bilangan desimal.', 'Write $\\frac{@n}{@d}$ as a decimal.', { n: num, d: den }),
-        visual: function (box) { hundredGrid(box, hundredths); },
-        input: { kind: 'number', answer: value, decimal: true },
+        visual: hundredths <= 100 ? function (box) { hundredGrid(box, hundredths); } : null,
+        input: { kind: 'number', answer: value, decimal: true, traps: den === 100 && num < 10 ? [{ at: num / 10,
+          why: t('Perseratusan ditulis di tempat kedua sesudah koma.', 'Hundredths go in the second place after the decimal point.'),
+          hint: t('$\\frac{@n}{100} = 0{,}0@n$', '$\\frac{@n}{100} = 0.0@n$', { n: num }) }] : [] },
         hint: t('Ubah dulu menjadi pecahan berpenyebut 10 atau 100. Tulis koma desimal sesudah angka satuan.', 'First change it to a fraction with denominator 10 or 100. The decimal point goes after the ones digit.'),
         solution: [f > 1 ? t('$\\frac{@n}{@d} = \\frac{@n \\times @f}{@d \\times @f} = \\frac{@m}{@t}$', '$\\frac{@n}{@d} = \\frac{@n \\times @f}{@d \\times @f} = \\frac{@m}{@t}$', { n: num, d: den, f: f, m: num * f, t: to })
           : t('Penyebutnya sudah @t.', 'The denominator is already @t.', { t: to }),
@@ -83,27 +107,36 @@
     intro: t('Bandingkan bilangan desimal mulai dari angka paling kiri.', 'Compare decimals starting from the leftmost digit.'),
     make: function (R) {
       if (R.chance(0.5)) {
-        var base = R.int(0, 1), x = Math.round((base + R.int(1, 9) / 10) * 10) / 10;
+        var base = R.int(0, R.at(0, 1, 4)), x = Math.round((base + R.int(1, 9) / 10) * 10) / 10;
         return {
           text: t('Letakkan @x pada garis bilangan.', 'Put @x on the number line.', { x: x }),
           input: { kind: 'numberline', min: base, max: base + 1, tick: 0.1, labelEvery: 5, answer: x },
           hint: t('Jarak dari @a ke @b dibagi 10 bagian. Setiap bagian bernilai 0,1.', 'The gap from @a to @b is split into 10 parts. Each part is worth 0.1.', { a: base, b: base + 1 }),
           solution: [t('Setiap garis kecil bernilai $@s$.', 'Each small step is worth $@s$.', { s: 0.1 }),
-            t('@x berada @k langkah sesudah @a.', '@x is @k steps after @a.', { x: x, k: Math.round((x - base) * 10), a: base })],
+            t('@k langkah sesudah @a adalah @x.', '@s after @a is @x.', { x: x, k: Math.round((x - base) * 10), a: base, s: N.count(Math.round((x - base) * 10), '', 'step') })],
           explain: t('Pada garis bilangan, bilangan di sebelah kanan selalu lebih besar daripada bilangan di sebelah kiri.', 'On a number line, a number further right is always bigger than a number to its left.')
         };
       }
       var biggest = R.chance(0.5);
-      var whole = R.int(0, 3), d1 = R.int(1, 8);
+      var whole = R.int(0, R.at(1, 3, 9)), d1 = R.int(1, 8);
       var cands = [whole + d1 / 10, whole + (d1 + 1) / 10, whole + d1 / 10 + R.int(1, 9) / 100, whole + (d1 - 1) / 10 + R.int(1, 9) / 100]
         .map(function (v) { return Math.round(v * 100) / 100; });
       cands = cands.filter(function (v, i, a) { return a.indexOf(v) === i; });
       var target = biggest ? Math.max.apply(null, cands) : Math.min.apply(null, cands);
       var o = R.options(target, cands);
       var sorted = cands.slice().sort(function (a, b) { return a - b; });
+      var longest = cands.filter(function (v) { return String(v).length === Math.max.apply(null, cands.map(function (c) { return String(c).length; })); });
       return {
         text: biggest ? t('Bilangan mana yang paling besar?', 'Which number is the biggest?') : t('Bilangan mana yang paling kecil?', 'Which number is the smallest?'),
-        input: { kind: 'choice', options: o.options.map(function (v) { return { id: N.fmt(v, 'id'), en: N.fmt(v, 'en') }; }), answer: o.answer },
+        input: { kind: 'choice', options: o.options.map(function (v) { return { id: N.fmt(v, 'id'), en: N.fmt(v, 'en') }; }), answer: o.answer,
+          mistake: function (i) {
+            var v = o.options[i];
+            if (biggest && longest.indexOf(v) >= 0) return mistake(t('Bilangan dengan lebih banyak angka belum tentu lebih besar.', 'A number with more digits is not always bigger.'),
+              t('Tambahkan 0 di belakang agar banyak angkanya sama, lalu bandingkan.', 'Add zeros at the end so that all have the same number of digits, then compare.'));
+            if (biggest ? v === sorted[0] : v === sorted[sorted.length - 1]) return mistake(biggest ? t('Itu yang paling kecil.', 'That is the smallest.') : t('Itu yang paling besar.', 'That is the biggest.'),
+              t('Baca lagi: soal menanyakan yang paling @w.', 'Read again: the question asks for the @e.', { w: biggest ? t('besar', 'biggest') : t('kecil', 'smallest'), e: biggest ? 'biggest' : 'smallest' }));
+            return mistake(t('Bandingkan persepuluhannya dulu, lalu perseratusannya.', 'Compare the tenths first, then the hundredths.'), null);
+          } },
         hint: t('Bandingkan bagian bulatnya dulu, lalu persepuluhan, lalu perseratusan. Tambahkan 0 di belakang agar banyak angkanya sama.', 'Compare the whole numbers first, then the tenths, then the hundredths. Add zeros at the end so that all have the same number of digits.'),
         solution: [t('Urutan dari terkecil: @l.', 'In order from smallest: @l.', {
           l: { id: sorted.map(function (v) { return N.fmt(v, 'id'); }).join('; '), en: sorted.map(function (v) { return N.fmt(v, 'en'); }).join('; ') }
@@ -117,15 +150,15 @@
     title: t('Bilangan Berapa di Dalam Kotak?', 'What Number Is in the Box?'),
     intro: t('Kotak menggantikan bilangan yang belum diketahui.', 'The box stands for a number we do not know yet.'),
     make: function (R) {
-      var kind = R.int(0, 3), x, eq, steps;
-      if (kind === 0) { x = R.int(5, 60); var a = R.int(5, 40); eq = '\\square + ' + a + ' = ' + (x + a); steps = [t('$\\square = @c - @a$', '$\\square = @c - @a$', { c: x + a, a: a })]; }
-      else if (kind === 1) { x = R.int(3, 40); var c = R.int(5, 50); eq = (x + c) + ' - \\square = ' + c; steps = [t('$\\square = @b - @c$', '$\\square = @b - @c$', { b: x + c, c: c })]; }
-      else if (kind === 2) { x = R.int(2, 10); var m = R.int(2, 10); eq = '\\square \\times ' + m + ' = ' + (x * m); steps = [t('$\\square = @p : @m$', '$\\square = @p \\div @m$', { p: x * m, m: m })]; }
-      else { x = R.int(2, 10); var q = R.int(2, 10); eq = (x * q) + ' : \\square = ' + q; steps = [t('$\\square = @p : @q$', '$\\square = @p \\div @q$', { p: x * q, q: q })]; }
+      var kind = R.int(0, 3), x, eq, steps, op, k = R.at(0.5, 1, 3);
+      if (kind === 0) { x = R.int(5, 60 * k); var a = R.int(5, 40 * k); eq = '\\square + ' + a + ' = ' + (x + a); op = { op: '-', a: x + a, b: a }; steps = [t('$\\square = @c - @a$', '$\\square = @c - @a$', { c: x + a, a: a })]; }
+      else if (kind === 1) { x = R.int(3, 40 * k); var c = R.int(5, 50 * k); eq = (x + c) + ' - \\square = ' + c; op = { op: '-', a: x + c, b: c }; steps = [t('$\\square = @b - @c$', '$\\square = @b - @c$', { b: x + c, c: c })]; }
+      else if (kind === 2) { x = R.int(2, R.at(5, 10, 12)); var m = R.int(2, R.at(5, 10, 12)); eq = '\\square \\times ' + m + ' = ' + (x * m); op = { op: ':', a: x * m, b: m }; steps = [t('$\\square = @p : @m$', '$\\square = @p \\div @m$', { p: x * m, m: m })]; }
+      else { x = R.int(2, R.at(5, 10, 12)); var q = R.int(2, R.at(5, 10, 12)); eq = (x * q) + ' : \\square = ' + q; op = { op: ':', a: x * q, b: q }; steps = [t('$\\square = @p : @q$', '$\\square = @p \\div @q$', { p: x * q, q: q })]; }
       var shown = kind === 3 ? eq.replace(' : ', ' \\div ') : eq;
       return {
         text: { id: N.T(t('Bilangan berapa di dalam kotak? $' + eq + '$'), 'id'), en: N.T(t('Which number goes in the box? $' + shown + '$'), 'en') },
-        input: { kind: 'number', answer: x },
+        input: { kind: 'number', answer: x, op: op },
         hint: t('Pakai operasi kebalikannya: penjumlahan dengan pengurangan, perkalian dengan pembagian.', 'Use the inverse operation: addition with subtraction, multiplication with division.'),
         solution: steps.concat([t('$\\square = @x$', '$\\square = @x$', { x: x }), t('Periksa: masukkan @x ke dalam kotak, kedua sisi sama.', 'Check: put @x into the box and both sides match.', { x: x })]),
         explain: t('Kalimat matematika dengan kotak seperti timbangan: nilai kedua sisi tanda = harus sama. Operasi kebalikan membantu menemukan isi kotak.',
@@ -139,7 +172,7 @@
     intro: t('Luas adalah banyaknya persegi satuan yang menutupi bangun. Klik petak untuk menandainya.', 'Area is the number of unit squares that cover a shape. Click the squares to mark them.'),
     make: function (R) {
       var W = 8, H = 6, cells = {}, list = [];
-      var x = R.int(2, 4), y = R.int(1, 3), target = R.int(6, 16);
+      var x = R.int(2, 4), y = R.int(1, 3), target = R.int(R.at(4, 6, 14), R.at(9, 16, 26));
       cells[x + ',' + y] = true; list.push([x, y]);
       while (list.length < target) {
         var b = R.pick(list), d = R.pick([[1, 0], [-1, 0], [0, 1], [0, -1]]), nx = b[0] + d[0], ny = b[1] + d[1];
@@ -147,6 +180,7 @@
         cells[nx + ',' + ny] = true; list.push([nx, ny]);
       }
       return {
+        key: list.map(function (c) { return c.join(','); }).sort().join(';'),
         text: t('Berapa luas bangun yang diwarnai? (1 petak = 1 satuan luas)', 'What is the area of the coloured shape? (1 square = 1 square unit)'),
         visual: function (box) {
           var U = 64, s = D.box(box, W * U + 20, H * U + 20), n = 0;
@@ -175,7 +209,11 @@
     title: t('Panjang Kali Lebar', 'Length Times Width'),
     intro: t('Luas persegi panjang = panjang × lebar.', 'Area of a rectangle = length × width.'),
     make: function (R) {
-      var p = R.int(3, 15), l = R.int(2, 10), findWidth = R.chance(0.35), L = p * l;
+      var p = R.int(R.at(3, 3, 8), R.at(8, 15, 20)), l = R.int(2, R.at(6, 10, 15)), findWidth = R.chance(R.at(0.2, 0.35, 0.5));
+      // The length is the longer side, as it is drawn.
+      if (l > p) { var sw = l; l = p; p = sw; }
+      if (l === p) p++;
+      var L = p * l;
       var visual = function (box) {
         var sc = Math.min(44, 560 / p, 300 / l), s = D.box(box, p * sc + 180, l * sc + 100);
         for (var i = 0; i < p; i++) for (var j = 0; j < l; j++) D.svg('rect', { x: 90 + i * sc, y: 40 + j * sc, width: sc, height: sc, fill: '#e3f2fd', stroke: '#90caf9', 'stroke-width': 1 }, s);
@@ -186,7 +224,7 @@
       if (findWidth) {
         return {
           text: t('Luas persegi panjang @L $\\text{cm}^2$ dan panjangnya @p cm. Berapa lebarnya?', 'A rectangle has an area of @L $\\text{cm}^2$ and a length of @p cm. How wide is it?', { L: L, p: p }),
-          visual: visual, input: { kind: 'number', answer: l, unit: 'cm' },
+          visual: visual, input: { kind: 'number', answer: l, unit: 'cm', op: { op: ':', a: L, b: p } },
           hint: t('Lebar = luas : panjang.', 'Width = area ÷ length.'),
           solution: [t('$l = L : p$', '$w = A \\div l$'), t('$l = @L : @p = @l$ cm', '$w = @L \\div @p = @l$ cm', { L: L, p: p, l: l })],
           explain: t('Jika luas dan salah satu sisi diketahui, sisi lainnya didapat dengan pembagian.', 'If the area and one side are known, the other side is found by division.')
@@ -194,7 +232,8 @@
       }
       return {
         text: t('Berapa luas persegi panjang dengan panjang @p cm dan lebar @l cm?', 'What is the area of a rectangle @p cm long and @l cm wide?', { p: p, l: l }),
-        visual: visual, input: { kind: 'number', answer: L, unit: '$\\text{cm}^2$' },
+        visual: visual, input: { kind: 'number', answer: L, unit: '$\\text{cm}^2$', op: { op: 'x', a: p, b: l }, traps: [{ at: 2 * (p + l),
+          why: t('Itu kelilingnya, bukan luasnya.', 'That is the perimeter, not the area.'), hint: t('Luas = panjang × lebar.', 'Area = length × width.') }] },
         hint: t('Ada @l baris petak, setiap baris berisi @p petak.', 'There are @l rows of squares with @p squares in each row.', { p: p, l: l }),
         solution: [t('$L = p \\times l$', '$A = l \\times w$'), t('$L = @p \\times @l = @L\\ \\text{cm}^2$', '$A = @p \\times @l = @L\\ \\text{cm}^2$', { p: p, l: l, L: L })],
         explain: t('Mengalikan panjang dan lebar sama dengan menghitung semua petak satuan dengan cepat: banyak baris kali isi setiap baris.',
@@ -208,8 +247,11 @@
     title: t('Jenis-Jenis Sudut', 'Acute, Right and Obtuse Angles'),
     intro: t('Bandingkan sudut dengan pojok kertas (sudut siku-siku, 90°).', 'Compare the angle with the corner of a sheet of paper (a right angle, 90°).'),
     make: function (R) {
-      var kind = R.int(0, 2), deg = kind === 0 ? R.int(20, 75) : kind === 1 ? 90 : R.int(105, 165), rot = R.int(-20, 20);
+      // Easy: far from a right angle; hard: close to one, and turned further.
+      var kind = R.int(0, 2), deg = kind === 0 ? R.int(R.at(20, 20, 65), R.at(50, 75, 82)) : kind === 1 ? 90 : R.int(R.at(130, 105, 98), R.at(165, 165, 115)),
+        rot = R.int(-20, 20) * R.at(0.5, 1, 3);
       return {
+        key: [kind, deg, rot].join(),
         text: t('Sudut apakah ini?', 'What kind of angle is this?'),
         visual: function (box) {
           var s = D.box(box, 460, 300), cx = 230, cy = 240, L = 190;
@@ -224,7 +266,16 @@
           }
           D.svg('circle', { cx: cx, cy: cy, r: 8, fill: '#334' }, s);
         },
-        input: { kind: 'choice', options: ANGLES, answer: kind },
+        input: { kind: 'choice', options: ANGLES, answer: kind,
+          mistake: function (i) {
+            if (i === 1) return mistake(t('Sudut siku-siku tepat 90°, seperti pojok kertas. Sudut ini tidak.', 'A right angle is exactly 90°, like the corner of a sheet of paper. This one is not.'),
+              t('Letakkan pojok kertas pada sudutnya: pas, lebih kecil, atau lebih besar?', 'Put the corner of a sheet of paper on the angle: does it fit, is it smaller or bigger?'));
+            if (kind === 1) return mistake(t('Sudut ini ditandai kotak kecil: itu tanda 90°.', 'This angle is marked with a small square: that means 90°.'),
+              t('Kotak kecil pada sudut berarti sudut siku-siku.', 'A small square in the corner means a right angle.'));
+            return mistake(i === 0 ? t('Sudut lancip lebih kecil dari 90°. Sudut ini lebih besar.', 'An acute angle is smaller than 90°. This one is bigger.')
+              : t('Sudut tumpul lebih besar dari 90°. Sudut ini lebih kecil.', 'An obtuse angle is bigger than 90°. This one is smaller.'),
+            t('Lihat bukaan kedua kakinya, bukan panjangnya.', 'Look at how far the two arms open, not how long they are.'));
+          } },
         hint: t('Apakah sudutnya lebih kecil, sama dengan, atau lebih besar daripada pojok kertas?', 'Is the angle smaller than, equal to or bigger than the corner of a sheet of paper?'),
         solution: [t('Besar sudut ini sekitar @d°.', 'This angle is about @d°.', { d: Math.round(deg / 5) * 5 }),
           [t('Kurang dari 90°, jadi sudut lancip.', 'Less than 90°, so it is an acute angle.'), t('Tepat 90°, jadi sudut siku-siku.', 'Exactly 90°, so it is a right angle.'),
@@ -241,9 +292,9 @@
     intro: t('Diagram batang menunjukkan banyak siswa yang memelihara setiap hewan.', 'The bar chart shows how many pupils keep each kind of pet.'),
     make: function (R) {
       var cats = R.shuffle(PETS).slice(0, 4), vals;
-      do { vals = cats.map(function () { return R.int(1, 10); }); } while (vals.filter(function (v) { return v === Math.max.apply(null, vals); }).length > 1);
+      do { vals = cats.map(function () { return R.int(1, R.at(6, 10, 10)); }); } while (vals.filter(function (v) { return v === Math.max.apply(null, vals); }).length > 1);
       var visual = function (box) { D.barChart(box, cats.map(function (c) { return N.T(c); }), vals, { max: 10, step: 1 }); };
-      var kind = R.int(0, 3), i = R.int(0, 3), j = (i + R.int(1, 3)) % 4;
+      var kind = R.at(R.pick([0, 2]), R.int(0, 3), R.pick([1, 3])), i = R.int(0, 3), j = (i + R.int(1, 3)) % 4;
       if (kind === 0) return {
         text: t('Berapa siswa yang memelihara @c?', 'How many pupils keep @c?', { c: cats[i] }), visual: visual,
         input: { kind: 'number', answer: vals[i] },
@@ -255,7 +306,7 @@
         var hi = vals[i] >= vals[j] ? i : j, lo = hi === i ? j : i;
         return {
           text: t('Berapa selisih banyak siswa yang memelihara @a dan @b?', 'What is the difference between the number of pupils keeping @a and @b?', { a: cats[hi], b: cats[lo] }), visual: visual,
-          input: { kind: 'number', answer: vals[hi] - vals[lo] },
+          input: { kind: 'number', answer: vals[hi] - vals[lo], op: { op: '-', a: vals[hi], b: vals[lo] } },
           hint: t('Baca kedua batang, lalu kurangkan.', 'Read both bars, then subtract.'),
           solution: [t('@a: @x, @b: @y.', '@a: @x, @b: @y.', { a: cats[hi], b: cats[lo], x: vals[hi], y: vals[lo] }), t('$@x - @y = @d$', '$@x - @y = @d$', { x: vals[hi], y: vals[lo], d: vals[hi] - vals[lo] })],
           explain: t('Selisih dua batang adalah beda tinggi keduanya.', 'The difference between two bars is the difference in their heights.')
@@ -264,6 +315,7 @@
       if (kind === 2) {
         var top = vals.indexOf(Math.max.apply(null, vals));
         return {
+          key: 'top' + cats.map(function (c) { return N.T(c, 'id'); }).join() + vals.join(),
           text: t('Hewan apa yang paling banyak dipelihara?', 'Which pet is kept by the most pupils?'), visual: visual,
           input: { kind: 'choice', options: cats, answer: top },
           hint: t('Cari batang yang paling tinggi.', 'Look for the tallest bar.'),

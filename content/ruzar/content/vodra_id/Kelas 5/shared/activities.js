@@ -2,7 +2,7 @@
 // cube nets, averages and chance.
 (function () {
   'use strict';
-  var N = Numbara, t = N.t, D = N.draw;
+  var N = Numbara, t = N.t, D = N.draw, mistake = N.mistake;
 
   function frac(a, b) { return '\\frac{' + a + '}{' + b + '}'; }
   // The TeX of a/b reduced, as a whole or mixed number when it is at least 1.
@@ -30,11 +30,14 @@
     title: t('Menjumlahkan Pecahan (Level 1)', 'Adding Fractions, Same Denominator'),
     intro: t('Jika penyebutnya sama, jumlahkan pembilangnya saja.', 'When the denominators are the same, add only the numerators.'),
     make: function (R) {
-      var n = R.int(3, 12), a = R.int(1, n - 1), b = R.int(1, n - 1);
+      // Easy: sums below one whole; hard: larger denominators, sums past one whole.
+      var n = R.int(R.at(3, 3, 8), R.at(10, 12, 20)), a = R.int(1, n - 1), b = R.int(1, n - 1);
+      if (R.level === 0 && a + b >= n) { a = R.int(1, n - 2); b = R.int(1, n - 1 - a); }
+      if (R.level === 2 && a + b <= n) { a = R.int(Math.ceil(n / 2), n - 1); b = R.int(n - a + 1, n - 1); }
       return {
         text: t('$' + frac('@a', '@n') + ' + ' + frac('@b', '@n') + ' = ?$', '$' + frac('@a', '@n') + ' + ' + frac('@b', '@n') + ' = ?$', { a: a, b: b, n: n }),
         visual: function (box) { strips(box, [{ parts: n, fill: [[0, a, '#1e88e5'], [a, Math.min(n, a + b), '#fb8c00']] }].concat(a + b > n ? [{ parts: n, fill: [[0, a + b - n, '#fb8c00']] }] : [])); },
-        input: { kind: 'fraction', answer: [a + b, n] },
+        input: { kind: 'fraction', answer: [a + b, n], op: { op: '+', a: [a, n], b: [b, n] } },
         hint: t('Penyebutnya tetap @n. Berapa $@a + @b$?', 'The denominator stays @n. What is $@a + @b$?', { n: n, a: a, b: b }),
         solution: [t('$' + frac('@a', '@n') + ' + ' + frac('@b', '@n') + ' = ' + frac('@a + @b', '@n') + ' = ' + frac('@s', '@n') + '$', '$' + frac('@a', '@n') + ' + ' + frac('@b', '@n') + ' = ' + frac('@a + @b', '@n') + ' = ' + frac('@s', '@n') + '$', { a: a, b: b, n: n, s: a + b }),
           t('Bentuk sederhananya $' + reduced(a + b, n) + '$.', 'In simplest form: $' + reduced(a + b, n) + '$.')],
@@ -48,11 +51,13 @@
     intro: t('Samakan dulu penyebutnya dengan KPK.', 'First make the denominators the same, using the lowest common multiple.'),
     make: function (R) {
       var b, d;
-      do { b = R.pick([2, 3, 4, 5, 6, 8, 10]); d = R.pick([2, 3, 4, 5, 6, 8, 10, 12]); } while (b === d || N.lcm(b, d) > 24);
+      // Easy: one denominator a multiple of the other; hard: common multiples up to 60.
+      do { b = R.pick([2, 3, 4, 5, 6, 8, 10]); d = R.pick([2, 3, 4, 5, 6, 8, 10, 12]); }
+      while (b === d || N.lcm(b, d) > R.at(12, 24, 60) || R.level === 0 && N.lcm(b, d) !== Math.max(b, d) || R.level === 2 && N.lcm(b, d) === Math.max(b, d));
       var a = R.int(1, b - 1), c = R.int(1, d - 1), L = N.lcm(b, d), A = a * L / b, C = c * L / d;
       return {
         text: t('$' + frac('@a', '@b') + ' + ' + frac('@c', '@d') + ' = ?$', '$' + frac('@a', '@b') + ' + ' + frac('@c', '@d') + ' = ?$', { a: a, b: b, c: c, d: d }),
-        input: { kind: 'fraction', answer: [A + C, L] },
+        input: { kind: 'fraction', answer: [A + C, L], op: { op: '+', a: [a, b], b: [c, d] } },
         hint: t('KPK dari @b dan @d adalah @L. Ubah kedua pecahan menjadi berpenyebut @L.', 'The lowest common multiple of @b and @d is @L. Change both fractions to have denominator @L.', { b: b, d: d, L: L }),
         solution: [t('KPK dari @b dan @d adalah @L.', 'The lowest common multiple of @b and @d is @L.', { b: b, d: d, L: L }),
           t('$' + frac('@a', '@b') + ' = ' + frac('@A', '@L') + ',\\quad ' + frac('@c', '@d') + ' = ' + frac('@C', '@L') + '$', '$' + frac('@a', '@b') + ' = ' + frac('@A', '@L') + ',\\quad ' + frac('@c', '@d') + ' = ' + frac('@C', '@L') + '$', { a: a, b: b, c: c, d: d, A: A, C: C, L: L }),
@@ -66,41 +71,49 @@
     title: t('Mengalikan Pecahan dengan Bilangan Asli', 'Multiplying a Fraction by a Whole Number'),
     intro: t('Kalikan pembilangnya dengan bilangan asli; penyebutnya tetap.', 'Multiply the numerator by the whole number; the denominator stays the same.'),
     make: function (R) {
-      var b = R.int(2, 9), a = R.int(1, b - 1), k = R.int(2, 6);
+      var b = R.int(2, R.at(5, 9, 12)), a = R.int(1, b - 1), k = R.int(2, R.at(4, 6, 12));
       return {
         text: t('Setiap anak minum $' + frac('@a', '@b') + '$ liter susu. Berapa liter untuk @k anak? $@k \\times ' + frac('@a', '@b') + ' = ?$', 'Each child drinks $' + frac('@a', '@b') + '$ litre of milk. How many litres do @k children drink? $@k \\times ' + frac('@a', '@b') + ' = ?$', { a: a, b: b, k: k }),
         visual: function (box) { var rows = []; for (var i = 0; i < k; i++) rows.push({ parts: b, fill: [[0, a, '#42a5f5']] }); strips(box, rows.slice(0, 6)); },
-        input: { kind: 'fraction', answer: [k * a, b], unit: t('liter', 'litres') },
+        input: { kind: 'fraction', answer: [k * a, b], unit: t('liter', 'litres'), op: { op: 'x', a: k, b: [a, b] } },
         hint: t('Jumlahkan $' + frac('@a', '@b') + '$ sebanyak @k kali.', 'Add $' + frac('@a', '@b') + '$ @k times.', { a: a, b: b, k: k }),
         solution: [t('$@k \\times ' + frac('@a', '@b') + ' = ' + frac('@k \\times @a', '@b') + ' = ' + frac('@p', '@b') + '$', '$@k \\times ' + frac('@a', '@b') + ' = ' + frac('@k \\times @a', '@b') + ' = ' + frac('@p', '@b') + '$', { a: a, b: b, k: k, p: k * a }),
-          t('Bentuk sederhananya $' + reduced(k * a, b) + '$ liter.', 'In simplest form: $' + reduced(k * a, b) + '$ litres.')],
+          t('Bentuk sederhananya $' + reduced(k * a, b) + '$ liter.', 'In simplest form: $' + reduced(k * a, b) + '$ ' + (k * a === b ? 'litre' : 'litres') + '.')],
         explain: [t('Mengalikan pecahan dengan bilangan asli sama dengan penjumlahan berulang pecahan itu.', 'Multiplying a fraction by a whole number is repeated addition of that fraction.'), FRACTION_EXPLAIN]
       };
     }
   });
 
-  var RECIPES = [[t('sendok sirup', 'spoons of syrup'), 2, 3], [t('potong semangka', 'slices of watermelon'), 3, 2], [t('gelas susu kental', 'cups of condensed milk'), 1, 2], [t('buah kelapa muda', 'young coconuts'), 1, 3]];
+  var RECIPES = [[t('sendok sirup', 'spoons of syrup'), 2, 3, 'spoon of syrup'], [t('potong semangka', 'slices of watermelon'), 3, 2, 'slice of watermelon'],
+    [t('gelas susu kental', 'cups of condensed milk'), 1, 2, 'cup of condensed milk'], [t('buah kelapa muda', 'young coconuts'), 1, 3, 'young coconut'],
+    [t('buah jeruk', 'oranges'), 2, 2, 'orange'], [t('sendok gula', 'spoons of sugar'), 1, 2, 'spoon of sugar']];
   N.define('MC5021', {
     title: t('Resep Es Buah untuk Satu Kelas', 'Fruit Ice for the Whole Class'),
     intro: t('Perbandingan bahan harus tetap sama walaupun resepnya diperbesar.', 'The ratio of the ingredients stays the same when the recipe is made bigger.'),
     make: function (R) {
-      var rec = R.pick(RECIPES), glasses = R.pick([4, 5, 6]), amount = rec[1] * R.int(1, 3) + (rec[2] > 2 ? 0 : 0);
-      var factor = R.int(2, 8), target = glasses * factor, answer = amount * factor;
+      var rec = R.pick(RECIPES), glasses = R.pick(R.at([2, 4, 5], [4, 5, 6], [3, 4, 6, 8])), amount = rec[1] * R.int(1, 3);
+      var factor = R.int(2, R.at(5, 8, 12)), target = glasses * factor, answer = amount * factor;
+      // The table's middle column must not be the asked number of glasses, or it would show the answer.
+      var middle = factor === 2 ? 3 : 2;
+      var amountText = N.count(amount, rec[0], rec[3], N.T(rec[0], 'en'));
       return {
-        text: t('Untuk @g gelas es buah diperlukan @a @r. Berapa @r untuk @n gelas?', 'For @g glasses of fruit ice you need @a @r. How many @r are needed for @n glasses?', { g: glasses, a: amount, r: rec[0], n: target }),
+        text: t('Untuk @g gelas es buah diperlukan @a. Berapa @r untuk @n gelas?', 'For @g glasses of fruit ice you need @a. How many @r are needed for @n glasses?', { g: glasses, a: amountText, r: rec[0], n: target }),
         visual: function (box) {
           var tb = D.el('table', 'data', box), tr1 = D.el('tr', '', tb), tr2 = D.el('tr', '', tb);
           D.el('th', '', tr1, N.T(t('Gelas', 'Glasses')));
           D.el('th', '', tr2, N.T(rec[0]));
-          [glasses, glasses * 2, target].forEach(function (g, i) {
+          [glasses, glasses * middle, target].forEach(function (g, i) {
             D.el('td', '', tr1, String(g));
             D.el('td', '', tr2, i === 2 ? '?' : String(amount * g / glasses));
           });
         },
-        input: { kind: 'number', answer: answer },
+        input: { kind: 'number', answer: answer, op: { op: 'x', a: amount, b: factor }, traps: [{ at: amount + target - glasses,
+          why: t('Kamu menambahkan. Dalam perbandingan, kedua bilangan dikalikan dengan bilangan yang sama.', 'You added. In a ratio, both numbers are multiplied by the same number.'),
+          hint: t('@n gelas adalah @f kali @g gelas, jadi bahannya juga dikali @f.', '@n glasses is @f times @g glasses, so the ingredient is multiplied by @f too.', { n: target, f: factor, g: glasses }) }] },
         hint: t('@n gelas adalah @f kali @g gelas.', '@n glasses is @f times @g glasses.', { n: target, f: factor, g: glasses }),
         solution: [t('$@n : @g = @f$, jadi resep dikali @f.', '$@n \\div @g = @f$, so the recipe is multiplied by @f.', { n: target, g: glasses, f: factor }),
           t('$@a \\times @f = @x$ @r', '$@a \\times @f = @x$ @r', { a: amount, f: factor, x: answer, r: rec[0] })],
+        key: [rec[3], glasses, amount, factor].join(),
         explain: t('Perbandingan $@g : @a$ sama dengan $@n : @x$. Kedua bilangan dikali dengan bilangan yang sama sehingga rasanya tetap.',
           'The ratio $@g : @a$ is the same as $@n : @x$. Both numbers are multiplied by the same number, so the taste stays the same.', { g: glasses, a: amount, n: target, x: answer })
       };
@@ -111,7 +124,7 @@
     title: t('Jarak, Waktu, dan Kecepatan', 'Speed'),
     intro: t('Kecepatan = jarak : waktu.', 'Speed = distance ÷ time.'),
     make: function (R) {
-      var v = R.pick([40, 45, 50, 60, 70, 80, 90]), tt = R.int(2, 5), s = v * tt, kind = R.int(0, 2);
+      var v = R.pick(R.at([40, 50, 60, 80], [40, 45, 50, 60, 70, 80, 90], [35, 45, 55, 65, 75, 85, 95])), tt = R.int(2, R.at(4, 5, 8)), s = v * tt, kind = R.at(0, R.int(0, 2), R.int(1, 2));
       var vehicle = R.pick([t('Bus', 'A bus'), t('Mobil Pak Budi', 'Mr Budi\u2019s car'), t('Kereta', 'A train'), t('Sepeda motor', 'A motorbike')]);
       var texts = [
         t('@k melaju dengan kecepatan @v km/jam selama @t jam. Berapa km jarak yang ditempuh?', '@k travels at @v km/h for @t hours. How many km does it travel?'),
@@ -124,7 +137,7 @@
       [texts[kind], f].forEach(function (x) { x.v = vars; });
       return {
         text: texts[kind],
-        input: { kind: 'number', answer: [s, v, tt][kind], unit: [t('km', 'km'), t('km/jam', 'km/h'), t('jam', 'hours')][kind] },
+        input: { kind: 'number', answer: [s, v, tt][kind], op: [{ op: 'x', a: v, b: tt }, { op: ':', a: s, b: tt }, { op: ':', a: s, b: v }][kind], unit: [t('km', 'km'), t('km/jam', 'km/h'), t('jam', 'hours')][kind] },
         hint: [t('Jarak = kecepatan × waktu.', 'Distance = speed × time.'), t('Kecepatan = jarak : waktu.', 'Speed = distance ÷ time.'), t('Waktu = jarak : kecepatan.', 'Time = distance ÷ speed.')][kind],
         solution: [t('Diketahui dua dari tiga besaran: jarak, waktu, kecepatan.', 'Two of the three quantities are known: distance, time, speed.'), f],
         explain: t('Kecepatan @v km/jam berarti dalam 1 jam ditempuh @v km. Dalam @t jam ditempuh @t kali lebih jauh.', 'A speed of @v km/h means @v km are covered in 1 hour. In @t hours, @t times as far.', vars)
@@ -136,7 +149,7 @@
     title: t('Mengisi Bak Mandi', 'Filling the Bath Tub'),
     intro: t('Debit adalah banyak air yang mengalir setiap satuan waktu.', 'Flow rate is the amount of water that flows in each unit of time.'),
     make: function (R) {
-      var q = R.pick([5, 8, 10, 12, 15, 20, 25]), tt = R.int(3, 12), V = q * tt, kind = R.int(0, 2);
+      var q = R.pick(R.at([5, 10, 20, 25], [5, 8, 10, 12, 15, 20, 25], [6, 8, 12, 15, 18, 24, 25, 30])), tt = R.int(3, R.at(10, 12, 20)), V = q * tt, kind = R.at(0, R.int(0, 2), R.int(1, 2));
       var vars = { q: q, t: tt, v: V };
       var texts = [t('Keran mengalirkan air @q liter/menit. Bak mandi penuh setelah @t menit. Berapa liter isi bak mandi?', 'A tap runs at @q litres per minute. The tub is full after @t minutes. How many litres does the tub hold?', vars),
         t('Bak mandi berisi @v liter terisi penuh dalam @t menit. Berapa liter/menit debit keran?', 'A @v-litre tub fills in @t minutes. What is the flow rate of the tap in litres per minute?', vars),
@@ -153,7 +166,7 @@
           D.svg('rect', { x: 60, y: 140, width: 300, height: 100, rx: 12, fill: '#fff', stroke: '#455a64', 'stroke-width': 5 }, s);
           D.svg('rect', { x: 64, y: 180, width: 292, height: 56, rx: 8, fill: '#64b5f6' }, s);
         },
-        input: { kind: 'number', answer: [V, q, tt][kind], unit: [t('liter', 'litres'), t('liter/menit', 'litres/minute'), t('menit', 'minutes')][kind] },
+        input: { kind: 'number', answer: [V, q, tt][kind], op: [{ op: 'x', a: q, b: tt }, { op: ':', a: V, b: tt }, { op: ':', a: V, b: q }][kind], unit: [t('liter', 'litres'), t('liter/menit', 'litres/minute'), t('menit', 'minutes')][kind] },
         hint: [t('Volume = debit × waktu.', 'Volume = flow rate × time.'), t('Debit = volume : waktu.', 'Flow rate = volume ÷ time.'), t('Waktu = volume : debit.', 'Time = volume ÷ flow rate.')][kind],
         solution: [t('Debit $Q$, volume $V$, waktu $t$.', 'Flow rate $Q$, volume $V$, time $t$.'), f],
         explain: t('Debit @q liter/menit berarti setiap menit mengalir @q liter air.', 'A flow rate of @q litres per minute means @q litres of water flow every minute.', vars)
@@ -177,11 +190,15 @@
     title: t('Menyusun Kubus Satuan', 'Building with Unit Cubes'),
     intro: t('Volume balok = banyak kubus satuan yang menyusunnya.', 'The volume of a cuboid = the number of unit cubes it is built from.'),
     make: function (R) {
-      var p = R.int(2, 5), l = R.int(2, 4), h = R.int(2, 4), V = p * l * h;
+      var p = R.int(2, R.at(6, 5, 6)), l = R.int(2, R.at(4, 4, 5)), h = R.int(R.at(2, 2, 3), R.at(3, 4, 5)), V = p * l * h;
       return {
         text: t('Balok ini panjangnya @p, lebarnya @l, dan tingginya @h kubus. Berapa kubus satuan penyusunnya?', 'This cuboid is @p cubes long, @l cubes wide and @h cubes high. How many unit cubes is it made of?', { p: p, l: l, h: h }),
         visual: function (box) { isoCubes(box, p, l, h); },
-        input: { kind: 'number', answer: V, unit: t('kubus satuan', 'unit cubes') },
+        input: { kind: 'number', answer: V, unit: t('kubus satuan', 'unit cubes'), traps: l > 1 ? [{ at: p * h,
+          why: t('Kamu hanya menghitung kubus yang terlihat di depan.', 'You counted only the cubes you can see at the front.'),
+          hint: t('Kubus di belakang juga ikut dihitung: ada @l lapis ke belakang.', 'The cubes behind count too: there are @l rows going back.', { l: l }) }, { at: p + l + h,
+          why: t('Kamu menjumlahkan panjang, lebar, dan tinggi. Volume didapat dengan mengalikannya.', 'You added the length, width and height. The volume comes from multiplying them.'),
+          hint: t('Satu lapisan: $@p \\times @l$; lalu kalikan dengan tinggi.', 'One layer: $@p \\times @l$; then multiply by the height.', { p: p, l: l }) }] : [] },
         hint: t('Hitung kubus pada satu lapisan ($@p \\times @l$), lalu kalikan dengan banyak lapisan.', 'Count the cubes in one layer ($@p \\times @l$), then multiply by the number of layers.', { p: p, l: l }),
         solution: [t('Satu lapisan: $@p \\times @l = @a$ kubus.', 'One layer: $@p \\times @l = @a$ cubes.', { p: p, l: l, a: p * l }),
           t('@h lapisan: $@a \\times @h = @v$ kubus satuan.', '@h layers: $@a \\times @h = @v$ unit cubes.', { a: p * l, h: h, v: V })],
@@ -214,16 +231,21 @@
     title: t('Jaring-Jaring Mana yang Membentuk Kubus?', 'Which Net Folds into a Cube?'),
     intro: t('Jaring-jaring kubus terdiri atas 6 persegi yang dapat dilipat tanpa tumpang tindih.', 'A cube net is made of 6 squares that fold up without overlapping.'),
     make: function (R) {
-      var good = netValid(R), bad1 = netInvalid(R), bad2;
-      do { bad2 = netInvalid(R); } while (JSON.stringify(bad2) === JSON.stringify(bad1));
-      var o = R.options(good, [bad1, bad2], 3);
-      var letters = ['A', 'B', 'C'];
+      // Easy: two nets to choose from; medium: three; hard: four.
+      var good = netValid(R), bads = [], count = R.at(2, 3, 4);
+      for (var tries = 0; bads.length < count - 1 && tries < 40; tries++) {
+        var bad = netInvalid(R);
+        if (bads.every(function (b) { return JSON.stringify(b) !== JSON.stringify(bad); })) bads.push(bad);
+      }
+      var o = R.options(good, bads, count);
+      var letters = ['A', 'B', 'C', 'D'];
       return {
+        key: JSON.stringify(o.options),
         text: t('Jaring-jaring mana yang dapat dilipat menjadi kubus?', 'Which net can be folded into a cube?'),
         input: { kind: 'choice', answer: o.answer, options: o.options.map(function (cells, i) { return { w: 240, h: 150, draw: function (s) { drawNet(s, cells); }, label: letters[i] }; }) },
         hint: t('Bayangkan satu persegi sebagai alas, lalu lipat sisi-sisi lainnya ke atas. Tidak boleh ada dua persegi yang menutup sisi yang sama.', 'Imagine one square as the bottom and fold the others up. No two squares may cover the same face.'),
-        solution: [t('Jaring-jaring @x dapat dilipat: setiap persegi menutup sisi kubus yang berbeda.', 'Net @x folds up: every square covers a different face of the cube.', { x: letters[o.answer] }),
-          t('Jaring-jaring dengan 5 persegi sejajar, atau dengan blok 2 × 2, atau dua persegi pada sisi yang sama dari baris empat, pasti tumpang tindih.', 'Nets with 5 squares in a row, with a 2 × 2 block, or with two squares on the same side of a row of four always overlap.')],
+        solution: [t('Jaring-jaring dengan 5 persegi sejajar, atau dengan blok 2 × 2, atau dua persegi pada sisi yang sama dari baris empat, pasti tumpang tindih.', 'Nets with 5 squares in a row, with a 2 × 2 block, or with two squares on the same side of a row of four always overlap.'),
+          t('Jaring-jaring @x dapat dilipat: setiap persegi menutup sisi kubus yang berbeda. Jawabannya @x.', 'Net @x folds up: every square covers a different face of the cube. The answer is @x.', { x: letters[o.answer] })],
         explain: t('Kubus mempunyai 11 jaring-jaring yang berbeda. Setiap jaring-jaring terdiri atas 6 persegi.', 'A cube has 11 different nets. Every net is made of 6 squares.')
       };
     }
@@ -234,12 +256,12 @@
     title: t('Rata-Rata Nilai Ulangan', 'Mean Median Mode'),
     intro: t('Rata-rata, median, dan modus meringkas sekumpulan data.', 'The mean, median and mode summarise a set of data.'),
     make: function (R) {
-      var kind = R.pick([0, 0, 1, 2]), n = kind === 1 ? R.pick([5, 7]) : R.int(4, 6), vals = [];
+      var kind = R.pick(R.at([0, 2], [0, 0, 1, 2], [0, 1, 1, 2])), n = kind === 1 ? R.pick(R.at([3, 5], [5, 7], [7, 9])) : R.int(R.at(3, 4, 6), R.at(4, 6, 8)), vals = [];
       for (var i = 0; i < n; i++) vals.push(5 * R.int(12, 20));
       if (kind === 0) { var sum = vals.reduce(function (a, b) { return a + b; }, 0), r = sum % n; if (r) vals[0] += n - r; if (vals[0] > 100) vals[0] -= n; }
       if (kind === 2) {
         var others = R.shuffle([60, 65, 70, 75, 80, 85, 90, 95, 100].filter(function (v) { return v !== vals[0]; }));
-        vals = R.shuffle([vals[0], vals[0], vals[0]].concat(others.slice(0, n - 3)));
+        vals = R.shuffle([vals[0], vals[0], vals[0]].concat(others.slice(0, Math.max(0, n - 3))));
       }
       var total = vals.reduce(function (a, b) { return a + b; }, 0), sorted = vals.slice().sort(function (a, b) { return a - b; });
       var counts = {};
@@ -262,7 +284,8 @@
           t('Cari nilai yang muncul paling banyak.', 'Find the score that appears most often.')][kind],
         solution: [[t('Jumlah: $' + vals.join(' + ') + ' = @s$', 'Total: $' + vals.join(' + ') + ' = @s$', { s: total }), t('Rata-rata: $@s : @n = @m$', 'Mean: $@s \\div @n = @m$', { s: total, n: n, m: answer })],
           [t('Urutan: @l', 'In order: @l', { l: sorted.join(', ') }), t('Nilai ke-@k dari @n adalah @m.', 'Value number @k of @n is @m.', { k: (n + 1) / 2, n: n, m: answer })],
-          [t('Nilai @m muncul @c kali, lebih sering daripada nilai lain.', 'The score @m appears @c times, more often than any other.', { m: mode, c: counts[mode] })]][kind],
+          [t('Nilai @m muncul @c kali, lebih sering daripada nilai lain.', 'The score @m appears @c times, more often than any other.', { m: mode, c: counts[mode] }),
+            t('Jadi modusnya @m.', 'So the mode is @m.', { m: mode })]][kind],
         explain: t('Rata-rata = jumlah data : banyak data. Median = nilai tengah data yang sudah diurutkan. Modus = data yang paling sering muncul.',
           'Mean = total ÷ number of values. Median = the middle value of the sorted data. Mode = the value that appears most often.')
       };
@@ -276,7 +299,7 @@
     intro: t('Ambil kelereng dari kantong tanpa melihat. Tekan tombol untuk mencoba.', 'Take a marble from the bag without looking. Press the button to try it.'),
     make: function (R) {
       var colors = R.shuffle(MARBLE), inBag = R.int(1, 3), counts = colors.map(function (c, i) { return i < inBag ? R.int(1, 5) : 0; });
-      var kind = R.int(0, 2), ask;
+      var kind = R.pick(R.at([0, 2], [0, 1, 2], [1, 1, 2])), ask;
       if (kind === 0) { inBag = 1; counts = colors.map(function (c, i) { return i === 0 ? R.int(3, 8) : 0; }); ask = 0; }
       else if (kind === 1) { if (inBag === 1) { inBag = 2; counts[1] = R.int(1, 5); } ask = R.int(0, inBag - 1); }
       else ask = R.int(inBag, 3);
@@ -306,9 +329,20 @@
             show();
           });
         },
-        input: { kind: 'choice', options: CHANCE, answer: kind },
+        key: JSON.stringify([counts, ask, kind]),
+        input: { kind: 'choice', options: CHANCE, answer: kind,
+          mistake: function (i) {
+            if (i === 0) return mistake(t('Pasti berarti semua kelereng berwarna @c. Apakah begitu?', 'Certain means every marble is @c. Is that so?', { c: colors[ask][1] }),
+              t('Cari kelereng yang warnanya bukan @c.', 'Look for a marble that is not @c.', { c: colors[ask][1] }));
+            if (i === 2) return mistake(t('Mustahil berarti tidak ada satu pun kelereng @c. Lihat lagi isi kantong.', 'Impossible means there is not a single @c marble. Look in the bag again.', { c: colors[ask][1] }),
+              t('Hitung kelereng @c di dalam kantong.', 'Count the @c marbles in the bag.', { c: colors[ask][1] }));
+            return mistake(kind === 0 ? t('Tidak ada warna lain di kantong, jadi bukan hanya mungkin.', 'There is no other colour in the bag, so it is more than possible.')
+              : t('Tidak ada kelereng @c di kantong, jadi tidak mungkin terambil.', 'There is no @c marble in the bag, so it cannot be taken.', { c: colors[ask][1] }),
+            t('Pasti: selalu terjadi. Mustahil: tidak pernah terjadi.', 'Certain: always happens. Impossible: never happens.'));
+          } },
         hint: t('Lihat isi kantong. Apakah ada kelereng @c? Apakah semua kelereng berwarna @c?', 'Look inside the bag. Are there any @c marbles? Are all the marbles @c?', { c: colors[ask][1] }),
-        solution: [t('Di dalam kantong ada @n kelereng @c dari @t kelereng.', 'The bag holds @n @c marbles out of @t marbles.', { n: counts[ask], c: colors[ask][1], t: bag.length }),
+        solution: [t('Di dalam kantong ada @n kelereng @c dari @t kelereng.', 'The bag holds @k out of @m.', { n: counts[ask], c: colors[ask][1], t: bag.length,
+          k: N.count(counts[ask], '', N.T(colors[ask][1], 'en') + ' marble'), m: N.count(bag.length, '', 'marble') }),
           [t('Semua kelereng berwarna @c, jadi pasti terambil @c.', 'All the marbles are @c, so getting @c is certain.', { c: colors[ask][1] }),
             t('Ada kelereng @c dan ada warna lain, jadi mungkin terambil.', 'There are @c marbles and marbles of other colours, so it is possible.', { c: colors[ask][1] }),
             t('Tidak ada kelereng @c, jadi mustahil terambil.', 'There are no @c marbles, so it is impossible.', { c: colors[ask][1] })][kind]],

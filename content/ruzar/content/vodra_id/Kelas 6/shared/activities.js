@@ -2,7 +2,7 @@
 // and cylinders, frequency tables and coin experiments.
 (function () {
   'use strict';
-  var N = Numbara, t = N.t, D = N.draw;
+  var N = Numbara, t = N.t, D = N.draw, mistake = N.mistake;
 
   function group(n, sep) { return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, sep); }
   function rp(n) { return { id: 'Rp' + group(n, '.'), en: 'Rp' + group(n, ',') }; }
@@ -12,14 +12,17 @@
     title: t('Suhu di Bawah Nol', 'Temperatures Below Zero'),
     intro: t('Suhu di bawah nol ditulis dengan bilangan negatif, misalnya −3 °C.', 'Temperatures below zero are written as negative numbers, for example −3 °C.'),
     make: function (R) {
-      var start = R.int(-6, 6), change = R.int(2, 8) * (R.chance(0.5) ? 1 : -1), end = start + change;
+      // Easy: from above zero and staying on one side; hard: always across zero.
+      var start = R.int(R.at(1, -6, -8), R.at(8, 6, 8)), change = R.int(2, R.at(5, 8, 9)) * (R.chance(0.5) ? 1 : -1), end = start + change;
       if (end < -10 || end > 10) { change = -change; end = start + change; }
-      var city = R.pick(['Dieng', 'Jayawijaya', 'Bromo', 'Tokyo', 'Moskow']);
+      if (R.level === 0 && end < 0) { change = -change; end = start + change; }
+      if (R.level === 2 && (start < 0) === (end < 0)) { change = start < 0 ? -start + R.int(1, 4) : -start - R.int(1, 4); end = start + change; }
+      var city = R.pick([t('Dieng'), t('Jayawijaya'), t('Bromo'), t('Tokyo'), t('Moskow', 'Moscow')]);
       return {
-        text: change > 0 ? t('Pagi hari suhu di @c @a °C. Siang hari suhu naik @b derajat. Tunjukkan suhu siang hari pada termometer garis bilangan.', 'In the morning the temperature in @c is @a °C. By midday it rises by @b degrees. Show the midday temperature on the number line.', { c: city, a: start, b: change })
-          : t('Sore hari suhu di @c @a °C. Malam hari suhu turun @b derajat. Tunjukkan suhu malam hari pada garis bilangan.', 'In the afternoon the temperature in @c is @a °C. At night it drops by @b degrees. Show the night temperature on the number line.', { c: city, a: start, b: -change }),
+        text: change > 0 ? t('Pagi hari suhu di @c @a °C. Siang hari suhu naik @b derajat. Tunjukkan suhu siang hari pada termometer garis bilangan.', 'In the morning the temperature in @c is @a °C. By midday it rises by @d. Show the midday temperature on the number line.', { c: city, a: start, b: change, d: N.count(change, '', 'degree') })
+          : t('Sore hari suhu di @c @a °C. Malam hari suhu turun @b derajat. Tunjukkan suhu malam hari pada garis bilangan.', 'In the afternoon the temperature in @c is @a °C. At night it drops by @d. Show the night temperature on the number line.', { c: city, a: start, b: -change, d: N.count(-change, '', 'degree') }),
         input: { kind: 'numberline', min: -10, max: 10, tick: 1, answer: end, suffix: ' °C', marks: [{ at: start, label: t('awal', 'start') }] },
-        hint: change > 0 ? t('Naik berarti bergerak ke kanan @b langkah.', 'Rising means moving @b steps to the right.', { b: change }) : t('Turun berarti bergerak ke kiri @b langkah.', 'Dropping means moving @b steps to the left.', { b: -change }),
+        hint: change > 0 ? t('Naik berarti bergerak ke kanan @b langkah.', 'Rising means moving @b to the right.', { b: N.count(change, '', 'step') }) : t('Turun berarti bergerak ke kiri @b langkah.', 'Dropping means moving @b to the left.', { b: N.count(-change, '', 'step') }),
         solution: [t('Mulai di @a.', 'Start at @a.', { a: start }),
           t('$' + sgn(start) + (change > 0 ? ' + ' + change : ' - ' + (-change)) + ' = @e$', '$' + sgn(start) + (change > 0 ? ' + ' + change : ' - ' + (-change)) + ' = @e$', { e: end }),
           t('Suhunya @e °C.', 'The temperature is @e °C.', { e: end })],
@@ -33,8 +36,10 @@
     title: t('Menjumlahkan Bilangan Bulat', 'Adding Negative Numbers'),
     intro: t('Bilangan negatif bergerak ke kiri pada garis bilangan, bilangan positif ke kanan.', 'On the number line, negative numbers move you left and positive numbers move you right.'),
     make: function (R) {
-      var a = R.int(-12, 12), b = R.int(-12, 12);
+      var r = R.at(5, 12, 20), a = R.int(-r, r), b = R.int(-r, r);
       if (a >= 0 && b >= 0) a = -a - 1;
+      // Hard: both negative half the time.
+      if (R.level === 2 && R.chance(0.5)) { a = -Math.abs(a) || -1; b = -Math.abs(b) || -1; }
       var c = a + b;
       return {
         text: t('$' + sgn(a) + ' + ' + sgn(b) + ' = ?$', '$' + sgn(a) + ' + ' + sgn(b) + ' = ?$'),
@@ -52,11 +57,13 @@
           D.svg('circle', { cx: X(a), cy: 60, r: 8, fill: '#1e88e5' }, s);
           D.text(s, X(a), 30, N.fmt(a), { 'font-size': 24, fill: '#1e88e5', 'font-weight': 'bold' });
         },
-        input: { kind: 'number', answer: c, negative: true },
-        hint: b < 0 ? t('Menambah bilangan negatif sama dengan mundur: mulai di @a, lalu bergerak @k langkah ke kiri.', 'Adding a negative number means moving back: start at @a and move @k steps to the left.', { a: a, k: -b })
-          : t('Mulai di @a, lalu bergerak @k langkah ke kanan.', 'Start at @a, then move @k steps to the right.', { a: a, k: b }),
+        input: { kind: 'number', answer: c, negative: true, traps: b < 0 && a - b !== c ? [{ at: a - b,
+          why: t('Kamu bergerak ke kanan. Menambah bilangan negatif berarti bergerak ke kiri.', 'You moved right. Adding a negative number means moving left.'),
+          hint: t('$a + (-b) = a - b$', '$a + (-b) = a - b$') }] : [] },
+        hint: b < 0 ? t('Menambah bilangan negatif sama dengan mundur: mulai di @a, lalu bergerak @k langkah ke kiri.', 'Adding a negative number means moving back: start at @a and move @s to the left.', { a: a, k: -b, s: N.count(-b, '', 'step') })
+          : t('Mulai di @a, lalu bergerak @k langkah ke kanan.', 'Start at @a, then move @s to the right.', { a: a, k: b, s: N.count(b, '', 'step') }),
         solution: [t('Mulai di @a pada garis bilangan.', 'Start at @a on the number line.', { a: a }),
-          b < 0 ? t('Tambah $' + sgn(b) + '$: bergerak @k langkah ke kiri.', 'Add $' + sgn(b) + '$: move @k steps to the left.', { k: -b }) : t('Tambah @b: bergerak @b langkah ke kanan.', 'Add @b: move @b steps to the right.', { b: b }),
+          b < 0 ? t('Tambah $' + sgn(b) + '$: bergerak @k langkah ke kiri.', 'Add $' + sgn(b) + '$: move @s to the left.', { k: -b, s: N.count(-b, '', 'step') }) : t('Tambah @b: bergerak @b langkah ke kanan.', 'Add @b: move @s to the right.', { b: b, s: N.count(b, '', 'step') }),
           t('$' + sgn(a) + ' + ' + sgn(b) + ' = @c$', '$' + sgn(a) + ' + ' + sgn(b) + ' = @c$', { c: c })],
         explain: t('Menjumlahkan bilangan negatif sama dengan mengurangkan lawannya: $a + (-b) = a - b$.', 'Adding a negative number is the same as subtracting its opposite: $a + (-b) = a - b$.')
       };
@@ -67,7 +74,7 @@
     title: t('Diskon di Toko Buku', 'Discounts at the Bookshop'),
     intro: t('Diskon 20% berarti setiap Rp100 harganya turun Rp20.', 'A 20% discount means the price drops by Rp20 for every Rp100.'),
     make: function (R) {
-      var price = 5000 * R.int(4, 30), d = R.pick([10, 20, 25, 30, 40, 50]), cut = price * d / 100, pay = price - cut;
+      var price = 5000 * R.int(R.at(2, 4, 10), R.at(10, 30, 60)), d = R.pick(R.at([10, 50, 20], [10, 20, 25, 30, 40, 50], [15, 25, 35, 45, 60, 75])), cut = price * d / 100, pay = price - cut;
       var book = R.pick([t('buku cerita', 'storybook'), t('kamus', 'dictionary'), t('atlas', 'atlas'), t('buku gambar', 'sketchbook')]);
       var askCut = R.chance(0.3);
       return {
@@ -80,7 +87,10 @@
           D.svg('circle', { cx: 270, cy: 60, r: 56, fill: '#e53935' }, s);
           D.text(s, 270, 52, '\u2212' + d + '%', { 'font-size': 34, fill: '#fff', 'font-weight': 'bold' });
         },
-        input: { kind: 'number', answer: askCut ? cut : pay, prefix: 'Rp' },
+        input: { kind: 'number', answer: askCut ? cut : pay, prefix: 'Rp', traps: askCut ? [{ at: pay,
+          why: t('Itu harga yang dibayar. Soalnya menanyakan potongannya.', 'That is the price to pay. The question asks for the discount.'), hint: t('Potongan = @d% dari harga.', 'Discount = @d% of the price.', { d: d }) }]
+          : [{ at: cut, why: t('Itu potongannya. Kurangkan dari harga untuk mendapat yang dibayar.', 'That is the discount. Take it off the price to find what you pay.'), hint: t('Dibayar = harga − potongan.', 'To pay = price − discount.') },
+            { at: price - d, why: t('Kamu mengurangi @d rupiah, padahal @d% berarti @d per seratus.', 'You took off @d rupiah, but @d% means @d for every hundred.', { d: d }), hint: t('Potongan = $\\frac{@d}{100} \\times$ harga.', 'Discount = $\\frac{@d}{100} \\times$ price.', { d: d }) }] },
         hint: t('Potongan = @d% × harga = $\\frac{@d}{100} \\times @p$.', 'Discount = @d% × price = $\\frac{@d}{100} \\times @p$.', { d: d, p: price }),
         solution: [t('Potongan: $\\frac{@d}{100} \\times @p = @c$', 'Discount: $\\frac{@d}{100} \\times @p = @c$', { d: d, p: price, c: cut }),
           askCut ? t('Potongan harganya @c.', 'The discount is @c.', { c: rp(cut) }) : t('Dibayar: $@p - @c = @y$, yaitu @r.', 'To pay: $@p - @c = @y$, that is @r.', { p: price, c: cut, y: pay, r: rp(pay) })],
@@ -93,15 +103,19 @@
     title: t('Teka-Teki Timbangan', 'Balance Puzzles'),
     intro: t('Setiap kotak $x$ sama beratnya. Timbangan seimbang: kedua sisi sama berat.', 'Every box $x$ weighs the same. The scale balances: both sides weigh the same.'),
     make: function (R) {
-      var x = R.int(1, 12), a = R.int(2, 5), b = R.int(0, 15), c = a * x + b;
+      var x = R.int(1, R.at(10, 12, 25)), a = R.int(2, R.at(3, 5, 9)), b = R.level === 0 ? R.pick([0, R.int(1, 10)]) : R.int(0, R.at(10, 15, 40)), c = a * x + b;
       var lhs = a + 'x' + (b ? ' + ' + b : '');
       return {
         text: t('Berapa nilai $x$? $' + lhs + ' = @c$', 'What is the value of $x$? $' + lhs + ' = @c$', { c: c }),
         visual: function (box) { D.balance(box, t('$' + lhs + '$'), t('$@c$', '$@c$', { c: c })); },
-        input: { kind: 'number', answer: x },
+        input: { kind: 'number', answer: x, traps: b ? [{ at: (c + b) / a, why: t('Kamu menambahkan @b. Untuk menghilangkan $+ @b$, kurangi kedua sisi dengan @b.', 'You added @b. To undo $+ @b$, take @b off both sides.', { b: b }),
+          hint: t('$@a x = @c - @b$', '$@a x = @c - @b$', { a: a, b: b, c: c }) }, { at: c - b, why: t('Itu nilai $@a x$, belum nilai $x$.', 'That is the value of $@a x$, not yet of $x$.', { a: a }),
+          hint: t('Bagi kedua sisi dengan @a.', 'Divide both sides by @a.', { a: a }) }] : [{ at: c - a, why: t('Kamu mengurangkan @a. $@a x$ berarti @a kali $x$.', 'You subtracted @a. $@a x$ means @a times $x$.', { a: a }),
+          hint: t('Bagi kedua sisi dengan @a.', 'Divide both sides by @a.', { a: a }) }] },
         hint: b ? t('Ambil @b dari kedua sisi, lalu bagi kedua sisi dengan @a.', 'Take @b off both sides, then divide both sides by @a.', { a: a, b: b }) : t('Bagi kedua sisi dengan @a.', 'Divide both sides by @a.', { a: a }),
         solution: (b ? [t('$@a x = @c - @b = @d$', '$@a x = @c - @b = @d$', { a: a, b: b, c: c, d: c - b })] : [])
-          .concat([t('$x = @d : @a = @x$', '$x = @d \\div @a = @x$', { a: a, d: c - b, x: x }), t('Periksa: $@a \\times @x' + (b ? ' + @b' : '') + ' = @c$', 'Check: $@a \\times @x' + (b ? ' + @b' : '') + ' = @c$', { a: a, x: x, b: b, c: c })]),
+          .concat([t('$x = @d : @a = @x$', '$x = @d \\div @a = @x$', { a: a, d: c - b, x: x }), t('Periksa: $@a \\times @x' + (b ? ' + @b' : '') + ' = @c$', 'Check: $@a \\times @x' + (b ? ' + @b' : '') + ' = @c$', { a: a, x: x, b: b, c: c }),
+            t('Jadi $x = @x$.', 'So $x = @x$.', { x: x })]),
         explain: t('Timbangan tetap seimbang jika kita melakukan hal yang sama pada kedua sisi: menambah, mengurangi, mengalikan, atau membagi dengan bilangan yang sama.',
           'A scale stays balanced if we do the same to both sides: add, subtract, multiply or divide by the same number.')
       };
@@ -112,7 +126,7 @@
     title: t('Jari-Jari dan Diameter', 'Radius and Diameter'),
     intro: t('Diameter = 2 × jari-jari.', 'Diameter = 2 × radius.'),
     make: function (R) {
-      var r = R.int(2, 30), askD = R.chance(0.5), thing = R.pick([t('roda sepeda', 'a bicycle wheel'), t('piring', 'a plate'), t('jam dinding', 'a wall clock'), t('tutup toples', 'a jar lid')]);
+      var r = R.int(R.at(2, 2, 15), R.at(15, 30, 60)), askD = R.chance(0.5), thing = R.pick([t('roda sepeda', 'a bicycle wheel'), t('piring', 'a plate'), t('jam dinding', 'a wall clock'), t('tutup toples', 'a jar lid')]);
       return {
         text: askD ? t('Jari-jari @k adalah @r cm. Berapa diameternya?', 'The radius of @k is @r cm. What is its diameter?', { k: thing, r: r })
           : t('Diameter @k adalah @d cm. Berapa jari-jarinya?', 'The diameter of @k is @d cm. What is its radius?', { k: thing, d: 2 * r }),
@@ -133,7 +147,10 @@
             D.text(s, 250, 90, '? cm', { 'font-size': 28, fill: '#c0392b' });
           }
         },
-        input: { kind: 'number', answer: askD ? 2 * r : r, unit: 'cm' },
+        input: { kind: 'number', answer: askD ? 2 * r : r, unit: 'cm', traps: [{ at: askD ? r / 2 : 4 * r,
+          why: askD ? t('Kamu membagi dua. Diameter dua kali jari-jari, jadi lebih panjang.', 'You halved it. The diameter is twice the radius, so it is longer.')
+            : t('Kamu mengalikan dua. Jari-jari setengah diameter, jadi lebih pendek.', 'You doubled it. The radius is half the diameter, so it is shorter.'),
+          hint: t('Diameter = 2 × jari-jari.', 'Diameter = 2 × radius.') }] },
         hint: askD ? t('Diameter melewati titik pusat, panjangnya dua kali jari-jari.', 'The diameter passes through the centre and is twice as long as the radius.')
           : t('Jari-jari adalah setengah diameter.', 'The radius is half the diameter.'),
         solution: askD ? [t('$d = 2 \\times r = 2 \\times @r = @d$ cm', '$d = 2 \\times r = 2 \\times @r = @d$ cm', { r: r, d: 2 * r })] : [t('$r = d : 2 = @d : 2 = @r$ cm', '$r = d \\div 2 = @d \\div 2 = @r$ cm', { r: r, d: 2 * r })],
@@ -157,15 +174,21 @@
     title: t('Mencari Harta Karun di Peta', 'Coordinates'),
     intro: t('Titik $(x, y)$: bergerak $x$ langkah ke kanan, lalu $y$ langkah ke atas dari titik $(0, 0)$.', 'The point $(x, y)$: go $x$ steps right, then $y$ steps up from $(0, 0)$.'),
     make: function (R) {
-      var N8 = 8, relative = R.chance(0.5), landmark = [R.int(2, 6), R.int(2, 6)], lm = R.pick([['tree', t('pohon', 'tree')], ['house', t('rumah', 'house')]]);
-      var dx = R.int(1, 2) * (R.chance(0.7) ? 1 : -1), dy = R.int(1, 2) * (R.chance(0.7) ? 1 : -1);
+      // Easy: points given by their coordinates; medium: also steps from a landmark; hard: mostly steps,
+      // also to the left and down.
+      var N8 = 8, relative = R.chance(R.at(0, 0.5, 0.7)), landmark = [R.int(2, 6), R.int(2, 6)], lm = R.pick([['tree', t('pohon', 'tree')], ['house', t('rumah', 'house')]]);
+      var dx = R.int(1, 2) * (R.chance(R.at(1, 0.7, 0.4)) ? 1 : -1), dy = R.int(1, 2) * (R.chance(R.at(1, 0.7, 0.4)) ? 1 : -1);
       var target = relative ? [landmark[0] + dx, landmark[1] + dy] : [R.int(1, 8), R.int(1, 8)];
-      function steps(n, pos, neg) { return n >= 0 ? t('@n langkah ke @d', '@n steps @e', { n: n, d: pos[0], e: pos[1] }) : t('@n langkah ke @d', '@n steps @e', { n: -n, d: neg[0], e: neg[1] }); }
+      function steps(n, pos, neg) {
+        var dir = n >= 0 ? pos : neg;
+        return t('@n langkah ke @d', '@s @e', { n: Math.abs(n), d: dir[0], e: dir[1], s: N.count(Math.abs(n), '', 'step') });
+      }
       var right = ['kanan', 'right'], left = ['kiri', 'left'], upw = ['atas', 'up'], down = ['bawah', 'down'];
       return {
         text: relative ? t('Harta karun terletak @a dan @b dari @l. Klik letak harta karun.', 'The treasure is @a and @b from the @l. Click where the treasure is.', { a: steps(dx, right, left), b: steps(dy, upw, down), l: lm[1] })
           : t('Harta karun terkubur di titik $(@x, @y)$. Klik letak harta karun.', 'The treasure is buried at the point $(@x, @y)$. Click where the treasure is.', { x: target[0], y: target[1] }),
-        input: { kind: 'grid', size: N8, answer: target, landmarks: relative ? [{ at: landmark, draw: lm[0] === 'tree' ? tree : house }] : [] },
+        input: { kind: 'grid', size: N8, answer: target, landmarks: relative ? [{ at: landmark, draw: lm[0] === 'tree' ? tree : house }] : [],
+          from: relative ? landmark : undefined, move: relative ? [dx, dy] : undefined, fromName: lm[1] },
         hint: relative ? t('@l ada di titik $(@x, @y)$. Hitung langkahnya dari sana.', 'The @l is at $(@x, @y)$. Count the steps from there.', { l: lm[1], x: landmark[0], y: landmark[1] })
           : t('Bilangan pertama menunjukkan langkah ke kanan, bilangan kedua langkah ke atas.', 'The first number tells the steps to the right, the second the steps up.'),
         solution: (relative ? [t('@l ada di $(@x, @y)$.', 'The @l is at $(@x, @y)$.', { l: lm[1], x: landmark[0], y: landmark[1] }),
@@ -181,9 +204,9 @@
     title: t('Volume Prisma Segitiga', 'Volume of a Triangular Prism'),
     intro: t('Volume prisma = luas alas × tinggi prisma.', 'Volume of a prism = area of the base × height of the prism.'),
     make: function (R) {
-      var a = R.int(2, 12), h = R.int(2, 10);
+      var a = R.int(2, R.at(8, 12, 20)), h = R.int(2, R.at(6, 10, 16));
       if ((a * h) % 2) a += 1;
-      var T = R.int(5, 20), base = a * h / 2, V = base * T;
+      var T = R.int(R.at(2, 5, 10), R.at(10, 20, 30)), base = a * h / 2, V = base * T;
       return {
         text: t('Alas prisma berbentuk segitiga dengan alas @a cm dan tinggi @h cm. Tinggi prisma @T cm. Berapa volumenya?', 'The base of a prism is a triangle with base @a cm and height @h cm. The prism is @T cm high. What is its volume?', { a: a, h: h, T: T }),
         visual: function (box) {
@@ -199,7 +222,9 @@
           D.text(s, 80, 195, h + ' cm', { 'font-size': 24, fill: '#c0392b' });
           D.text(s, 420, 180, T + ' cm', { 'font-size': 24 });
         },
-        input: { kind: 'number', answer: V, unit: '$\\text{cm}^3$' },
+        input: { kind: 'number', answer: V, unit: '$\\text{cm}^3$', traps: [{ at: a * h * T,
+          why: t('Kamu lupa mengalikan $\\frac{1}{2}$: alasnya segitiga, bukan persegi panjang.', 'You forgot the $\\frac{1}{2}$: the base is a triangle, not a rectangle.'),
+          hint: t('Luas segitiga = $\\frac{1}{2} \\times$ alas $\\times$ tinggi.', 'Triangle area = $\\frac{1}{2} \\times$ base $\\times$ height.') }] },
         hint: t('Hitung dulu luas segitiga alas: $\\frac{1}{2} \\times @a \\times @h$.', 'First find the area of the triangular base: $\\frac{1}{2} \\times @a \\times @h$.', { a: a, h: h }),
         solution: [t('Luas alas: $\\frac{1}{2} \\times @a \\times @h = @b\\ \\text{cm}^2$', 'Base area: $\\frac{1}{2} \\times @a \\times @h = @b\\ \\text{cm}^2$', { a: a, h: h, b: base }),
           t('$V = @b \\times @T = @v\\ \\text{cm}^3$', '$V = @b \\times @T = @v\\ \\text{cm}^3$', { b: base, T: T, v: V })],
@@ -212,7 +237,7 @@
     title: t('Berapa Isi Kaleng Itu?', 'How Much Does the Can Hold?'),
     intro: t('Volume tabung = $\\pi \\times r \\times r \\times t$.', 'Volume of a cylinder = $\\pi \\times r \\times r \\times h$.'),
     make: function (R) {
-      var use22 = R.chance(0.6), r = use22 ? R.pick([7, 14]) : 10, h = R.int(5, 20), V = use22 ? 22 * r * r * h / 7 : Math.round(314 * h);
+      var use22 = R.chance(0.6), r = use22 ? R.pick(R.at([7], [7, 14], [7, 14, 21])) : 10, h = R.int(R.at(2, 5, 10), R.at(16, 20, 30)), V = use22 ? 22 * r * r * h / 7 : Math.round(314 * h);
       var base = use22 ? 22 * r * r / 7 : 314;
       return {
         text: t('Kaleng berbentuk tabung dengan jari-jari @r cm dan tinggi @h cm. Berapa volumenya? (Pakai $\\pi = @p$.)', 'A can is a cylinder with radius @r cm and height @h cm. What is its volume? (Use $\\pi = @p$.)', { r: r, h: h, p: use22 ? { id: '\\frac{22}{7}', en: '\\frac{22}{7}' } : { id: '3{,}14', en: '3.14' } }),
@@ -240,7 +265,10 @@
     title: t('Dari Tabel Frekuensi ke Diagram Batang', 'From a Frequency Table to a Bar Chart'),
     intro: t('Frekuensi adalah banyaknya kemunculan setiap data.', 'Frequency is how many times each value occurs.'),
     make: function (R) {
-      var cats = R.shuffle(SPORTS).slice(0, 4), vals = cats.map(function () { return R.int(1, 8); });
+      // Easy: small frequencies; hard: the bars stand in another order than the table's columns.
+      var n = 4, cats = R.shuffle(SPORTS).slice(0, n), vals = cats.map(function () { return R.int(1, R.at(5, 8, 8)); });
+      var order = R.level === 2 ? R.shuffle([0, 1, 2, 3]) : [0, 1, 2, 3];
+      if (order.join() === '0,1,2,3' && R.level === 2) order = [3, 2, 1, 0];
       return {
         text: t('Olahraga kesukaan siswa kelas 6. Buatlah diagram batang dari tabel frekuensi ini.', 'The favourite sports of the Year 6 pupils. Make a bar chart from this frequency table.'),
         visual: function (box) {
@@ -249,25 +277,33 @@
           D.el('th', '', tr2, N.T(t('Frekuensi', 'Frequency')));
           cats.forEach(function (c, i) { D.el('td', '', tr1, N.T(c)); D.el('td', '', tr2, String(vals[i])); });
         },
-        input: { kind: 'bars', labels: cats, max: 8, answer: vals, colors: ['#3b8fd9', '#e5533d', '#2eaa6a', '#f39c12'] },
+        input: { kind: 'bars', labels: order.map(function (k) { return cats[k]; }), max: 8, answer: order.map(function (k) { return vals[k]; }), colors: ['#3b8fd9', '#e5533d', '#2eaa6a', '#f39c12'] },
         hint: t('Tinggi setiap batang harus sama dengan frekuensinya pada tabel. Baca angka pada sumbu tegak.', 'The height of each bar must equal its frequency in the table. Read the numbers on the vertical scale.'),
-        solution: cats.map(function (c, i) { return t('@c: batang setinggi @v.', '@c: a bar @v high.', { c: c, v: vals[i] }); }),
+        solution: order.map(function (k) { return t('@c: batang setinggi @v.', '@c: a bar @v high.', { c: cats[k], v: vals[k] }); }),
         explain: t('Tabel frekuensi dan diagram batang memuat data yang sama. Diagram batang membuat perbandingan lebih mudah dilihat.', 'A frequency table and a bar chart hold the same data. The bar chart makes comparisons easier to see.')
       };
     }
   });
 
+  // The two sides' letters as each language names them: Angka (A) and Gambar (G); Numbers (N) and Picture (P).
+  var SIDE = { A: t('A', 'N'), G: t('G', 'P') };
   N.define('MC6081', {
     title: t('Melempar Koin Sepuluh Kali', 'Tossing a Coin Ten Times'),
-    intro: t('Setiap koin punya dua sisi: Angka (A) dan Gambar (G). Tekan tombol untuk melempar koin 10 kali.', 'A coin has two sides: Numbers (A) and Picture (G). Press the button to toss the coin 10 times.'),
+    intro: t('Setiap koin punya dua sisi: Angka (A) dan Gambar (G). Tekan tombol untuk melempar koin 10 kali.', 'A coin has two sides: Numbers (N) and Picture (P). Press the button to toss the coin 10 times.'),
     make: function (R) {
       var tosses = [];
       for (var i = 0; i < 10; i++) tosses.push(R.chance(0.5) ? 'A' : 'G');
-      var heads = tosses.filter(function (x) { return x === 'A'; }).length, askA = R.chance(0.5);
+      // Easy: how often the Numbers side lands; medium: either side; hard: how many more of one side.
+      var heads = tosses.filter(function (x) { return x === 'A'; }).length, askA = R.level === 0 || R.chance(0.5), more = R.level === 2;
+      var side = askA ? 'A' : 'G', count = askA ? heads : 10 - heads;
+      var answer = more ? Math.abs(2 * heads - 10) : count;
       var shown = 0;
+      var letters = { id: tosses.join(' '), en: tosses.map(function (x) { return N.T(SIDE[x], 'en'); }).join(' ') };
       return {
-        text: askA ? t('Lempar koin 10 kali. Berapa kali muncul sisi Angka (A)?', 'Toss the coin 10 times. How many times does the Numbers side (A) land face up?')
-          : t('Lempar koin 10 kali. Berapa kali muncul sisi Gambar (G)?', 'Toss the coin 10 times. How many times does the Picture side (G) land face up?'),
+        key: tosses.join('') + side + more,
+        text: more ? t('Lempar koin 10 kali. Berapa kali lebih banyak sisi yang paling sering muncul?', 'Toss the coin 10 times. How many more times does the more frequent side land face up?')
+          : askA ? t('Lempar koin 10 kali. Berapa kali muncul sisi Angka (A)?', 'Toss the coin 10 times. How many times does the Numbers side (N) land face up?')
+            : t('Lempar koin 10 kali. Berapa kali muncul sisi Gambar (G)?', 'Toss the coin 10 times. How many times does the Picture side (P) land face up?'),
         visual: function (box) {
           var wrap = D.el('div', 'experiment', box);
           var btn = D.el('button', '', wrap, N.T(shown ? t('Sudah dilempar 10 kali', 'Tossed 10 times') : t('Lempar koin 10 kali', 'Toss the coin 10 times')));
@@ -279,7 +315,7 @@
             for (var k = 0; k < 10; k++) {
               var x = 50 + k * 100, up = k < shown;
               D.svg('circle', { cx: x, cy: 55, r: 42, fill: up ? (tosses[k] === 'A' ? '#ffd54f' : '#bcaaa4') : '#eceff1', stroke: '#795548', 'stroke-width': 4 }, s);
-              D.text(s, x, 58, up ? tosses[k] : '?', { 'font-size': 34, 'font-weight': 'bold' });
+              D.text(s, x, 58, up ? SIDE[tosses[k]] : '?', { 'font-size': 34, 'font-weight': 'bold' });
             }
           }
           draw();
@@ -293,11 +329,15 @@
             })();
           });
         },
-        input: { kind: 'number', answer: askA ? heads : 10 - heads },
-        hint: t('Lempar dulu koinnya, lalu hitung huruf @x pada hasil lemparan.', 'Toss the coins first, then count the letter @x in the results.', { x: askA ? 'A' : 'G' }),
-        solution: [t('Hasil lemparan: @l', 'Results: @l', { l: tosses.join(' ') }),
-          t('Angka (A): @a kali, Gambar (G): @g kali.', 'Numbers (A): @a times, Picture (G): @g times.', { a: heads, g: 10 - heads }),
-          t('Frekuensi relatif @x: $\\frac{@n}{10}$', 'Relative frequency of @x: $\\frac{@n}{10}$', { x: askA ? 'A' : 'G', n: askA ? heads : 10 - heads })],
+        input: { kind: 'number', answer: answer, traps: more ? [{ at: Math.max(heads, 10 - heads),
+          why: t('Itu banyak sisi yang paling sering muncul. Soalnya menanyakan selisihnya.', 'That is how often the more frequent side landed. The question asks how many more.'),
+          hint: t('Kurangkan banyak sisi yang satu dari sisi yang lain.', 'Take the one side\u2019s count from the other\u2019s.') }] : [{ at: 10 - count,
+          why: t('Itu banyak sisi yang lain.', 'That is the count of the other side.'), hint: t('Hitung huruf @x saja.', 'Count only the letter @x.', { x: SIDE[side] }) }] },
+        hint: t('Lempar dulu koinnya, lalu hitung huruf @x pada hasil lemparan.', 'Toss the coins first, then count the letter @x in the results.', { x: more ? t('A dan G', 'N and P') : SIDE[side] }),
+        solution: [t('Hasil lemparan: @l', 'Results: @l', { l: letters }),
+          t('Angka (A): @x kali, Gambar (G): @y kali.', 'Numbers (N): @a, Picture (P): @g.', { x: heads, y: 10 - heads, a: N.count(heads, '', 'time'), g: N.count(10 - heads, '', 'time') }),
+          more ? t('$@x - @y = @d$', '$@x - @y = @d$', { x: Math.max(heads, 10 - heads), y: Math.min(heads, 10 - heads), d: answer })
+            : t('Frekuensi relatif @x adalah $\\frac{@n}{10}$; @x muncul @n kali.', 'The relative frequency of @x is $\\frac{@n}{10}$; @x landed @c.', { x: SIDE[side], n: count, c: N.count(count, '', 'time') })],
         explain: t('Peluang muncul Angka pada satu lemparan adalah $\\frac{1}{2}$. Pada 10 lemparan, hasilnya bisa berbeda dari 5 kali; semakin banyak lemparan, frekuensi relatifnya semakin dekat ke $\\frac{1}{2}$.',
           'The chance of Numbers on one toss is $\\frac{1}{2}$. In 10 tosses the result can differ from 5; the more tosses, the closer the relative frequency gets to $\\frac{1}{2}$.')
       };
