@@ -236,16 +236,16 @@ void AppServices::initialize(const QString &assetRoot, const QString &preference
                              const QString &translationsDir)
 {
     fillFontDatabaseAhead();
-    auto preferences = std::make_unique<Preferences>(preferencesFile);
-    Preferences::setShared(preferences.get());
-    g_preferences = std::move(preferences);
     ActivityAssetPreparer::setAssets(nullptr);
     g_assets = std::make_unique<AssetBundle>(assetRoot);
     ActivityAssetPreparer::setAssets(g_assets.get());
-    // The catalogue is read, decoded and prepared for the home view while the window is made, for the
-    // dashboard's first load.
+    // The catalogue is read, decoded and prepared for the home view while the preferences are read and
+    // the window is made, for the dashboard's first load; none of that reads a preference.
     RuzarRepository::prefetchCombinedMateri(g_assets->rootDir());
     HomeCatalogue::prefetch(g_assets->rootDir());
+    auto preferences = std::make_unique<Preferences>(preferencesFile);
+    Preferences::setShared(preferences.get());
+    g_preferences = std::move(preferences);
     TranslationHelper::init(g_preferences.get(), *g_assets);
     // One network manager for the whole run, and one service per initialize: a later one (tests) starts
     // from a service that has not yet been found away, with the base address read again.
