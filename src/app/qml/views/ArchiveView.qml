@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Numbara
 
 // The archived activities in catalogue order; they open as anywhere else, and each tile has a
@@ -39,17 +40,51 @@ Item {
 
                 implicitHeight: restoreButton.implicitHeight
 
-                Button {
+                // Drawn from the templates as the style's raised button looks, without its shadow and ripple
+                // layers: a screenful of archived tiles is made at once when the view first opens.
+                T.Button {
                     id: restoreButton
 
                     objectName: parent.tile ? "restoreButton_" + parent.tile.badge : ""
                     anchors.left: parent.left
+                    implicitWidth: restoreLabel.implicitWidth + 56
+                    implicitHeight: 36
+                    focusPolicy: Qt.StrongFocus
+                    hoverEnabled: true
                     text: qsTr("restore")
-                    icon.source: "image://icon/unarchive"
-                    highlighted: true
-                    Material.accent: "#0F766E"
                     Accessible.name: qsTr("restore") + " " + (parent.tile ? parent.tile.title : "")
                     onClicked: view.restoreRequested(parent.tile.entry)
+
+                    background: Rectangle {
+                        radius: 4
+                        color: restoreButton.down ? "#0B5E58" : restoreButton.hovered ? "#0D6B64" : "#0F766E"
+                    }
+
+                    contentItem: Item {
+                        Icon {
+                            id: restoreIcon
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 16
+                            width: 18
+                            height: 18
+                            symbol: "unarchive"
+                            color: "white"
+                        }
+
+                        Text {
+                            id: restoreLabel
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.left: restoreIcon.right
+                            anchors.leftMargin: 8
+                            textFormat: Text.PlainText
+                            text: restoreButton.text
+                            color: "white"
+                            font.pixelSize: 14
+                            font.weight: Font.Medium
+                        }
+                    }
                 }
             }
         }
