@@ -1203,6 +1203,7 @@
     el('h2', '', E, label(8));
     var ex = state.q.explain || state.def.explain;
     (Array.isArray(ex) ? ex : [ex]).forEach(function (p) { if (p) rich(el('p', '', E), p); });
+    if (solutionOpen) fitSolution();
   }
 
   function refreshTexts() {
@@ -1230,8 +1231,8 @@
     var boxes = [nodes.stage, nodes.ask, nodes.answerBox];
     for (var i = 0; i < boxes.length; i++) {
       var b = boxes[i];
-      // A pixel to spare: content that only just fits at a fraction of a pixel would get a scroll bar.
-      if (b.scrollHeight >= b.clientHeight || b.scrollWidth >= b.clientWidth) return true;
+      // No pixel to spare: a column whose content is a pixel too tall would get a scroll bar.
+      if (b.scrollHeight > b.clientHeight || b.scrollWidth > b.clientWidth) return true;
     }
     return false;
   }
@@ -1286,11 +1287,17 @@
   // keepLayout: only the feedback changed, so the text size and layout stay unless the drawings would
   // have to shrink to less than two thirds; that keeps a check quick and the page from jumping.
   // Scroll bars would come and go while sizes are tried, and a column that has one wraps its content
-  // narrower and keeps overflowing: while fitting, the columns have none.
+  // narrower and keeps overflowing: while fitting, the columns have none, and afterwards only when
+  // nothing fits ("crowded"). A fraction of a pixel too much is then cut off, not scrolled.
   function fit(keepLayout) {
     if (!nodes.page || !state.def) return;
     nodes.page.classList.add('fitting');
-    try { fitNow(keepLayout); } finally { nodes.page.classList.remove('fitting'); }
+    try {
+      fitNow(keepLayout);
+      nodes.page.classList.toggle('crowded', overflowing());
+    } finally {
+      nodes.page.classList.remove('fitting');
+    }
   }
 
   function fitNow(keepLayout) {
@@ -1308,18 +1315,33 @@
     }
     var reopen = solutionOpen;
     if (reopen) closeSolution();
-    var size = Math.max(14, Math.min(26, W / 46, H / 22));
+    // The smallest text is 14 pixels as it shows, whatever the zoom.
+    var least = 14 / Math.max(1, z);
+    var size = Math.max(least, Math.min(26, W / 46, H / 22));
     var best = bestLayout(list, size);
     // Smaller text only when nothing fits, or when it lets drawings below half their natural size grow
     // by a quarter or more; otherwise the text stays as large as the window allows.
-    while (best.f < 0.5 && best.size > 14) {
-      var smaller = bestLayout(list, Math.max(14, best.size - 3));
+    while (best.f < 0.5 && best.size > least) {
+      var smaller = bestLayout(list, Math.max(least, best.size - 3));
       if (best.f > 0 && smaller.f < best.f * 1.25) break;
       best = smaller;
     }
-    document.documentElement.style.fontSize = best.size + 'px';
+    var maxSize = Math.min(W / 28, H / 16) / z;
+    var base = best;
+    best = grown(list, base, maxSize);
+    // A layout that leaves the window's lower part empty gives way to another that fills more of it.
+    if (best.share < 0.75 && !round.done && !state.q.layout) {
+      LAYOUTS.forEach(function (layout) {
+        if (layout === base.layout) return;
+        document.documentElement.style.fontSize = base.size + 'px';
+        nodes.stage.className = layout;
+        var f = bestScale(list);
+        if (f <= 0) return;
+        var other = grown(list, { layout: layout, f: f, size: base.size }, maxSize);
+        if (other.share > best.share + 0.02) best = other;
+      });
+    }
     nodes.stage.className = best.layout;
-    best = grow(list, best, Math.min(W / 28, H / 16) / z);
     document.documentElement.style.fontSize = best.size + 'px';
     var applied = settle(list, best.f > 0 ? best.f : 0.15);
     fittedTo = W + 'x' + H;
@@ -1479,10 +1501,10 @@
       state.fb = { kind: 'wrong', tries: state.tries, why: state.input.whyWrong ? state.input.whyWrong(v) : null };
     }
     if (state.input.mark) state.input.mark(v, ok);
-    if (ok) openSolution();
     renderBar();
     renderFeedback();
     renderSolution();
+    if (ok) openSolution();
     fit(true);
     showFeedback();
     if (ok) celebrate(nodes.feedback);
@@ -1498,8 +1520,8 @@
     if (!state.scored) state.revealed = true;
     state.solution = true;
     if (state.input.reveal) state.input.reveal();
-    openSolution();
     renderSolution();
+    openSolution();
     fit(true);
     announce('solution');
   }
@@ -1597,6 +1619,57 @@
     return { layout: best.layout, f: best.f * lo, size: best.size * lo };
   }
 
+  // best grown as far as the window allows, with the share of the page's height it then covers.
+  function grown(list, best, maxSize) {
+    document.documentElement.style.fontSize = best.size + 'px';
+    nodes.stage.className = best.layout;
+    var out = grow(list, best, maxSize);
+    document.documentElement.style.fontSize = out.size + 'px';
+    // Where the text has stopped growing (a long line, the window's width), drawings take what is left.
+    if (out.f > 0) out.f = largerScale(list, out.f, out.f * 2.5);
+    scaleDrawings(list, out.f > 0 ? out.f : 0.15);
+    out.share = usedShare();
+    return out;
+  }
+
+  // The share of the page's height that the question and the answer controls cover (columns side by
+  // side count once).
+  function usedShare() {
+    var page = nodes.page.getBoundingClientRect();
+    var spans = [nodes.divI, nodes.divQ, nodes.inputArea, nodes.feedback, nodes.check.parentNode].map(function (e) {
+      var r = e.getBoundingClientRect();
+      return [Math.max(page.top, r.top), Math.min(page.bottom, r.bottom)];
+    }).filter(function (p) { return p[1] > p[0]; }).sort(function (a, b) { return a[0] - b[0]; });
+    var covered = 0, end = -Infinity;
+    spans.forEach(function (p) {
+      if (p[1] <= end) return;
+      covered += p[1] - Math.max(p[0], end);
+      end = p[1];
+    });
+    return page.height > 0 ? covered / page.height : 1;
+  }
+
+  // The largest drawing scale between lo (which fits) and hi at which nothing overflows.
+  function largerScale(list, lo, hi) {
+    if (!list.length) return lo;
+    scaleDrawings(list, hi);
+    if (!overflowing()) return hi;
+    for (var i = 0; i < 6; i++) {
+      var mid = (lo + hi) / 2;
+      scaleDrawings(list, mid);
+      if (overflowing()) hi = mid; else lo = mid;
+    }
+    return lo;
+  }
+
+  // The solution's text shrinks until all of it is in view, down to 14 pixels as it shows.
+  function fitSolution() {
+    var box = nodes.solutionBox;
+    box.style.fontSize = '';
+    var shown = parseFloat(getComputedStyle(box).fontSize) * zoomFactor();
+    for (var k = 0.92; box.scrollHeight > box.clientHeight && shown * k >= 14; k *= 0.92) box.style.fontSize = k + 'em';
+  }
+
   // The worked solution and the explanation take the place of the answer controls, at their size, so
   // that they are in view at once while the feedback and the buttons stay where they were.
   var solutionOpen = false;
@@ -1629,6 +1702,7 @@
     nodes.answerBox.classList.add('solved');
     nodes.solutionBox.hidden = !state.solution;
     nodes.closeSolution.textContent = T(t('Tutup', 'Close'));
+    if (state.solution) fitSolution();
     nodes.solutionBox.scrollTop = 0;
   }
 

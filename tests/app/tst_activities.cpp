@@ -143,6 +143,35 @@ const QString kFocusShown = uR"((function () {
   return style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
 })())"_s;
 
+// The share of the window's height that the question, its drawing and the answer controls (with the
+// feedback's line) cover: the union of their vertical extents (columns side by side count once), over
+// the window's height.
+const QString kShareUsed = uR"((function () {
+  var spans = ['#divI', '#divQ', '#inputArea', '#feedback', '#answerBox .buttons'].map(function (sel) {
+    var r = document.querySelector(sel).getBoundingClientRect();
+    return [Math.max(0, r.top), Math.min(innerHeight, r.bottom)];
+  }).filter(function (s) { return s[1] > s[0]; }).sort(function (a, b) { return a[0] - b[0]; });
+  var covered = 0, end = -1;
+  spans.forEach(function (s) {
+    if (s[1] <= end) return;
+    covered += s[1] - Math.max(s[0], end);
+    end = s[1];
+  });
+  return covered / innerHeight;
+})())"_s;
+
+// Whether anything of the page lies beyond the window, so that it would scroll, or a column is cut off.
+const QString kScrolls = uR"((function () {
+  var d = document.documentElement, out = [];
+  if (d.scrollHeight > innerHeight + 1) out.push('page scrolls down by ' + (d.scrollHeight - innerHeight));
+  if (d.scrollWidth > innerWidth + 1) out.push('page scrolls across by ' + (d.scrollWidth - innerWidth));
+  ['stage', 'ask', 'answerBox'].forEach(function (id) {
+    var e = document.getElementById(id);
+    if (e.scrollHeight > e.clientHeight + 1) out.push('#' + id + ' overflows by ' + (e.scrollHeight - e.clientHeight));
+  });
+  return out.join('; ');
+})())"_s;
+
 } // namespace
 
 class TstActivities : public QObject {
@@ -163,6 +192,8 @@ private slots:
     void fitsEveryScreen();
     void keyboardOnly_data();
     void keyboardOnly();
+    void fillsTheWindow_data();
+    void fillsTheWindow();
 
 private:
     QVariant eval(const QString &script);
@@ -790,6 +821,49 @@ void TstActivities::keyboardOnly()
     type(u"n"_s);
     QVERIFY(run(u"numbaraTest.round().question"_s).toInt() == question + 1 ||
             run(u"numbaraTest.round().done"_s).toBool());
+    const QString errors = _view->property("errors").toString();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TstActivities::fillsTheWindow_data()
+{
+    activity_data();
+}
+
+// On a large screen the activity fills the window rather than its top part; zoomed in, everything grows
+// together and still nothing scrolls; after an answer the worked solution is in view.
+void TstActivities::fillsTheWindow()
+{
+    QFETCH(QString, assetPath);
+    QVERIFY(openView());
+    QVERIFY(loadInView(assetPath));
+    QVERIFY(resizeView(1920, 968));
+    for (int round = 0; round < 2; ++round) {
+        const QString what = run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
+        const double share = run(kShareUsed).toDouble();
+        QVERIFY2(share >= 0.75, qPrintable(u"%1 uses %2 of 1920x968"_s.arg(what).arg(share) + run(u"JSON.stringify([innerWidth, innerHeight, document.documentElement.style.fontSize, ['#divI', '#divQ', '#inputArea', '#answerBox .buttons', '#page'].map(function (s) { var r = document.querySelector(s).getBoundingClientRect(); return [r.top, r.bottom]; })])"_s).toString()));
+        QVERIFY(run(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool());
+        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1920x968"_s; }, 5000));
+        const QString away = run(kOutside + u"(['#divS', '#divE', '#feedback', '#next'])"_s).toString();
+        QVERIFY2(away.isEmpty(), qPrintable(what + u" after a right answer: "_s + away));
+        run(u"numbaraTest.next()"_s);
+    }
+
+    QVERIFY(resizeView(1280, 688));
+    // As the app's zoom step sets it.
+    run(u"document.body.style.zoom = \"1.5\"; true"_s);
+    QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; }, 5000));
+    for (int round = 0; round < 2; ++round) {
+        const QString what = run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
+        QString scrolls = run(kScrolls).toString();
+        QVERIFY2(scrolls.isEmpty(), qPrintable(what + u" at 150 %: "_s + scrolls));
+        QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
+        scrolls = run(kScrolls).toString();
+        QVERIFY2(scrolls.isEmpty(), qPrintable(what + u" at 150 % after a wrong answer: "_s + scrolls));
+        run(u"numbaraTest.next()"_s);
+        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; }, 5000));
+    }
+    run(u"document.body.style.zoom = \"1\"; true"_s);
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
 }
