@@ -327,6 +327,25 @@ void TstActivities::activity()
     const int typeset = eval(u"document.querySelectorAll('#divI .katex, #divQ .katex').length"_s).toInt();
     QCOMPARE(formulas, typeset);
     QVERIFY(eval(u"arrpre.id.length >= 7 && arrpre.en.length >= 7"_s).toBool());
+    // Read aloud are sentences, never the keys' line, a key's name or a sign left over from a drawing.
+    const QString spokenCheck =
+        u"(function () { var s = Numbara.speech(), keys = document.querySelector('#divI .keys');"
+        "  var bad = [/(Enter|Tab|Spasi|Space)\\b/, /[a-z][.!?:][A-Z]/, /(^|[.!?]\\s)[+\\u2212\\u00d7=]/];"
+        "  for (var i = 0; i < bad.length; i++) if (bad[i].test(s)) return 'matches ' + bad[i] + ': ' + s;"
+        "  return keys && keys.textContent.trim() && s.indexOf(keys.textContent.trim()) < 0 ? '' : 'keys: ' + s; })()"_s;
+    QCOMPARE(eval(spokenCheck).toString(), QString());
+    // Grades 1 and 2 say what to do in one instruction of at most eight words.
+    if (assetPath.contains(u"/Kelas 1/"_s) || assetPath.contains(u"/Kelas 2/"_s)) {
+        const QString words = u"(function () { var p = document.querySelectorAll('#divI p:not(.keys)');"
+                              "  var n = p.length === 1 ? p[0].textContent.trim().split(/\\s+/).length : -p.length;"
+                              "  return n + ' ' + document.getElementById('divI').textContent; })()"_s;
+        for (int round = 0; round < 4; ++round) {
+            const QString found = eval(words).toString();
+            QVERIFY2(found.section(u' ', 0, 0).toInt() >= 1 && found.section(u' ', 0, 0).toInt() <= 8,
+                     qPrintable(found));
+            eval(u"numbaraTest.next()"_s);
+        }
+    }
     QCOMPARE(eval(u"document.getElementById('check').textContent"_s).toString(),
              eval(u"arrpre.id[1]"_s).toString());
 
@@ -355,6 +374,13 @@ void TstActivities::activity()
                                   .toString();
         const QRegularExpressionMatch match = kIndonesian.match(texts);
         QVERIFY2(!match.hasMatch(), qPrintable(u"\"%1\" in: %2"_s.arg(match.captured(), texts)));
+        if (assetPath.contains(u"/Kelas 1/"_s) || assetPath.contains(u"/Kelas 2/"_s)) {
+            const QString how =
+                eval(u"(function () { var p = document.querySelector('#divI p:not(.keys)');"
+                     "  return p ? p.textContent.trim() : ''; })()"_s)
+                    .toString();
+            QVERIFY2(how.split(u' ', Qt::SkipEmptyParts).size() <= 8, qPrintable(how));
+        }
     }
 
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));

@@ -16,8 +16,7 @@
 
   N.define('MA1011', {
     title: t('Membilang Benda (1–10)', 'Counting Objects 1 to 10'),
-    intro: t('Hitung benda pada gambar. Klik setiap benda saat kamu menghitungnya.',
-      'Count the objects in the picture. Click each object as you count it.'),
+    intro: t('Hitung bendanya, lalu tulis banyaknya.', 'Count the objects, then write how many.'),
     make: function (R) {
       var n = R.int(1, 10), kind = R.pick(KINDS);
       return {
@@ -36,8 +35,7 @@
 
   N.define('MA1012', {
     title: t('Membilang Benda (11–20)', 'Counting Objects 11 to 20'),
-    intro: t('Baris atas selalu berisi sepuluh benda. Hitung sisanya di baris bawah.',
-      'The top row always holds ten objects. Count the rest in the bottom row.'),
+    intro: t('Sepuluh di atas. Hitung semuanya, lalu pilih.', 'Ten on top. Count them all, then choose.'),
     make: function (R) {
       var n = R.int(11, 20), kind = R.pick(KINDS), rest = n - 10;
       var o = R.options(n, [n + 1, n - 1, n + 10 > 20 ? n - 2 : n + 2, rest].filter(function (x) { return x > 0; }));
@@ -99,7 +97,7 @@
 
   N.define('MA1021', {
     title: t('Menggabungkan Dua Kelompok Benda', 'Adding by Combining'),
-    intro: t('Gabungkan dua kelompok benda, lalu hitung semuanya.', 'Put two groups of objects together, then count them all.'),
+    intro: t('Gabungkan dua kelompok, lalu hitung semuanya.', 'Put both groups together, then count them.'),
     make: function (R) {
       var a = R.int(2, 10), b = R.int(2, Math.min(10, 20 - a)), kind = R.pick(KINDS);
       return {
@@ -123,7 +121,7 @@
 
   N.define('MA1022', {
     title: t('Mengurangi dengan Garis Bilangan', 'Subtracting on a Number Line'),
-    intro: t('Mulai dari titik hijau, lalu lompat mundur (ke kiri).', 'Start at the green dot, then jump back (to the left).'),
+    intro: t('Mulai di titik hijau, lompat ke kiri.', 'Start at the green dot, jump left.'),
     make: function (R) {
       var a = R.int(5, 20), b = R.int(1, Math.min(9, a)), c = a - b;
       var stops = [];
@@ -153,7 +151,7 @@
 
   N.define('MA1031', {
     title: t('Segitiga, Segi Empat, dan Lingkaran', 'Triangles, Rectangles and Circles'),
-    intro: t('Kenali bangun datar dari sisi dan sudutnya.', 'Recognise flat shapes by their sides and corners.'),
+    intro: t('Lihat sisi dan sudutnya, lalu jawab.', 'Look at the sides and corners, then answer.'),
     make: function (R) {
       var facts = t('Segitiga punya 3 sisi dan 3 sudut. Segi empat punya 4 sisi dan 4 sudut. Lingkaran tidak punya sudut, sisinya melengkung.',
         'A triangle has 3 sides and 3 corners. A rectangle has 4 sides and 4 corners. A circle has no corners; its edge is curved.');
@@ -229,7 +227,7 @@
 
   N.define('MA1032', {
     title: t('Menemukan Bangun Ruang di Sekitar Kita', 'Finding Solids Around Us'),
-    intro: t('Banyak benda di sekitar kita berbentuk bangun ruang.', 'Many things around us have the shape of a solid.'),
+    intro: t('Pilih bangun ruang yang mirip bendanya.', 'Choose the solid the object looks like.'),
     make: function (R) {
       var obj = R.pick(OBJECTS);
       return {
@@ -254,7 +252,7 @@
     { name: t('sendok', 'spoon'), color: '#90a4ae' }, { name: t('kuas', 'brush'), color: '#8d6e63' }];
   N.define('MA1041', {
     title: t('Mengukur dengan Jengkal dan Klip', 'Measuring with Hand Spans and Clips'),
-    intro: t('Kita bisa mengukur panjang dengan benda yang sama, misalnya klip kertas.', 'We can measure length with copies of one object, such as paper clips.'),
+    intro: t('Hitung klip sepanjang benda itu.', 'Count the clips along the object.'),
     make: function (R) {
       var n = R.int(2, 9), thing = R.pick(LONG_THINGS), U = 90;
       return {
@@ -293,7 +291,7 @@
 
   N.define('MA1051', {
     title: t('Melanjutkan Pola Warna dan Bentuk', 'Continuing Colour and Shape Patterns'),
-    intro: t('Temukan bagian yang berulang pada pola.', 'Find the part of the pattern that repeats.'),
+    intro: t('Cari bagian yang berulang, lalu pilih.', 'Find the part that repeats, then choose.'),
     make: function (R) {
       var shapes = R.shuffle(P_SHAPES), colors = R.shuffle(P_COLORS);
       var units = [0, 1, 2].map(function (i) { return { shape: R.chance(0.5) ? shapes[i] : shapes[0], color: colors[i] }; });
@@ -333,7 +331,7 @@
     ['grape', t('Anggur', 'Grapes')], ['mango', t('Mangga', 'Mango')]];
   N.define('MA1061', {
     title: t('Buah Kesukaan Teman Sekelas', 'Our Classmates\u2019 Favourite Fruit'),
-    intro: t('Setiap gambar pada piktogram mewakili satu anak.', 'Each picture in the pictogram stands for one child.'),
+    intro: t('Satu gambar berarti satu anak.', 'One picture means one child.'),
     make: function (R) {
       var fruits = R.shuffle(FRUITS).slice(0, 4);
       var vals;

@@ -35,8 +35,7 @@
 
   N.define('MA2011', {
     title: t('Ratusan, Puluhan, dan Satuan', 'Place Value Blocks'),
-    intro: t('Papan biru = 100 (ratusan), batang hijau = 10 (puluhan), kubus kuning = 1 (satuan).',
-      'Blue board = 100 (hundreds), green rod = 10 (tens), yellow cube = 1 (ones).'),
+    intro: t('Papan 100, batang 10, kubus 1.', 'Board 100, rod 10, cube 1.'),
     make: function (R) {
       var h = R.int(1, 9), te = R.int(0, 9), o = R.int(0, 9), n = h * 100 + te * 10 + o;
       var visual = function (box) { blocks(box, h, te, o); };
@@ -125,7 +124,7 @@
 
   N.define('MA2021', {
     title: t('Penjumlahan Berulang', 'Multiplication as Repeated Addition'),
-    intro: t('Perkalian adalah penjumlahan berulang dari kelompok yang sama besar.', 'Multiplication is repeated addition of equal groups.'),
+    intro: t('Jumlahkan kelompok yang sama besar.', 'Add up the equal groups.'),
     make: function (R) {
       var g = R.int(2, 5), k = R.int(2, 6), kind = R.pick(['apple', 'orange', 'star', 'flower']);
       var sum = [];
@@ -147,7 +146,7 @@
 
   N.define('MA2022', {
     title: t('Berbagi Sama Banyak', 'Sharing Equally'),
-    intro: t('Bagikan benda sehingga setiap anak mendapat bagian yang sama banyak.', 'Share the objects so that every child gets the same number.'),
+    intro: t('Bagikan sama banyak kepada setiap anak.', 'Share equally among the children.'),
     make: function (R) {
       var g = R.int(2, 5), each = R.int(2, 6), total = g * each, kind = R.pick(['apple', 'orange', 'star', 'ball']);
       var names = ['Ani', 'Budi', 'Citra', 'Dodi', 'Eka'].slice(0, g);
@@ -172,7 +171,7 @@
 
   N.define('MA2031', {
     title: t('Timbangan Seimbang', 'A Balanced Scale'),
-    intro: t('Tanda = berarti kedua sisi bernilai sama, seperti timbangan yang seimbang.', 'The sign = means both sides are worth the same, like a balanced scale.'),
+    intro: t('Buat kedua sisi timbangan sama berat.', 'Make both sides of the scale equal.'),
     make: function (R) {
       var a = R.int(1, 12), b = R.int(1, 8), left = a + b, c = R.int(1, left - 1), x = left - c;
       return {
@@ -206,7 +205,7 @@
 
   N.define('MA2041', {
     title: t('Jam Berapa Sekarang?', 'Telling Time'),
-    intro: t('Jarum pendek = jam, jarum panjang = menit.', 'Short hand = hours, long hand = minutes.'),
+    intro: t('Jarum pendek: jam. Jarum panjang: menit.', 'Short hand: hours. Long hand: minutes.'),
     make: function (R) {
       var h = R.int(1, 12), m = R.pick([0, 0, 30, 30, 15, 45, 5, 10, 20, 25, 35, 40, 50, 55]), tm = (h % 12) * 60 + m;
       var steps = [t('Jarum pendek menunjuk @h atau sedikit lewat @h.', 'The short hand points at @h or a little past @h.', { h: h }),
@@ -215,7 +214,7 @@
       if (R.chance(0.5)) {
         return {
           text: t('Aturlah jam sehingga menunjukkan pukul @d.', 'Set the clock to show @d.', { d: timeText(tm) }),
-          how: t('Geser jarum panjang (merah) dan jarum pendek (biru), atau pakai tombol, lalu tekan Periksa.', 'Drag the long (red) hand and the short (blue) hand, or use the buttons, then press Check.'),
+          how: t('Atur jarum panjang dan pendek, lalu Periksa.', 'Set the long and short hands, then Check.'),
           input: { kind: 'clock', answer: h + ':' + (m < 10 ? '0' : '') + m, step: 5 },
           hint: t('Letakkan jarum panjang dulu: @m menit berarti angka @k. Lalu jarum pendek di dekat angka @h.', 'Place the long hand first: @m minutes means the number @k. Then put the short hand near @h.', { m: m, k: m === 0 ? 12 : m / 5, h: h }),
           solution: steps, explain: CLOCK_EXPLAIN
@@ -237,7 +236,7 @@
     t('berlatih menari', 'practises dancing'), t('membaca buku', 'reads a book')];
   N.define('MA2042', {
     title: t('Lama Kegiatan', 'How Long Does It Take?'),
-    intro: t('Lama kegiatan adalah waktu dari mulai sampai selesai.', 'How long an activity takes is the time from start to finish.'),
+    intro: t('Hitung waktu dari mulai sampai selesai.', 'Count the time from start to finish.'),
     make: function (R) {
       var task = R.pick(TASKS), inHours = R.chance(0.5);
       var start = R.int(1, 8) * 60 + (inHours ? R.pick([0, 30]) : R.pick([0, 15, 30])), len = inHours ? R.int(1, 4) * 60 : R.pick([15, 30, 45, 20, 40, 10, 25]);
@@ -267,7 +266,7 @@
 
   N.define('MA2051', {
     title: t('Membuat Gambar dari Kepingan Tangram', 'Making Pictures from Tangram Pieces'),
-    intro: t('Gambar ini disusun dari kepingan persegi dan segitiga.', 'This picture is built from square and triangle pieces.'),
+    intro: t('Hitung kepingan persegi dan segitiga.', 'Count the square and triangle pieces.'),
     make: function (R) {
       var cols = R.int(3, 5), rows = R.int(2, 3), cells = [];
       for (var y = 0; y < rows; y++) for (var x = 0; x < cols; x++) if (R.chance(0.8) || (x === 0 && y === 0)) cells.push({ x: x, y: y, split: R.int(0, 2) });
@@ -315,7 +314,7 @@
   var COLOR_NAMES = [t('Merah', 'Red'), t('Biru', 'Blue'), t('Hijau', 'Green'), t('Kuning', 'Yellow'), t('Ungu', 'Purple')];
   N.define('MA2061', {
     title: t('Mencatat Data dengan Turus', 'Recording Data with Tally Marks'),
-    intro: t('Anak-anak memilih warna kesukaan. Setiap turus berarti satu anak; satu ikat berisi 5.', 'Children chose their favourite colour. Each tally mark is one child; a bundle holds 5.'),
+    intro: t('Satu turus satu anak; satu ikat lima.', 'One tally mark, one child; a bundle, five.'),
     make: function (R) {
       var cats = R.shuffle(COLOR_NAMES).slice(0, 4), vals = cats.map(function () { return R.int(1, 14); });
       var i = R.int(0, 3), askTotal = R.chance(0.25);
