@@ -69,8 +69,11 @@
     configurable: true,
     get: function () { return currentLang; },
     set: function (value) {
+      var changed = value !== currentLang;
       currentLang = value;
       if (state.q) refreshTexts();
+      // What was read in the old language is read again in the new one.
+      if (state.q && changed) announce(round.done ? 'summary' : 'question');
     }
   });
 
@@ -1623,7 +1626,9 @@
   function grown(list, best, maxSize) {
     document.documentElement.style.fontSize = best.size + 'px';
     nodes.stage.className = best.layout;
-    var out = grow(list, best, maxSize);
+    // Growth starts from the drawings' natural size beside the text, so that a large window enlarges
+    // both rather than only the drawing.
+    var out = grow(list, { layout: best.layout, f: Math.min(best.f, 1), size: best.size }, maxSize);
     document.documentElement.style.fontSize = out.size + 'px';
     // Where the text has stopped growing (a long line, the window's width), drawings take what is left.
     if (out.f > 0) out.f = largerScale(list, out.f, out.f * 2.5);

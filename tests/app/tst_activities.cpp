@@ -336,9 +336,10 @@ void TstActivities::activity()
     QCOMPARE(eval(spokenCheck).toString(), QString());
     // Grades 1 and 2 say what to do in one instruction of at most eight words.
     if (assetPath.contains(u"/Kelas 1/"_s) || assetPath.contains(u"/Kelas 2/"_s)) {
-        const QString words = u"(function () { var p = document.querySelectorAll('#divI p:not(.keys)');"
-                              "  var n = p.length === 1 ? p[0].textContent.trim().split(/\\s+/).length : -p.length;"
-                              "  return n + ' ' + document.getElementById('divI').textContent; })()"_s;
+        const QString words =
+            u"(function () { var p = document.querySelectorAll('#divI p:not(.keys)');"
+            "  var n = p.length === 1 ? p[0].textContent.trim().split(/\\s+/).length : -p.length;"
+            "  return n + ' ' + document.getElementById('divI').textContent; })()"_s;
         for (int round = 0; round < 4; ++round) {
             const QString found = eval(words).toString();
             QVERIFY2(found.section(u' ', 0, 0).toInt() >= 1 && found.section(u' ', 0, 0).toInt() <= 8,
@@ -375,10 +376,9 @@ void TstActivities::activity()
         const QRegularExpressionMatch match = kIndonesian.match(texts);
         QVERIFY2(!match.hasMatch(), qPrintable(u"\"%1\" in: %2"_s.arg(match.captured(), texts)));
         if (assetPath.contains(u"/Kelas 1/"_s) || assetPath.contains(u"/Kelas 2/"_s)) {
-            const QString how =
-                eval(u"(function () { var p = document.querySelector('#divI p:not(.keys)');"
-                     "  return p ? p.textContent.trim() : ''; })()"_s)
-                    .toString();
+            const QString how = eval(u"(function () { var p = document.querySelector('#divI p:not(.keys)');"
+                                     "  return p ? p.textContent.trim() : ''; })()"_s)
+                                    .toString();
             QVERIFY2(how.split(u' ', Qt::SkipEmptyParts).size() <= 8, qPrintable(how));
         }
     }
@@ -865,11 +865,13 @@ void TstActivities::fillsTheWindow()
     QVERIFY(loadInView(assetPath));
     QVERIFY(resizeView(1920, 968));
     for (int round = 0; round < 2; ++round) {
-        const QString what = run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
+        const QString what =
+            run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
         const double share = run(kShareUsed).toDouble();
-        QVERIFY2(share >= 0.75, qPrintable(u"%1 uses %2 of 1920x968"_s.arg(what).arg(share) + run(u"JSON.stringify([innerWidth, innerHeight, document.documentElement.style.fontSize, ['#divI', '#divQ', '#inputArea', '#answerBox .buttons', '#page'].map(function (s) { var r = document.querySelector(s).getBoundingClientRect(); return [r.top, r.bottom]; })])"_s).toString()));
+        QVERIFY2(share >= 0.75, qPrintable(u"%1 uses %2 of 1920x968"_s.arg(what).arg(share)));
         QVERIFY(run(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool());
-        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1920x968"_s; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1920x968"_s; },
+                                5000));
         const QString away = run(kOutside + u"(['#divS', '#divE', '#feedback', '#next'])"_s).toString();
         QVERIFY2(away.isEmpty(), qPrintable(what + u" after a right answer: "_s + away));
         run(u"numbaraTest.next()"_s);
@@ -878,16 +880,19 @@ void TstActivities::fillsTheWindow()
     QVERIFY(resizeView(1280, 688));
     // As the app's zoom step sets it.
     run(u"document.body.style.zoom = \"1.5\"; true"_s);
-    QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; }, 5000));
+    QVERIFY(
+        QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; }, 5000));
     for (int round = 0; round < 2; ++round) {
-        const QString what = run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
+        const QString what =
+            run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
         QString scrolls = run(kScrolls).toString();
         QVERIFY2(scrolls.isEmpty(), qPrintable(what + u" at 150 %: "_s + scrolls));
         QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
         scrolls = run(kScrolls).toString();
         QVERIFY2(scrolls.isEmpty(), qPrintable(what + u" at 150 % after a wrong answer: "_s + scrolls));
         run(u"numbaraTest.next()"_s);
-        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; },
+                                5000));
     }
     run(u"document.body.style.zoom = \"1\"; true"_s);
     const QString errors = _view->property("errors").toString();

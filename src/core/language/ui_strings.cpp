@@ -201,6 +201,15 @@ constexpr Entry entries[] = {
      u"Periksa koneksi internet dan alamatnya, lalu coba lagi.",
      u"Check the internet connection and the address, then try again."},
     {u"try_again", u"Coba lagi", u"Try again"},
+    {u"auto_read", u"Bacakan otomatis", u"Read aloud automatically"},
+    {u"auto_read_off", u"Mati", u"Off"},
+    {u"auto_read_phase_a", u"Fase A saja", u"Phase A only"},
+    {u"auto_read_all", u"Semua aktivitas", u"All activities"},
+    {u"auto_read_hint",
+     u"Soal baru beserta pilihannya, tanggapan, petunjuk dan ringkasan dibacakan tanpa menekan tombol; "
+     u"tombol dan pilihan dibacakan saat dipilih atau ditunjuk.",
+     u"A new question with its options, the feedback, the hint and the summary are read without a press of "
+     u"the button; buttons and options are read when they get the focus or the pointer rests on them."},
 };
 
 } // namespace
