@@ -1323,8 +1323,9 @@
     var size = Math.max(least, Math.min(26, W / 46, H / 22));
     var best = bestLayout(list, size);
     // Smaller text only when nothing fits, or when it lets drawings below half their natural size grow
-    // by a quarter or more; otherwise the text stays as large as the window allows.
-    while (best.f < 0.5 && best.size > least) {
+    // by a quarter or more; otherwise the text stays as large as the window allows. Zoomed in, the
+    // text is what was asked to grow: it gives way only when nothing fits.
+    while ((z > 1 ? best.f <= 0 : best.f < 0.5) && best.size > least) {
       var smaller = bestLayout(list, Math.max(least, best.size - 3));
       if (best.f > 0 && smaller.f < best.f * 1.25) break;
       best = smaller;
