@@ -1823,11 +1823,26 @@
       function (n) { n.appendChild(document.createTextNode('\u2029')); });
     var out = [];
     copy.textContent.split('\u2029').forEach(function (part) {
-      part = part.replace(/\s+/g, ' ').trim();
+      part = spokenTimes(part.replace(/\s+/g, ' ').trim());
       if (SIGN_ONLY.test(part)) return;
       out.push(/[.!?:]$/.test(part) ? part : part + '.');
     });
     return out.join(' ');
+  }
+
+  // Times of the clock as they are said: "pukul 10.40" as "pukul 10 lewat 40", "10:05" as "10 oh 5"
+  // (Indonesian writes times with a point, English with a colon; neither writes decimals so).
+  function spokenTimes(text) {
+    if (lang() === 'en') {
+      return text.replace(/\b(\d{1,2}):(\d{2})\b/g, function (m, h, mm) {
+        var n = Number(mm);
+        return n === 0 ? h + " o'clock" : n < 10 ? h + ' oh ' + n : h + ' ' + n;
+      });
+    }
+    return text.replace(/\b(\d{1,2})\.(\d{2})\b(?![.,]\d)/g, function (m, h, mm) {
+      var n = Number(mm);
+      return n === 0 ? h : h + ' lewat ' + n;
+    });
   }
 
   // A formula as it is read: a blank to fill in is asked for ("3 + ? = 5": "3 + berapa = 5").
@@ -1927,6 +1942,8 @@
       return '$\\frac{' + p[0] + '}{' + p[1] + '}$';
     }
     if (kind === 'grid') return '(' + String(v).replace(',', ', ') + ')';
+    // A time as each language writes it: "4.50", "4:50".
+    if (kind === 'clock') return t(String(v).replace(':', '.'), String(v));
     if (kind === 'bars') {
       return function (l) {
         return task.labels.map(function (name, i) { return T(name, l) + ' ' + fmt(v[i], l); }).join(', ');

@@ -1127,6 +1127,8 @@ void TstActivityPage::automaticReading()
         QVERIFY2(!QRegularExpression(u"\\b(Enter|Tab|Spasi|Space)\\b"_s).match(text).hasMatch(),
                  qPrintable(text));
         QVERIFY2(!QRegularExpression(u"[a-z][.!?][A-Z]"_s).match(text).hasMatch(), qPrintable(text));
+        // Numbers are words, times too ("sepuluh lewat empat puluh", not "sepuluh.empat puluh").
+        QVERIFY2(!QRegularExpression(u"\\w[.:]\\w"_s).match(text).hasMatch(), qPrintable(text));
         if (lang == u"en"_s)
             QVERIFY2(!indonesian.match(text).hasMatch(), qPrintable(text));
     };
