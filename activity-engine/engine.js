@@ -1143,6 +1143,12 @@
       var box = el('div', 'qvisual', nodes.divQ);
       state.q.visual(box);
     }
+    // The hint's place is kept from the start, so that showing it after a check moves nothing.
+    if (state.q.hint) {
+      var hint = el('div', 'hint pending', nodes.divQ);
+      rich(el('span', 'hint-label', hint), label(3) + ': ');
+      rich(hint, state.q.hint);
+    }
   }
 
   // The end of a round takes the place of the question, inside #divQ, so that the bridge translates it too.
@@ -1170,8 +1176,8 @@
     var f = state.fb, box = nodes.feedback;
     box.innerHTML = '';
     box.className = 'feedback';
-    var oldHint = nodes.divQ.querySelector('.hint');
-    if (oldHint) oldHint.parentNode.removeChild(oldHint);
+    var hint = nodes.divQ.querySelector('.hint');
+    if (hint) hint.classList.toggle('pending', !(f && f.kind === 'wrong'));
     if (!f) return;
     if (f.kind === 'right') {
       box.classList.add('right');
@@ -1182,11 +1188,6 @@
         : t('Belum tepat. Coba lagi!', 'Not quite. Try again!')));
       // The hint goes with the question, where there is room beside or above the answer (and where the
       // bridge translates it); the verdict stays at the answer.
-      if (state.q.hint) {
-        var p = el('div', 'hint', nodes.divQ);
-        rich(el('span', 'hint-label', p), label(3) + ': ');
-        rich(p, state.q.hint);
-      }
     } else if (f.kind === 'empty') {
       box.classList.add('empty');
       rich(box, t('Isi jawabanmu dulu, ya.', 'Please give your answer first.'));
@@ -1817,7 +1818,7 @@
     Array.prototype.forEach.call(copy.querySelectorAll('[data-tex]'), function (span) {
       span.replaceWith(document.createTextNode(' ' + spokenTex(span.getAttribute('data-tex')) + ' '));
     });
-    Array.prototype.forEach.call(copy.querySelectorAll('svg, button, input, .keys, .big-sign, [aria-hidden="true"]'),
+    Array.prototype.forEach.call(copy.querySelectorAll('svg, button, input, .keys, .big-sign, .hint.pending, [aria-hidden="true"]'),
       function (n) { n.remove(); });
     Array.prototype.forEach.call(copy.querySelectorAll('p, li, h2, div, tr, td, th, strong, span.choice-label'),
       function (n) { n.appendChild(document.createTextNode('\u2029')); });
@@ -1869,7 +1870,7 @@
 
   function feedbackSpeech() {
     var parts = [plainText(nodes.feedback)];
-    var hint = nodes.divQ.querySelector('.hint');
+    var hint = nodes.divQ.querySelector('.hint:not(.pending)');
     if (hint) parts.push(plainText(hint));
     return parts.filter(Boolean).join(' ');
   }

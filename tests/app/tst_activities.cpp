@@ -160,6 +160,12 @@ const QString kShareUsed = uR"((function () {
   return covered / innerHeight;
 })())"_s;
 
+// Where the answer controls and the buttons are, to the pixel.
+const QString kPlaces = uR"(['inputArea', 'check', 'jawaban', 'next'].map(function (id) {
+  var r = document.getElementById(id).getBoundingClientRect();
+  return id + ' ' + [r.left, r.top, r.width, r.height].map(Math.round).join(',');
+}).join('; '))"_s;
+
 // Whether anything of the page lies beyond the window, so that it would scroll, or a column is cut off.
 const QString kScrolls = uR"((function () {
   var d = document.documentElement, out = [];
@@ -658,7 +664,10 @@ void TstActivities::fitsEveryScreen()
                 u" at %1x%2: "_s.arg(size.width).arg(size.height);
             QString away = outsideOf(u"['#divI', '#divQ', '#inputArea', '#check', '#jawaban', '#next']"_s);
             QVERIFY2(away.isEmpty(), qPrintable(what + away));
+            // Nothing under the pupil's pointer moves when the feedback and the hint come.
+            const QString placed = run(kPlaces).toString();
             QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
+            QCOMPARE(run(kPlaces).toString(), placed);
             away = outsideOf(u"['#feedback', '#check', '#inputArea']"_s);
             QVERIFY2(away.isEmpty(), qPrintable(what + u"after a wrong answer: "_s + away));
             if (!shots.isEmpty() && round == 0) {
