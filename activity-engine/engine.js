@@ -17,8 +17,14 @@
  *
  * A round has a fixed number of questions (def.round, 10 unless an activity says otherwise). Only the
  * first check of a question scores, and a question whose answer was shown first scores nothing; after
- * the last question the summary (score, stars, "try again") takes the place of the question in #divQ.
- * The page fills the window without scrolling: drawings shrink or grow to the space they have (fit()).
+ * the last question the summary (score, stars, the questions answered wrong, "try again" and, where the
+ * host offers one, the next activity) takes the place of the question in #divQ. The page fills the
+ * window without scrolling, at every zoom of the body: text and drawings grow together to the space they
+ * have (fit()); after an answer the worked solution takes the place of the answer controls.
+ *
+ * Speaking: "numbara:speak" events ({ text, what }) carry what the host reads aloud when it reads on its
+ * own; Numbara.speech() is what its button reads. "numbara:next" asks for the next activity, which the
+ * host offers by setting window.numbaraNextActivity = true and calling Numbara.nextActivityChanged().
  *
  * Keyboard: options by Tab and Enter/Space or by the keys 1-9; number line, map point and clock by the
  * arrow keys; bars by Tab and Up/Down; shaded parts by Tab and Space; Enter checks, N moves on.
@@ -37,6 +43,8 @@
  *                  round's length, the score so far and whether the summary is showing
  *   summary()      the summary's text, empty while the round runs
  *   cheers()       { shown, sounds }: celebrations shown and sounds started since the page loaded
+ *   spoken()       [what, text] of every text the page asked to be read aloud ("question", "feedback",
+ *                  "solution", "summary", "focus", "pointer"), oldest first
  *   fitted()       "WxH" of the window the layout was last fitted to; empty while fonts are loading
  *                  or a new fit is due
  *   level(), setLevel(v), task(), key(), redraw(), disagrees(lang), audit(...), read(text, decimal):
@@ -68,8 +76,11 @@
     configurable: true,
     get: function () { return currentLang; },
     set: function (value) {
+      var changed = value !== currentLang;
       currentLang = value;
       if (state.q) refreshTexts();
+      // What was read in the old language is read again in the new one.
+      if (state.q && changed) announce(round.done ? 'summary' : 'question');
     }
   });
 
@@ -958,15 +969,27 @@
     };
   };
 
+  // What to do, in a few words (read aloud); the keys that do it go on a small line of their own,
+  // which is never read (KIND_KEYS).
   var KIND_INSTRUCTIONS = {
-    choice: t('Klik jawaban yang benar atau tekan angkanya.', 'Click the right answer or press its number.'),
-    number: t('Ketik jawabanmu atau pakai tombol angka, lalu tekan Periksa (Enter).', 'Type your answer or use the number keys, then press Check (Enter).'),
-    fraction: t('Isi pembilang (atas) dan penyebut (bawah), lalu tekan Periksa (Enter).', 'Fill in the numerator (top) and the denominator (bottom), then press Check (Enter).'),
-    numberline: t('Klik garis bilangan atau pakai tombol panah untuk meletakkan penanda merah, lalu tekan Periksa.', 'Click the number line or use the arrow keys to place the red marker, then press Check.'),
-    shade: t('Klik bagian gambar untuk mengarsirnya (atau Tab dan Spasi), lalu tekan Periksa.', 'Click the parts of the picture to shade them (or Tab and Space), then press Check.'),
-    grid: t('Klik sebuah titik pada peta atau pakai tombol panah, lalu tekan Periksa.', 'Click a point on the map or use the arrow keys, then press Check.'),
-    clock: t('Geser jarum jam, pakai tombolnya atau tombol panah, lalu tekan Periksa.', 'Drag the clock hands, use the buttons or the arrow keys, then press Check.'),
-    bars: t('Geser setiap batang sampai tingginya tepat (atau Tab dan panah atas/bawah), lalu tekan Periksa.', 'Drag each bar to the right height (or Tab and the up/down arrows), then press Check.')
+    choice: t('Pilih jawaban yang benar.', 'Choose the right answer.'),
+    number: t('Tulis jawabanmu, lalu tekan Periksa.', 'Write your answer, then press Check.'),
+    fraction: t('Isi pembilang dan penyebut, lalu tekan Periksa.', 'Fill in both numbers, then press Check.'),
+    numberline: t('Letakkan penanda merah, lalu tekan Periksa.', 'Place the red marker, then press Check.'),
+    shade: t('Arsir bagian gambar, lalu tekan Periksa.', 'Shade parts of the picture, then press Check.'),
+    grid: t('Pilih titik pada peta, lalu tekan Periksa.', 'Pick a point on the map, then press Check.'),
+    clock: t('Atur jarum jam, lalu tekan Periksa.', 'Set the clock hands, then press Check.'),
+    bars: t('Atur tinggi setiap batang, lalu tekan Periksa.', 'Set the height of each bar, then press Check.')
+  };
+  var KIND_KEYS = {
+    choice: t('Tombol 1\u20139 memilih jawaban.', 'Keys 1\u20139 pick an answer.'),
+    number: t('Angka: ketik atau tombol di layar. Enter: Periksa.', 'Digits: type them or use the on-screen keys. Enter: Check.'),
+    fraction: t('Tab atau /: ke penyebut. Enter: Periksa.', 'Tab or /: to the denominator. Enter: Check.'),
+    numberline: t('Panah kiri/kanan: geser penanda. Enter: Periksa.', 'Left/right arrows: move the marker. Enter: Check.'),
+    shade: t('Tab: bagian berikutnya. Spasi: arsir. Enter: Periksa.', 'Tab: next part. Space: shade. Enter: Check.'),
+    grid: t('Panah: geser titik. Enter: Periksa.', 'Arrows: move the point. Enter: Check.'),
+    clock: t('Panah kiri/kanan: menit. Panah atas/bawah: jam. Enter: Periksa.', 'Left/right arrows: minutes. Up/down arrows: hours. Enter: Check.'),
+    bars: t('Tab: batang berikutnya. Panah atas/bawah: tinggi. Enter: Periksa.', 'Tab: next bar. Up/down arrows: height. Enter: Check.')
   };
 
   // ---------- shared drawings ----------
@@ -1626,11 +1649,18 @@
     nodes.divI.innerHTML = '';
     nodes.divI.hidden = round.done;
     if (round.done) return;
-    if (state.def.intro) rich(el('p', '', nodes.divI), state.def.intro);
-    rich(el('p', 'how', nodes.divI), state.q.how || KIND_INSTRUCTIONS[state.q.input.kind]);
-    if (!state.q.how && state.q.input.kind === 'fraction' && state.q.input.mixed !== false) {
+    var kind = state.q.input.kind;
+    // Young pupils get one short instruction: the question's own, else the activity's, else the kind's.
+    if (state.def.intro && !youngPupils()) rich(el('p', '', nodes.divI), state.def.intro);
+    var row = el('div', 'how-row', nodes.divI);
+    howPicture(row, kind);
+    rich(el('p', 'how', row), state.q.how || (youngPupils() && state.def.intro) || KIND_INSTRUCTIONS[kind]);
+    if (!state.q.how && kind === 'fraction' && state.q.input.mixed !== false) {
       rich(el('p', 'how', nodes.divI), t('Pecahan campuran: tulis bilangan bulatnya di kotak kiri.', 'A mixed number: write its whole number in the box on the left.'));
     }
+    var keys = el('p', 'keys', nodes.divI);
+    keys.setAttribute('aria-hidden', 'true');
+    rich(keys, KIND_KEYS[kind]);
   }
 
   function renderQuestion() {
@@ -1640,6 +1670,12 @@
     if (state.q.visual) {
       var box = el('div', 'qvisual', nodes.divQ);
       state.q.visual(box);
+    }
+    // The hint's place is kept from the start, so that showing it after a check moves nothing.
+    if (state.q.hint) {
+      var hint = el('div', 'hint pending', nodes.divQ);
+      rich(el('span', 'hint-label', hint), label(3) + ': ');
+      rich(hint, state.q.hint);
     }
   }
 
@@ -1655,18 +1691,22 @@
       g.style.animationDelay = (i * 0.25) + 's';
     }
     el('p', 'summary-score', box, T(t(LABELS.id[13], LABELS.en[13], { s: round.score, n: round.size })));
-    var again = el('button', 'again', box, label(11));
+    renderMissed(box);
+    var row = el('div', 'summary-buttons', box);
+    var again = el('button', 'again', row, label(11));
     again.type = 'button';
     again.id = 'again';
     again.addEventListener('click', startRound);
+    renderNextActivity(row);
   }
 
   function renderFeedback() {
     var f = state.fb, box = nodes.feedback;
     box.innerHTML = '';
     box.className = 'feedback';
-    var oldHint = nodes.divQ.querySelector('.hint');
-    if (oldHint) oldHint.parentNode.removeChild(oldHint);
+    box.style.maxHeight = box.style.overflow = box.style.fontSize = '';
+    var hint = nodes.divQ.querySelector('.hint');
+    if (hint) hint.classList.toggle('pending', !(f && f.kind === 'wrong'));
     if (!f) return;
     if (f.kind === 'right') {
       box.classList.add('right');
@@ -1677,10 +1717,20 @@
         : t('Belum tepat. Coba lagi!', 'Not quite. Try again!')));
       // The hint goes with the question, where there is room beside or above the answer (and where the
       // bridge translates it); the verdict stays at the answer.
-      if (f.hint || state.q.hint) {
-        var p = el('div', 'hint', nodes.divQ);
-        rich(el('span', 'hint-label', p), label(3) + ': ');
-        rich(p, f.hint || state.q.hint);
+      // A known mistake's own hint takes the place of the question's, in the place kept for it; a
+      // question without one has it under the verdict, in the room the feedback keeps.
+      if (f.hint && hint) {
+        var kept = hint.getBoundingClientRect().height;
+        hint.innerHTML = '';
+        rich(el('span', 'hint-label', hint), label(3) + ': ');
+        rich(hint, f.hint);
+        shrinkInto(hint, kept);
+      } else if (f.hint) {
+        var room = box.getBoundingClientRect().height;
+        var own = el('span', 'hint', box);
+        rich(el('span', 'hint-label', own), label(3) + ': ');
+        rich(own, f.hint);
+        shrinkInto(box, room);
       }
     } else if (f.kind === 'empty') {
       box.classList.add('empty');
@@ -1691,11 +1741,21 @@
     }
   }
 
+  // Makes a text that came after the page was fitted smaller until it fits the height its box had, so
+  // that nothing below it moves.
+  function shrinkInto(node, height) {
+    if (!(height > 0)) return;
+    node.style.maxHeight = height + 'px';
+    node.style.overflow = 'hidden';
+    for (var size = 0.95; size > 0.5 && node.scrollHeight > height + 1; size -= 0.05) node.style.fontSize = size + 'em';
+  }
+
   function renderSolution() {
     var S = nodes.divS, E = nodes.divE;
     S.innerHTML = '';
     E.innerHTML = '';
     S.hidden = E.hidden = !state.solution || round.done;
+    if (nodes.solutionBox) nodes.solutionBox.hidden = S.hidden || !solutionOpen;
     if (S.hidden) return;
     el('h2', '', S, label(7));
     var ol = el('ol', 'steps', S);
@@ -1703,6 +1763,7 @@
     el('h2', '', E, label(8));
     var ex = state.q.explain || state.def.explain;
     (Array.isArray(ex) ? ex : [ex]).forEach(function (p) { if (p) rich(el('p', '', E), p); });
+    if (solutionOpen) fitSolution();
   }
 
   function refreshTexts() {
@@ -1730,7 +1791,8 @@
     var boxes = [nodes.stage, nodes.ask, nodes.answerBox];
     for (var i = 0; i < boxes.length; i++) {
       var b = boxes[i];
-      if (b.scrollHeight > b.clientHeight + 1 || b.scrollWidth > b.clientWidth + 1) return true;
+      // No pixel to spare: a column whose content is a pixel too tall would get a scroll bar.
+      if (b.scrollHeight > b.clientHeight || b.scrollWidth > b.clientWidth) return true;
     }
     return false;
   }
@@ -1772,7 +1834,7 @@
     document.documentElement.style.fontSize = size + 'px';
     var best = null;
     // A question may ask for one layout, e.g. to put two strips to compare one above the other.
-    (round.done ? ['stack'] : state.q.layout ? [state.q.layout] : LAYOUTS).forEach(function (layout) {
+    (round.done ? ['stack done'] : state.q.layout ? [state.q.layout] : LAYOUTS).forEach(function (layout) {
       nodes.stage.className = layout;
       var f = bestScale(list);
       if (!best || f > best.f + 0.01) best = { layout: layout, f: f, size: size };
@@ -1784,31 +1846,68 @@
 
   // keepLayout: only the feedback changed, so the text size and layout stay unless the drawings would
   // have to shrink to less than two thirds; that keeps a check quick and the page from jumping.
+  // Scroll bars would come and go while sizes are tried, and a column that has one wraps its content
+  // narrower and keeps overflowing: while fitting, the columns have none, and afterwards only when
+  // nothing fits ("crowded"). A fraction of a pixel too much is then cut off, not scrolled.
   function fit(keepLayout) {
     if (!nodes.page || !state.def) return;
+    nodes.page.classList.add('fitting');
+    try {
+      fitNow(keepLayout);
+      nodes.page.classList.toggle('crowded', overflowing());
+    } finally {
+      nodes.page.classList.remove('fitting');
+    }
+  }
+
+  function fitNow(keepLayout) {
     var W = window.innerWidth, H = window.innerHeight;
     if (!W || !H) return;
-    // In CSS pixels before the host's zoom: zoomed out the page takes part of the window, zoomed in it scrolls.
-    nodes.page.style.height = H + 'px';
+    // The host zooms the body: the page then has W / z by H / z of its own pixels to fill, and shows
+    // everything on it z times as large, still without scrolling.
+    var z = zoomFactor();
+    nodes.page.style.height = H / z + 'px';
     var list = Array.prototype.slice.call(nodes.page.querySelectorAll('svg.visual'));
-    if (keepLayout && lastFit && lastFit.at === W + 'x' + H && lastFit.f > 0) {
-      var f = bestScale(list);
-      if (f >= lastFit.f * 2 / 3 && settle(list, f) > 0) return;
+    var at = W + 'x' + H + '@' + z;
+    if (keepLayout && lastFit && lastFit.at === at && lastFit.f > 0) {
+      // Only the feedback, the hint or the solution changed: nothing moves unless something no longer fits.
+      if (!overflowing() || settle(list, lastFit.applied) > 0) return;
     }
-    var size = Math.max(14, Math.min(26, W / 46, H / 22));
+    var reopen = solutionOpen;
+    if (reopen) closeSolution();
+    // The smallest text is 14 pixels as it shows, whatever the zoom.
+    var least = 14 / Math.max(1, z);
+    var size = Math.max(least, Math.min(26, W / 46, H / 22));
     var best = bestLayout(list, size);
     // Smaller text only when nothing fits, or when it lets drawings below half their natural size grow
-    // by a quarter or more; otherwise the text stays as large as the window allows.
-    while (best.f < 0.5 && best.size > 14) {
-      var smaller = bestLayout(list, Math.max(14, best.size - 3));
+    // by a quarter or more; otherwise the text stays as large as the window allows. Zoomed in, the
+    // text is what was asked to grow: it gives way only when nothing fits.
+    while ((z > 1 ? best.f <= 0 : best.f < 0.5) && best.size > least) {
+      var smaller = bestLayout(list, Math.max(least, best.size - 3));
       if (best.f > 0 && smaller.f < best.f * 1.25) break;
       best = smaller;
     }
-    document.documentElement.style.fontSize = best.size + 'px';
+    var maxSize = Math.min(W / 28, H / 16) / z;
+    var base = best;
+    best = grown(list, base, maxSize);
+    // A layout that leaves the window's lower part empty gives way to another that fills more of it.
+    if (best.share < 0.75 && !round.done && !state.q.layout) {
+      LAYOUTS.forEach(function (layout) {
+        if (layout === base.layout) return;
+        document.documentElement.style.fontSize = base.size + 'px';
+        nodes.stage.className = layout;
+        var f = bestScale(list);
+        if (f <= 0) return;
+        var other = grown(list, { layout: layout, f: f, size: base.size }, maxSize);
+        if (other.share > best.share + 0.02) best = other;
+      });
+    }
     nodes.stage.className = best.layout;
-    settle(list, best.f > 0 ? best.f : 0.15);
+    document.documentElement.style.fontSize = best.size + 'px';
+    var applied = settle(list, best.f > 0 ? best.f : 0.15);
     fittedTo = W + 'x' + H;
-    lastFit = { at: fittedTo, f: best.f };
+    lastFit = { at: at, f: best.f, applied: applied > 0 ? applied : 0.15 };
+    if (reopen) openSolution();
   }
 
   var fitPending = false;
@@ -1844,7 +1943,10 @@
 
   function celebrate(target) {
     cheers.shown++;
-    var burst = el('div', 'burst', target);
+    var burst = el('div', 'burst', burstLayer());
+    var at = centreOf(target);
+    burst.style.left = at[0] + 'px';
+    burst.style.top = at[1] + 'px';
     burst.setAttribute('aria-hidden', 'true');
     for (var i = 0; i < 10; i++) {
       var spark = el('span', 'spark', burst);
@@ -1887,9 +1989,11 @@
     state.revealed = false;
     state.input = k(q.input, nodes.inputArea);
     nodes.next.classList.remove('pulse');
+    closeSolution();
     refreshTexts();
     window.scrollTo(0, 0);
-    focusControl();
+    quietly(focusControl);
+    announce('question');
   }
 
   function startRound() {
@@ -1898,6 +2002,7 @@
     round.score = 0;
     round.done = false;
     round.seen = {};
+    missed = [];
     newQuestion();
   }
 
@@ -1912,14 +2017,19 @@
     round.done = true;
     state.fb = null;
     // The host keeps each activity's best round: it hears of every finished one through this event.
+    var detail = { score: round.score, questions: round.size };
+    var level = levelNow();
+    if (level !== undefined) detail.level = level;
     try {
-      document.dispatchEvent(new CustomEvent('numbara:round', { detail: { score: round.score, questions: round.size } }));
+      document.dispatchEvent(new CustomEvent('numbara:round', { detail: detail }));
     } catch (e) { /* a page without CustomEvent reports nothing */ }
+    closeSolution();
     refreshTexts();
     window.scrollTo(0, 0);
     var again = document.getElementById('again');
-    if (again) again.focus({ preventScroll: true });
+    if (again) quietly(function () { again.focus({ preventScroll: true }); });
     if (stars() > 0) celebrate(nodes.divQ.querySelector('.summary'));
+    announce('summary');
   }
 
   function showFeedback() {
@@ -1934,6 +2044,7 @@
       renderFeedback();
       fit(true);
       showFeedback();
+      announce('feedback');
       return false;
     }
     var ok = state.input.judge(v);
@@ -1942,6 +2053,7 @@
       state.scored = true;
       if (ok && !state.revealed) round.score++;
       if (!state.revealed) countForLevel(ok);
+      if (!ok || state.revealed) keepMissed(v);
     }
     if (ok) {
       state.fb = { kind: 'right', phrase: Math.floor(Math.random() * RIGHT.length) };
@@ -1960,10 +2072,12 @@
     renderBar();
     renderFeedback();
     renderSolution();
+    if (ok) openSolution();
     fit(true);
     showFeedback();
     if (ok) celebrate(nodes.feedback);
     if (q.after) q.after(ok);
+    announce('feedback');
     return ok;
   }
 
@@ -1975,7 +2089,9 @@
     state.solution = true;
     if (state.input.reveal) state.input.reveal();
     renderSolution();
-    nodes.divS.scrollIntoView({ behavior: 'smooth', block: 'start' });
+    openSolution();
+    fit(true);
+    announce('solution');
   }
 
   function onKey(ev) {
@@ -2020,10 +2136,13 @@
     state.def = def;
     state.id = id;
     loadLevel();
+    pageId = String(id);
     ['page', 'stage', 'ask', 'answerBox', 'counter', 'score', 'mute', 'divI', 'divQ', 'divS', 'divE', 'chooseans',
       'check', 'jawaban', 'next', 'feedback', 'inputArea']
       .forEach(function (n) { nodes[n] = document.getElementById(n); });
     nodes.inputArea.setAttribute('tabindex', '-1');
+    buildSolutionBox();
+    listenForControls();
     buildMute();
     setMuted(storedMuted());
     nodes.check.addEventListener('click', check);
@@ -2034,10 +2153,425 @@
     // The translation bridge rewrites texts in place, and a translation has another length. The page's own
     // renders replace nodes instead, so they do not trigger this.
     if (window.MutationObserver) new MutationObserver(fitSoon).observe(nodes.stage, { characterData: true, subtree: true });
+    // The host's zoom steps set the body's zoom: the page fits itself to the new size.
+    if (window.MutationObserver) new MutationObserver(fitSoon).observe(document.body, { attributes: true, attributeFilter: ['style'] });
     // KaTeX's fonts arrive after the first layout (and a new symbol may need one more), changing the
     // size of every formula.
     if (document.fonts && document.fonts.addEventListener) document.fonts.addEventListener('loadingdone', fitSoon);
     startRound();
+  }
+
+  // ---------- the whole window ----------
+
+  function zoomFactor() {
+    var z = parseFloat(document.body && document.body.style.zoom);
+    return z > 0 ? z : 1;
+  }
+
+  // Text and drawings grow together, by one factor, for as long as everything still fits and the text
+  // stays below maxSize; a large screen is then filled instead of showing a small page in its top part.
+  function grow(list, best, maxSize) {
+    if (best.f <= 0 || maxSize <= best.size * 1.02) return best;
+    var lo = 1, hi = maxSize / best.size;
+    function fits(g) {
+      document.documentElement.style.fontSize = best.size * g + 'px';
+      scaleDrawings(list, best.f * g);
+      return !overflowing();
+    }
+    if (fits(hi)) {
+      lo = hi;
+    } else {
+      for (var i = 0; i < 6; i++) {
+        var mid = (lo + hi) / 2;
+        if (fits(mid)) lo = mid; else hi = mid;
+      }
+    }
+    return { layout: best.layout, f: best.f * lo, size: best.size * lo };
+  }
+
+  // best grown as far as the window allows, with the share of the page's height it then covers.
+  function grown(list, best, maxSize) {
+    document.documentElement.style.fontSize = best.size + 'px';
+    nodes.stage.className = best.layout;
+    // Growth starts from the drawings' natural size beside the text, so that a large window enlarges
+    // both rather than only the drawing.
+    var out = grow(list, { layout: best.layout, f: Math.min(best.f, 1), size: best.size }, maxSize);
+    document.documentElement.style.fontSize = out.size + 'px';
+    // Where the text has stopped growing (a long line, the window's width), drawings take what is left.
+    if (out.f > 0) out.f = largerScale(list, out.f, out.f * 2.5);
+    scaleDrawings(list, out.f > 0 ? out.f : 0.15);
+    out.share = usedShare();
+    return out;
+  }
+
+  // The share of the page's height that the question and the answer controls cover (columns side by
+  // side count once).
+  function usedShare() {
+    var page = nodes.page.getBoundingClientRect();
+    var spans = [nodes.divI, nodes.divQ, nodes.inputArea, nodes.feedback, nodes.check.parentNode].map(function (e) {
+      var r = e.getBoundingClientRect();
+      return [Math.max(page.top, r.top), Math.min(page.bottom, r.bottom)];
+    }).filter(function (p) { return p[1] > p[0]; }).sort(function (a, b) { return a[0] - b[0]; });
+    var covered = 0, end = -Infinity;
+    spans.forEach(function (p) {
+      if (p[1] <= end) return;
+      covered += p[1] - Math.max(p[0], end);
+      end = p[1];
+    });
+    return page.height > 0 ? covered / page.height : 1;
+  }
+
+  // The largest drawing scale between lo (which fits) and hi at which nothing overflows.
+  function largerScale(list, lo, hi) {
+    if (!list.length) return lo;
+    scaleDrawings(list, hi);
+    if (!overflowing()) return hi;
+    for (var i = 0; i < 6; i++) {
+      var mid = (lo + hi) / 2;
+      scaleDrawings(list, mid);
+      if (overflowing()) hi = mid; else lo = mid;
+    }
+    return lo;
+  }
+
+  // The solution's text shrinks until all of it is in view, down to 14 pixels as it shows.
+  function fitSolution() {
+    var box = nodes.solutionBox;
+    box.style.fontSize = '';
+    var shown = parseFloat(getComputedStyle(box).fontSize) * zoomFactor();
+    for (var k = 0.92; box.scrollHeight > box.clientHeight && shown * k >= 14; k *= 0.92) box.style.fontSize = k + 'em';
+  }
+
+  // The worked solution and the explanation take the place of the answer controls, at their size, so
+  // that they are in view at once while the feedback and the buttons stay where they were.
+  var solutionOpen = false;
+
+  function buildSolutionBox() {
+    var box = el('div', '');
+    box.id = 'solutionBox';
+    box.hidden = true;
+    nodes.answerBox.insertBefore(box, nodes.feedback);
+    var close = el('button', 'close-solution', box);
+    close.type = 'button';
+    close.id = 'closeSolution';
+    close.addEventListener('click', function () {
+      closeSolution();
+      quietly(focusControl);
+    });
+    box.appendChild(nodes.divS);
+    box.appendChild(nodes.divE);
+    nodes.solutionBox = box;
+    nodes.closeSolution = close;
+  }
+
+  function openSolution() {
+    if (!nodes.solutionBox || round.done) return;
+    if (!solutionOpen) {
+      var top = nodes.chooseans.offsetTop, bottom = nodes.inputArea.offsetTop + nodes.inputArea.offsetHeight;
+      nodes.solutionBox.style.height = Math.max(80, bottom - top) + 'px';
+      solutionOpen = true;
+    }
+    nodes.answerBox.classList.add('solved');
+    nodes.solutionBox.hidden = !state.solution;
+    nodes.closeSolution.textContent = T(t('Tutup', 'Close'));
+    if (state.solution) fitSolution();
+    nodes.solutionBox.scrollTop = 0;
+  }
+
+  function closeSolution() {
+    solutionOpen = false;
+    if (!nodes.solutionBox) return;
+    nodes.answerBox.classList.remove('solved');
+    nodes.solutionBox.hidden = true;
+    nodes.solutionBox.style.height = '';
+  }
+
+  // Sparks fly in a layer over the whole page, so that they never make a column overflow.
+  function burstLayer() {
+    if (!nodes.bursts) {
+      nodes.bursts = el('div', 'bursts', nodes.page);
+      nodes.bursts.setAttribute('aria-hidden', 'true');
+    }
+    return nodes.bursts;
+  }
+
+  // The centre of target in the page's own pixels (before the body's zoom).
+  function centreOf(target) {
+    var x = target.offsetWidth / 2, y = target.offsetHeight / 2;
+    for (var e = target; e && e !== nodes.page; e = e.offsetParent) {
+      x += e.offsetLeft - (e.offsetParent && e.offsetParent !== nodes.page ? e.offsetParent.scrollLeft : 0);
+      y += e.offsetTop - (e.offsetParent && e.offsetParent !== nodes.page ? e.offsetParent.scrollTop : 0);
+    }
+    return [x, y];
+  }
+
+  // ---------- instructions for young pupils ----------
+
+  var pageId = '';
+
+  // Grades 1 and 2 (ids "MA1..." and "MA2..."): one instruction of a few words.
+  function youngPupils() { return /^M[A-C][12]/i.test(pageId); }
+
+  // A small picture of what to do, beside the instruction.
+  var HOW_PICTURES = {
+    choice: [['rect', { x: 3, y: 8, width: 15, height: 12, rx: 3, fill: '#e3f0ff', stroke: '#1f6fc5', 'stroke-width': 2 }],
+      ['rect', { x: 22, y: 8, width: 15, height: 12, rx: 3, fill: '#e3f6ea', stroke: '#1e8a4c', 'stroke-width': 2 }],
+      ['path', { d: 'M27 16 l0 16 l4 -4 l3 7 l3 -1.5 l-3 -7 l5.5 0 z', fill: '#1d2733' }]],
+    number: [['rect', { x: 4, y: 4, width: 32, height: 14, rx: 3, fill: '#fff', stroke: '#9fb3c8', 'stroke-width': 2 }],
+      ['text', { x: 20, y: 15, 'font-size': 11, 'text-anchor': 'middle', fill: '#1d2733' }, '12'],
+      ['rect', { x: 4, y: 22, width: 9, height: 7, rx: 2, fill: '#c5d2e0' }], ['rect', { x: 15.5, y: 22, width: 9, height: 7, rx: 2, fill: '#c5d2e0' }],
+      ['rect', { x: 27, y: 22, width: 9, height: 7, rx: 2, fill: '#c5d2e0' }], ['rect', { x: 4, y: 31, width: 9, height: 7, rx: 2, fill: '#c5d2e0' }],
+      ['rect', { x: 15.5, y: 31, width: 9, height: 7, rx: 2, fill: '#c5d2e0' }], ['rect', { x: 27, y: 31, width: 9, height: 7, rx: 2, fill: '#c5d2e0' }]],
+    fraction: [['rect', { x: 12, y: 3, width: 16, height: 13, rx: 3, fill: '#fff', stroke: '#9fb3c8', 'stroke-width': 2 }],
+      ['rect', { x: 10, y: 19, width: 20, height: 3, fill: '#1d2733' }],
+      ['rect', { x: 12, y: 25, width: 16, height: 13, rx: 3, fill: '#fff', stroke: '#9fb3c8', 'stroke-width': 2 }]],
+    numberline: [['line', { x1: 2, y1: 28, x2: 38, y2: 28, stroke: '#334', 'stroke-width': 2.5 }],
+      ['line', { x1: 8, y1: 24, x2: 8, y2: 32, stroke: '#334', 'stroke-width': 2 }], ['line', { x1: 20, y1: 24, x2: 20, y2: 32, stroke: '#334', 'stroke-width': 2 }],
+      ['line', { x1: 32, y1: 24, x2: 32, y2: 32, stroke: '#334', 'stroke-width': 2 }], ['path', { d: 'M20 25 l-6 -12 h12 z', fill: '#e5533d' }]],
+    shade: [['rect', { x: 4, y: 10, width: 16, height: 20, fill: '#f39c12', stroke: '#334', 'stroke-width': 2 }],
+      ['rect', { x: 20, y: 10, width: 16, height: 20, fill: '#fff', stroke: '#334', 'stroke-width': 2 }]],
+    grid: [['path', { d: 'M6 6 V34 H34 M6 20 H34 M20 6 V34', stroke: '#9bb', 'stroke-width': 2, fill: 'none' }],
+      ['circle', { cx: 20, cy: 20, r: 5, fill: '#e5533d' }]],
+    clock: [['circle', { cx: 20, cy: 20, r: 16, fill: '#fffdf5', stroke: '#334', 'stroke-width': 3 }],
+      ['line', { x1: 20, y1: 20, x2: 20, y2: 8, stroke: '#e5533d', 'stroke-width': 2.5, 'stroke-linecap': 'round' }],
+      ['line', { x1: 20, y1: 20, x2: 28, y2: 20, stroke: '#1f4e79', 'stroke-width': 3.5, 'stroke-linecap': 'round' }]],
+    bars: [['line', { x1: 4, y1: 36, x2: 36, y2: 36, stroke: '#334', 'stroke-width': 2 }],
+      ['rect', { x: 8, y: 18, width: 7, height: 18, fill: '#3b8fd9' }], ['rect', { x: 25, y: 8, width: 7, height: 28, fill: '#3b8fd9' }],
+      ['path', { d: 'M28.5 2 l-4 4 h8 z', fill: '#e5533d' }]]
+  };
+
+  function howPicture(parent, kind) {
+    var parts = HOW_PICTURES[kind];
+    if (!parts) return;
+    var s = svg('svg', { viewBox: '0 0 40 40', class: 'how-picture', 'aria-hidden': 'true' }, parent);
+    parts.forEach(function (p) {
+      var e = svg(p[0], p[1], s);
+      if (p[2]) e.textContent = p[2];
+    });
+  }
+
+  // ---------- speaking ----------
+  // The page says what is to be read aloud with "numbara:speak" events ({ text, what }); the host reads
+  // them when automatic reading is on. Texts are plain: formulas in their plain form, one sentence end
+  // per paragraph, no key names, no signs left over from a drawing. The host turns numbers into words.
+
+  var spoken = [];
+  var quiet = 0;
+
+  // Runs fn without announcing the focus it moves (the page's own focusing is no pupil's action).
+  function quietly(fn) {
+    quiet++;
+    try { fn(); } finally { quiet--; }
+  }
+
+  function speak(text, what) {
+    text = String(text || '').replace(/\s+/g, ' ').trim();
+    if (!text) return;
+    spoken.push({ what: what, text: text });
+    if (spoken.length > 200) spoken.shift();
+    try {
+      document.dispatchEvent(new CustomEvent('numbara:speak', { detail: { text: text, what: what } }));
+    } catch (e) { /* a page without CustomEvent speaks nothing */ }
+  }
+
+  var SIGN_ONLY = /^[+\-\u2212\u00d7\u00f7=:<>\u2264\u2265.,;!?\s]*$/;
+
+  // The plain text of a part of the page, one sentence per paragraph.
+  function plainText(node) {
+    if (!node) return '';
+    var copy = node.cloneNode(true);
+    Array.prototype.forEach.call(copy.querySelectorAll('[data-tex]'), function (span) {
+      span.replaceWith(document.createTextNode(' ' + spokenTex(span.getAttribute('data-tex')) + ' '));
+    });
+    Array.prototype.forEach.call(copy.querySelectorAll('svg, button, input, .keys, .big-sign, .hint.pending, [aria-hidden="true"]'),
+      function (n) { n.remove(); });
+    Array.prototype.forEach.call(copy.querySelectorAll('p, li, h2, div, tr, td, th, strong, span.choice-label'),
+      function (n) { n.appendChild(document.createTextNode('\u2029')); });
+    var out = [];
+    copy.textContent.split('\u2029').forEach(function (part) {
+      part = spokenTimes(part.replace(/\s+/g, ' ').trim());
+      if (SIGN_ONLY.test(part)) return;
+      out.push(/[.!?:]$/.test(part) ? part : part + '.');
+    });
+    return out.join(' ');
+  }
+
+  // Times of the clock as they are said: "pukul 10.40" as "pukul 10 lewat 40", "10:05" as "10 oh 5"
+  // (Indonesian writes times with a point, English with a colon; neither writes decimals so).
+  function spokenTimes(text) {
+    if (lang() === 'en') {
+      return text.replace(/\b(\d{1,2}):(\d{2})\b/g, function (m, h, mm) {
+        var n = Number(mm);
+        return n === 0 ? h + " o'clock" : n < 10 ? h + ' oh ' + n : h + ' ' + n;
+      });
+    }
+    return text.replace(/\b(\d{1,2})\.(\d{2})\b(?![.,]\d)/g, function (m, h, mm) {
+      var n = Number(mm);
+      return n === 0 ? h : h + ' lewat ' + n;
+    });
+  }
+
+  // A formula as it is read: a blank to fill in is asked for ("3 + ? = 5": "3 + berapa = 5").
+  function spokenTex(tex) {
+    return texToPlain(tex).replace(/(^|\s)\?(?=\s|$)/g, '$1' + T(t('berapa', 'what')));
+  }
+
+  function optionText(b, i) {
+    var copy = b.cloneNode(true);
+    var text = plainText(copy).replace(/[.]$/, '');
+    return (i + 1) + ': ' + (text || T(t('gambar', 'picture')));
+  }
+
+  function optionsText() {
+    var list = Array.prototype.map.call(nodes.inputArea.querySelectorAll('.choice'), optionText);
+    return list.length ? list.join(', ') + '.' : '';
+  }
+
+  // What is read for the page as it stands: the question with its options, or the summary.
+  function questionSpeech() {
+    if (round.done) return plainText(nodes.divQ);
+    return [plainText(nodes.divI), plainText(nodes.divQ), optionsText()].filter(Boolean).join(' ');
+  }
+
+  function feedbackSpeech() {
+    var parts = [plainText(nodes.feedback)];
+    var hint = nodes.divQ.querySelector('.hint:not(.pending)');
+    if (hint) parts.push(plainText(hint));
+    return parts.filter(Boolean).join(' ');
+  }
+
+  function announce(what) {
+    if (what === 'question' || what === 'summary') speak(questionSpeech(), what);
+    else if (what === 'feedback') speak(feedbackSpeech(), what);
+    else if (what === 'solution') speak([plainText(nodes.divS), plainText(nodes.divE)].join(' '), what);
+  }
+
+  var KEY_WORDS = { ',': t('koma', 'point'), '\u2212': t('minus', 'minus') };
+
+  // What a control says when it gets the focus or the pointer rests on it; empty for anything else.
+  function controlSpeech(target) {
+    if (!target || !target.closest) return '';
+    var choice = target.closest('.choice');
+    if (choice) return optionText(choice, Array.prototype.indexOf.call(nodes.inputArea.querySelectorAll('.choice'), choice));
+    var control = target.closest('button, input, [role="slider"], [role="checkbox"]');
+    if (!control || !nodes.page.contains(control) && !(nodes.solutionBox && nodes.solutionBox.contains(control))) return '';
+    var name = control.getAttribute('aria-label') || '';
+    if (control.tagName === 'BUTTON') {
+      var text = control.textContent.trim();
+      if (KEY_WORDS[text]) return T(KEY_WORDS[text]);
+      return name || text || control.title || '';
+    }
+    var value = control.getAttribute('aria-valuetext') || control.getAttribute('aria-valuenow') || '';
+    if (control.getAttribute('role') === 'checkbox') {
+      value = control.getAttribute('aria-checked') === 'true' ? T(t('diarsir', 'shaded')) : '';
+    }
+    return [name, value].filter(Boolean).join(', ');
+  }
+
+  var resting = null, restTimer = 0;
+
+  function listenForControls() {
+    document.addEventListener('focusin', function (ev) {
+      if (quiet) return;
+      speak(controlSpeech(ev.target), 'focus');
+    });
+    // The pointer resting on a control for a moment reads it; passing over does not.
+    document.addEventListener('pointerover', function (ev) {
+      if (ev.pointerType && ev.pointerType !== 'mouse') return;
+      var target = ev.target && ev.target.closest ? ev.target.closest('.choice, button, input, [role="slider"], [role="checkbox"]') : null;
+      if (target === resting) return;
+      resting = target;
+      window.clearTimeout(restTimer);
+      if (!target) return;
+      restTimer = window.setTimeout(function () {
+        if (resting === target && document.activeElement !== target) speak(controlSpeech(target), 'pointer');
+      }, 600);
+    });
+  }
+
+  // ---------- the summary ----------
+
+  // The questions of the round answered wrong at their first check (or whose answer was shown first):
+  // the question, the pupil's answer and the right one, kept as texts in both languages.
+  var missed = [];
+
+  function answerShown(v) {
+    var task = state.q.input, kind = task.kind;
+    if (v === null || v === undefined) return '\u2014';
+    if (kind === 'choice') {
+      var opt = task.options[v];
+      if (opt && typeof opt === 'object' && opt.draw) return opt.label || t('gambar ' + (v + 1), 'picture ' + (v + 1));
+      return opt;
+    }
+    if (kind === 'fraction') {
+      var p = String(v).split('/');
+      return '$\\frac{' + p[0] + '}{' + p[1] + '}$';
+    }
+    if (kind === 'grid') return '(' + String(v).replace(',', ', ') + ')';
+    // A time as each language writes it: "4.50", "4:50".
+    if (kind === 'clock') return t(String(v).replace(':', '.'), String(v));
+    if (kind === 'bars') {
+      return function (l) {
+        return task.labels.map(function (name, i) { return T(name, l) + ' ' + fmt(v[i], l); }).join(', ');
+      };
+    }
+    if (kind === 'shade') return t('@k bagian', '@k parts', { k: v });
+    if (typeof v === 'number') return function (l) { return fmt(v, l) + (task.suffix ? T(task.suffix, l) : '') +
+      (task.unit ? ' ' + T(task.unit, l) : ''); };
+    return String(v);
+  }
+
+  function keepMissed(v) {
+    var entry = { index: round.index, text: state.q.text, given: answerShown(v), right: answerShown(state.input.expected()) };
+    for (var i = 0; i < missed.length; i++) {
+      if (missed[i].index === round.index) { missed[i] = entry; return; }
+    }
+    missed.push(entry);
+  }
+
+  function renderMissed(box) {
+    if (!missed.length) return;
+    var wrap = el('div', 'missed', box);
+    el('p', 'missed-title', wrap, T(t('Soal yang belum tepat:', 'Questions to look at again:')));
+    var table = el('table', 'missed-list', wrap);
+    var head = el('tr', '', table);
+    [t('Soal', 'Question'), t('Jawabanmu', 'Your answer'), t('Jawaban benar', 'Right answer')].forEach(function (h) {
+      el('th', '', head, T(h));
+    });
+    missed.forEach(function (m) {
+      var row = el('tr', '', table);
+      rich(el('td', 'missed-q', row), t('@n. ', '@n. ', { n: m.index + 1 }));
+      rich(row.lastChild, m.text);
+      rich(el('td', 'missed-given', row), m.given);
+      rich(el('td', 'missed-right', row), m.right);
+    });
+  }
+
+  // The next activity of the list the page was opened from: the host sets window.numbaraNextActivity
+  // when there is one, and hears "numbara:next" when the pupil asks for it.
+  function renderNextActivity(row) {
+    if (window.numbaraNextActivity !== true) return;
+    var b = el('button', 'next-activity', row, T(t('Aktivitas berikutnya', 'Next activity')));
+    b.type = 'button';
+    b.id = 'nextActivity';
+    b.addEventListener('click', function () {
+      try { document.dispatchEvent(new CustomEvent('numbara:next')); } catch (e) { /* nothing to tell */ }
+    });
+  }
+
+  function nextActivityChanged() {
+    if (!round.done) return;
+    var row = nodes.divQ.querySelector('.summary-buttons');
+    var old = document.getElementById('nextActivity');
+    if (old) old.parentNode.removeChild(old);
+    if (row) renderNextActivity(row);
+    fitSoon();
+  }
+
+  // The round's level, where the activity keeps one.
+  // The level the round ended at (0 easy, 1 medium, 2 hard).
+  function levelNow() {
+    return level && typeof level.now === 'number' ? level.now : undefined;
   }
 
   // A formula's TeX as plain text for reading aloud: "\\frac{3}{4}" as "3/4", "\\times" as "\u00d7".
@@ -2059,24 +2593,9 @@
     return s.replace(/\s+/g, ' ').trim();
   }
 
-  // The text to read aloud for the question on screen: the instruction and the question as they show
-  // (translated too, when the page is), with every formula as plain text.
-  function speechText() {
-    var parts = [];
-    [nodes.divI, nodes.divQ].forEach(function (node) {
-      if (!node) return;
-      var copy = node.cloneNode(true);
-      Array.prototype.forEach.call(copy.querySelectorAll('[data-tex]'), function (span) {
-        span.replaceWith(document.createTextNode(' ' + texToPlain(span.getAttribute('data-tex')) + ' '));
-      });
-      Array.prototype.forEach.call(copy.querySelectorAll('svg, button, input, [aria-hidden="true"]'), function (n) {
-        n.remove();
-      });
-      var text = copy.textContent.replace(/\s+/g, ' ').trim();
-      if (text) parts.push(/[.!?:]$/.test(text) ? text : text + '.');
-    });
-    return parts.join(' ');
-  }
+  // The text the read-aloud button reads: the question on screen with its options (or the summary),
+  // translated too when the page is.
+  function speechText() { return questionSpeech(); }
 
   window.numbaraTest = {
     expected: function () { return state.input.expected(); },
@@ -2105,6 +2624,7 @@
     audit: function (count, n, l, bad) { return audit(count, n, l || lang(), bad); },
     // How the number field reads a text: { value (null when none), unreadable }.
     read: function (text, decimal) { var r = readTyped(text, decimal); return { value: isNaN(r.value) ? null : r.value, unreadable: !r.empty && isNaN(r.value) }; },
+    spoken: function () { return spoken.map(function (s) { return [s.what, s.text]; }); },
     fitted: function () {
       var settled = !fitPending && (!document.fonts || document.fonts.status === 'loaded');
       return settled ? fittedTo : '';
@@ -2129,6 +2649,7 @@
     },
     start: start,
     speech: speechText,
+    nextActivityChanged: nextActivityChanged,
     t: t, T: T, fmt: fmt, count: count, mistake: mistake, fmtTex: fmtTex, gcd: gcd, lcm: lcm, R: R,
     draw: { svg: svg, text: svgText, box: svgBox, icon: icon, objectRows: objectRows, pictogram: pictogram,
       barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag }

@@ -129,6 +129,10 @@ signals:
     void reloadRequested();
     // The activity's page left a key unused while nothing in it had the focus (see TranslationBridge).
     void pageKeyPressed(const QString &key);
+    // The activity's page asks for text to be read aloud (ReadAloud reads it when reading on its own).
+    void speechRequested(const QString &text);
+    // The activity's page asks for the next activity of the list it was opened from.
+    void nextActivityRequested();
     // A message for the page's snack bar, shown for durationMs.
     void snackBar(const QString &message, int durationMs);
 

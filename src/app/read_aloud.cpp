@@ -3,13 +3,17 @@
 #include "activity_view.h"
 #include "language/spoken_text.h"
 #include "language/translation_helper.h"
+#include "platform/errors.h"
+#include "platform/preferences.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,6 +21,8 @@ namespace {
 
 // A question and its instruction are a few sentences; a page that offers more is cut there.
 constexpr qsizetype kLongestText = 4000;
+// How long closing waits for the speech engine's thread, in milliseconds.
+constexpr qint64 kLongestStop = 3000;
 
 QPointer<Speaker> &currentSpeaker()
 {
@@ -26,6 +32,46 @@ QPointer<Speaker> &currentSpeaker()
 
 
 } // namespace
+
+QString AutoReading::mode()
+{
+    const Preferences *preferences = Preferences::shared();
+    if (!preferences)
+        return u"phase_a"_s;
+    std::optional<QString> stored;
+    try {
+        stored = preferences->getString(kKey);
+    } catch (const TypeError &error) {
+        // A value of another type counts as none, and is replaced at the next change.
+        preferences->reportWrongType(kKey, error.message());
+    }
+    if (stored == u"off"_s || stored == u"all"_s)
+        return *stored;
+    return u"phase_a"_s;
+}
+
+bool AutoReading::store(const QString &mode)
+{
+    Preferences *preferences = Preferences::shared();
+    if (!preferences || (mode != u"off"_s && mode != u"phase_a"_s && mode != u"all"_s))
+        return false;
+    return preferences->setString(kKey, mode);
+}
+
+void AutoReading::setMode(const QString &mode)
+{
+    if (mode != AutoReading::mode() && store(mode))
+        emit modeChanged();
+}
+
+bool AutoReading::appliesTo(const QString &activityId)
+{
+    const QString mode = AutoReading::mode();
+    if (mode == u"all"_s)
+        return true;
+    // Ids name the phase second: "MA1011" is phase A, grade 1.
+    return mode == u"phase_a"_s && activityId.size() >= 2 && activityId.at(1).toUpper() == u'A';
+}
 
 void SpeechWorker::start()
 {
@@ -92,7 +138,13 @@ QtSpeaker::~QtSpeaker()
 {
     // A start still under way ends first: the engine belongs to the thread.
     _thread->quit();
-    _thread->wait();
+    // A system engine that never answers while it starts (a Speech Dispatcher that hangs) must not keep
+    // the program from closing: the thread is then left to the end of the process, since destroying a
+    // running thread aborts.
+    if (!_thread->wait(QDeadlineTimer(kLongestStop))) {
+        _thread->setParent(nullptr);
+        return;
+    }
     if (!_begun)
         delete _worker;
 }
@@ -154,7 +206,11 @@ void ReadAloud::setActivity(ActivityView *activity)
         return;
     stop();
     _pending = false;
+    _pendingText.clear();
+    disconnect(_pageSpeech);
     _activity = activity;
+    if (_activity)
+        _pageSpeech = connect(_activity, &ActivityView::speechRequested, this, &ReadAloud::pageSpeech);
     emit activityChanged();
     emit availabilityChanged();
 }
@@ -164,8 +220,45 @@ void ReadAloud::engineChanged()
     emit availabilityChanged();
     if (_pending && !speaker()->starting()) {
         _pending = false;
+        _pendingText.clear();
         toggle();
     }
+    if (!_pendingText.isEmpty() && !speaker()->starting()) {
+        const QString text = std::exchange(_pendingText, QString());
+        if (available())
+            say(text);
+    }
+}
+
+void ReadAloud::pageSpeech(const QString &text)
+{
+    if (!_activity || text.trimmed().isEmpty())
+        return;
+    const std::optional<QString> id = _activity->catalogueId();
+    if (!id || !AutoReading::appliesTo(*id) || !available())
+        return;
+    Speaker *engine = speaker();
+    if (engine->unstarted() || engine->starting()) {
+        // The engine starts at the first text; the latest one is read once it is up.
+        _pendingText = text;
+        if (engine->unstarted()) {
+            engine->begin();
+            emit availabilityChanged();
+        }
+        return;
+    }
+    say(text);
+}
+
+void ReadAloud::say(const QString &text)
+{
+    const QString lang = pageLanguage();
+    const QString shown = text.left(kLongestText).trimmed();
+    if (shown.isEmpty())
+        return;
+    // A new text takes the place of the one being read.
+    speaker()->say(SpokenText::forSpeech(shown, lang), lang);
+    setSpeaking(true);
 }
 
 QString ReadAloud::pageLanguage()

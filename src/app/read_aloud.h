@@ -89,6 +89,31 @@ private:
     QList<QLocale> _locales;
 };
 
+// "Bacakan otomatis": whether an activity reads a new question with its options, the feedback, the
+// summary and the control under the focus or the resting pointer without a press of the button.
+// Stored under "read_aloud_auto" as "off", "phase_a" (the default: grades 1 and 2) or "all".
+class AutoReading : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)
+
+public:
+    using QObject::QObject;
+
+    static inline const QString kKey = QStringLiteral("read_aloud_auto");
+    static QString mode();
+    // Stores mode ("off", "phase_a" or "all"); false for any other text or when the write failed.
+    static bool store(const QString &mode);
+    void setMode(const QString &mode);
+    // Whether the catalogue activity with this id ("MA1011": phase A) reads on its own.
+    static bool appliesTo(const QString &activityId);
+
+signals:
+    void modeChanged();
+};
+
 // Reads the instructions and the question of an activity's page aloud, in the language the page shows.
 // The page offers the text to speak (window.Numbara.speech()); a page that does not is read from the
 // visible text of its instruction and question. Numbers, fractions and signs are read as words in
@@ -138,6 +163,9 @@ signals:
 
 private:
     void setSpeaking(bool speaking);
+    // A text the page asks to be read: read when automatic reading applies to the activity.
+    void pageSpeech(const QString &text);
+    void say(const QString &text);
     void connectSpeaker();
     // The engine is up: a press made while it started is carried out.
     void engineChanged();
@@ -146,4 +174,7 @@ private:
     bool _speaking = false;
     // Pressed while the engine was starting: read once it is up.
     bool _pending = false;
+    // The page's latest text while the engine was starting: read once it is up.
+    QString _pendingText;
+    QMetaObject::Connection _pageSpeech;
 };

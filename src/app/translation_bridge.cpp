@@ -92,6 +92,21 @@ void TranslationBridge::pageKey(const QString &key)
     emit _view->pageKeyPressed(key);
 }
 
+void TranslationBridge::speak(const QString &text)
+{
+    // The first question is announced while the page is still loading: no wait for the load's end.
+    if (!_view || !_pageIsActivity())
+        return;
+    emit _view->speechRequested(text);
+}
+
+void TranslationBridge::openNextActivity()
+{
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return;
+    emit _view->nextActivityRequested();
+}
+
 QString TranslationBridge::javaScriptString(const QString &text)
 {
     // JSON's string escaping is a valid JavaScript literal; the language comes from the preferences

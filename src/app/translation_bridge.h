@@ -36,6 +36,10 @@ public:
     // Called by the activity's page with a key it left unused while nothing in it had the focus
     // ("PageDown", "ArrowLeft", "b", ...); passed on to the view from the activity's own pages only.
     Q_INVOKABLE void pageKey(const QString &key);
+    // Called by the activity's page with a text to read aloud when reading on its own (see ReadAloud).
+    Q_INVOKABLE void speak(const QString &text);
+    // Called by the activity's page when the pupil asks for the next activity of the list.
+    Q_INVOKABLE void openNextActivity();
 
     // Runs the page script for the activities' current language; after every completed load.
     void _injectTranslationIfNeeded();

@@ -179,6 +179,40 @@ QString jsString(const QString &text)
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.sliced(1, array.size() - 2));
 }
+// The share of the window's height that the question, its drawing and the answer controls (with the
+// feedback's line) cover: the union of their vertical extents (columns side by side count once), over
+// the window's height.
+const QString kShareUsed = uR"((function () {
+  var spans = ['#divI', '#divQ', '#inputArea', '#feedback', '#answerBox .buttons'].map(function (sel) {
+    var r = document.querySelector(sel).getBoundingClientRect();
+    return [Math.max(0, r.top), Math.min(innerHeight, r.bottom)];
+  }).filter(function (s) { return s[1] > s[0]; }).sort(function (a, b) { return a[0] - b[0]; });
+  var covered = 0, end = -1;
+  spans.forEach(function (s) {
+    if (s[1] <= end) return;
+    covered += s[1] - Math.max(s[0], end);
+    end = s[1];
+  });
+  return covered / innerHeight;
+})())"_s;
+
+// Where the answer controls and the buttons are, to the pixel.
+const QString kPlaces = uR"(['inputArea', 'check', 'jawaban', 'next'].map(function (id) {
+  var r = document.getElementById(id).getBoundingClientRect();
+  return id + ' ' + [r.left, r.top, r.width, r.height].map(Math.round).join(',');
+}).join('; '))"_s;
+
+// Whether anything of the page lies beyond the window, so that it would scroll, or a column is cut off.
+const QString kScrolls = uR"((function () {
+  var d = document.documentElement, out = [];
+  if (d.scrollHeight > innerHeight + 1) out.push('page scrolls down by ' + (d.scrollHeight - innerHeight));
+  if (d.scrollWidth > innerWidth + 1) out.push('page scrolls across by ' + (d.scrollWidth - innerWidth));
+  ['stage', 'ask', 'answerBox'].forEach(function (id) {
+    var e = document.getElementById(id);
+    if (e.scrollHeight > e.clientHeight + 1) out.push('#' + id + ' overflows by ' + (e.scrollHeight - e.clientHeight));
+  });
+  return out.join('; ');
+})())"_s;
 
 } // namespace
 
@@ -213,6 +247,8 @@ private slots:
     void numberFieldReads_data();
     void numberFieldReads();
     void mixedNumbers();
+    void fillsTheWindow_data();
+    void fillsTheWindow();
 
 private:
     QVariant eval(const QString &script);
@@ -346,6 +382,26 @@ void TstActivities::activity()
     const int typeset = eval(u"document.querySelectorAll('#divI .katex, #divQ .katex').length"_s).toInt();
     QCOMPARE(formulas, typeset);
     QVERIFY(eval(u"arrpre.id.length >= 7 && arrpre.en.length >= 7"_s).toBool());
+    // Read aloud are sentences, never the keys' line, a key's name or a sign left over from a drawing.
+    const QString spokenCheck =
+        u"(function () { var s = Numbara.speech(), keys = document.querySelector('#divI .keys');"
+        "  var bad = [/(Enter|Tab|Spasi|Space)\\b/, /[a-z][.!?:][A-Z]/, /(^|[.!?]\\s)[+\\u2212\\u00d7=]/];"
+        "  for (var i = 0; i < bad.length; i++) if (bad[i].test(s)) return 'matches ' + bad[i] + ': ' + s;"
+        "  return keys && keys.textContent.trim() && s.indexOf(keys.textContent.trim()) < 0 ? '' : 'keys: ' + s; })()"_s;
+    QCOMPARE(eval(spokenCheck).toString(), QString());
+    // Grades 1 and 2 say what to do in one instruction of at most eight words.
+    if (assetPath.contains(u"/Kelas 1/"_s) || assetPath.contains(u"/Kelas 2/"_s)) {
+        const QString words =
+            u"(function () { var p = document.querySelectorAll('#divI p:not(.keys)');"
+            "  var n = p.length === 1 ? p[0].textContent.trim().split(/\\s+/).length : -p.length;"
+            "  return n + ' ' + document.getElementById('divI').textContent; })()"_s;
+        for (int round = 0; round < 4; ++round) {
+            const QString found = eval(words).toString();
+            QVERIFY2(found.section(u' ', 0, 0).toInt() >= 1 && found.section(u' ', 0, 0).toInt() <= 8,
+                     qPrintable(found));
+            eval(u"numbaraTest.next()"_s);
+        }
+    }
     QCOMPARE(eval(u"document.getElementById('check').textContent"_s).toString(),
              eval(u"arrpre.id[1]"_s).toString());
 
@@ -374,6 +430,12 @@ void TstActivities::activity()
                                   .toString();
         const QRegularExpressionMatch match = kIndonesian.match(texts);
         QVERIFY2(!match.hasMatch(), qPrintable(u"\"%1\" in: %2"_s.arg(match.captured(), texts)));
+        if (assetPath.contains(u"/Kelas 1/"_s) || assetPath.contains(u"/Kelas 2/"_s)) {
+            const QString how = eval(u"(function () { var p = document.querySelector('#divI p:not(.keys)');"
+                                     "  return p ? p.textContent.trim() : ''; })()"_s)
+                                    .toString();
+            QVERIFY2(how.split(u' ', Qt::SkipEmptyParts).size() <= 8, qPrintable(how));
+        }
     }
 
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
@@ -538,7 +600,11 @@ void TstActivities::roundScoresHonestly()
     eval(u"numbaraTest.next()"_s);
     QVERIFY(eval(u"numbaraTest.round().done"_s).toBool());
     QCOMPARE(score(), 8);
-    QCOMPARE(eval(u"JSON.stringify(window.roundsHeard)"_s).toString(), u"[{\"score\":8,\"questions\":10}]"_s);
+    // The round goes with the level it ended at.
+    QCOMPARE(eval(u"JSON.stringify(window.roundsHeard.map(function (r) { return [r.score, r.questions]; }))"_s)
+                 .toString(),
+             u"[[8,10]]"_s);
+    QCOMPARE(eval(u"window.roundsHeard[0].level === numbaraTest.level().level"_s).toBool(), true);
     QVERIFY(eval(u"document.getElementById('answerBox').hidden"_s).toBool());
     QString summary = eval(u"numbaraTest.summary()"_s).toString();
     QVERIFY2(summary.contains(u"Skor: 8 dari 10"_s) && summary.contains(u"Ulangi"_s), qPrintable(summary));
@@ -651,7 +717,10 @@ void TstActivities::fitsEveryScreen()
                 u" at %1x%2: "_s.arg(size.width).arg(size.height);
             QString away = outsideOf(u"['#divI', '#divQ', '#inputArea', '#check', '#jawaban', '#next']"_s);
             QVERIFY2(away.isEmpty(), qPrintable(what + away));
+            // Nothing under the pupil's pointer moves when the feedback and the hint come.
+            const QString placed = run(kPlaces).toString();
             QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
+            QCOMPARE(run(kPlaces).toString(), placed);
             away = outsideOf(u"['#feedback', '#check', '#inputArea']"_s);
             QVERIFY2(away.isEmpty(), qPrintable(what + u"after a wrong answer: "_s + away));
             if (!shots.isEmpty() && round == 0) {
@@ -1299,6 +1368,53 @@ void TstActivities::mixedNumbers()
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 
+void TstActivities::fillsTheWindow_data()
+{
+    activity_data();
+}
+
+// On a large screen the activity fills the window rather than its top part; zoomed in, everything grows
+// together and still nothing scrolls; after an answer the worked solution is in view.
+void TstActivities::fillsTheWindow()
+{
+    QFETCH(QString, assetPath);
+    QVERIFY(openView());
+    QVERIFY(loadInView(assetPath));
+    QVERIFY(resizeView(1920, 968));
+    for (int round = 0; round < 2; ++round) {
+        const QString what =
+            run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
+        const double share = run(kShareUsed).toDouble();
+        QVERIFY2(share >= 0.75, qPrintable(u"%1 uses %2 of 1920x968"_s.arg(what).arg(share)));
+        QVERIFY(run(u"numbaraTest.answer(numbaraTest.expected())"_s).toBool());
+        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1920x968"_s; },
+                                5000));
+        const QString away = run(kOutside + u"(['#divS', '#divE', '#feedback', '#next'])"_s).toString();
+        QVERIFY2(away.isEmpty(), qPrintable(what + u" after a right answer: "_s + away));
+        run(u"numbaraTest.next()"_s);
+    }
+
+    QVERIFY(resizeView(1280, 688));
+    // As the app's zoom step sets it.
+    run(u"document.body.style.zoom = \"1.5\"; true"_s);
+    QVERIFY(
+        QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; }, 5000));
+    for (int round = 0; round < 2; ++round) {
+        const QString what =
+            run(u"JSON.stringify([numbaraTest.kind(), numbaraTest.round().question])"_s).toString();
+        QString scrolls = run(kScrolls).toString();
+        QVERIFY2(scrolls.isEmpty(), qPrintable(what + u" at 150 %: "_s + scrolls));
+        QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
+        scrolls = run(kScrolls).toString();
+        QVERIFY2(scrolls.isEmpty(), qPrintable(what + u" at 150 % after a wrong answer: "_s + scrolls));
+        run(u"numbaraTest.next()"_s);
+        QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; },
+                                5000));
+    }
+    run(u"document.body.style.zoom = \"1\"; true"_s);
+    const QString errors = _view->property("errors").toString();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
 int main(int argc, char *argv[])
 {
     QtWebEngineQuick::initialize();

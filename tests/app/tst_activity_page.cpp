@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QQmlProperty>
 #include <QQuickStyle>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -52,6 +53,36 @@ QByteArray fixture(const QString &name)
     QFile file(QStringLiteral(NUMBARA_FIXTURES_DIR "/activity/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QByteArray sourceFile(const QString &path)
+{
+    QFile file(QStringLiteral(NUMBARA_CONTENT_DIR "/") + path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Shipped activities on the real engine, one of each interaction kind, for the tests that need the
+// engine's own page (without KaTeX, which the page does without).
+struct RealActivity {
+    const char16_t *id;
+    const char16_t *grade;
+    int bab;
+    const char16_t *phase;
+    const char16_t *kind;
+};
+constexpr RealActivity kRealActivities[] = {
+    {u"MA1032", u"Kelas 1", 3, u"A", u"choice"},     {u"MA1021", u"Kelas 1", 2, u"A", u"number"},
+    {u"MA1022", u"Kelas 1", 2, u"A", u"numberline"}, {u"MA2041", u"Kelas 2", 4, u"A", u"clock"},
+    {u"MB3021", u"Kelas 3", 2, u"B", u"shade"},      {u"MC5011", u"Kelas 5", 1, u"C", u"fraction"},
+    {u"MC6051", u"Kelas 6", 5, u"C", u"grid"},       {u"MC6071", u"Kelas 6", 7, u"C", u"bars"}};
+
+// Moves the engine's page on until its question is of the kind given (activities mix kinds).
+const QString kToKind = uR"((function (kind) {
+  for (var i = 0; i < 60 && numbaraTest.kind() !== kind; i++) {
+    if (numbaraTest.round().done) document.getElementById('again').click();
+    else numbaraTest.next();
+  }
+  return numbaraTest.kind();
+}))"_s;
 
 } // namespace
 
@@ -101,6 +132,11 @@ private slots:
     void readAloud_data();
     void readAloud();
     void speechEngineStartsAtTheFirstPress();
+    void automaticReading_data();
+    void automaticReading();
+    void automaticReadingFollowsTheSetting_data();
+    void automaticReadingFollowsTheSetting();
+    void summaryLeadsToTheNextActivity();
 
 private:
     QQuickItem *item(const QString &name) { return findItem(_window->contentItem(), name); }
@@ -109,6 +145,11 @@ private:
     QQuickItem *webView() { return findItem(_window->contentItem(), u"activityWebView"_s, false); }
     void openFirstTile();
     void runScript(const QString &script);
+    // The value of expression in the page, as text (through the page's title); empty after 10 s.
+    QString pageValue(const QString &expression);
+    void openEntry(const QString &activityId);
+    QPoint pagePoint(const QString &selector);
+    int _valueRuns = 0;
 
     std::unique_ptr<QTemporaryDir> _dir;
     std::unique_ptr<QQmlApplicationEngine> _engine;
@@ -214,6 +255,30 @@ void TstActivityPage::init()
     QVERIFY(_dir->isValid());
     const QString root = _dir->filePath(u"bundle"_s);
     const QString grade = root + u"/assets/ruzar/content/vodra_id/Kelas 1"_s;
+    const QByteArray key = ContentPacker::decodeKey(BuildSettings::contentKeyBase64());
+    const QByteArray test = QTest::currentTestFunction();
+    QByteArray realItems;
+    if (test.startsWith("automaticReading") || test == "summaryLeadsToTheNextActivity") {
+        const QString content = u"ruzar/content/vodra_id/"_s;
+        for (const RealActivity &real : kRealActivities) {
+            const QString grade = QString::fromUtf16(real.grade), id = QString::fromUtf16(real.id);
+            const QString folder = u"%1%2/"_s.arg(content, grade);
+            const QString page = u"%1%2/%3/index.html"_s.arg(folder).arg(real.bab).arg(id);
+            writeFile(root + u"/assets/"_s + page, sourceFile(page));
+            writeFile(root + u"/assets/"_s + folder + u"shared/activities.js.enc"_s,
+                      ContentPacker::encryptScript(sourceFile(folder + u"shared/activities.js"_s), key));
+            writeFile(root + u"/assets/"_s + folder + u"shared/engine.js.enc"_s,
+                      ContentPacker::encryptScript(sourceFile(u"../activity-engine/engine.js"_s), key));
+            writeFile(root + u"/assets/"_s + folder + u"shared/style.css"_s,
+                      sourceFile(u"../activity-engine/style.css"_s));
+            realItems += u", {\"F Kelas\": \"%1\", \"F Bab\": %2, \"ID\": \"%3\", \"SubBab\": \"%4\", "
+                         "\"Judul\": \"Engine %3\", \"Fase\": \"%5\", \"Elemen\": \"Bilangan\", "
+                         "\"Bab Besar\": \"Bab 1\"}"_s.arg(grade)
+                             .arg(real.bab)
+                             .arg(id, QString::fromUtf16(real.kind), QString::fromUtf16(real.phase))
+                             .toUtf8();
+        }
+    }
     writeFile(root + u"/assets/ruzar/items.js"_s,
               R"(var items = [{"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1011", "SubBab": "Membilang",
                  "Judul": "Membilang Benda", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
@@ -224,10 +289,10 @@ void TstActivityPage::init()
                  {"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1012", "SubBab": "Membandingkan",
                  "Judul": "Membandingkan Bilangan", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"},
                  {"F Kelas": "Kelas 1", "F Bab": 1, "ID": "MA1013", "SubBab": "Menjumlah",
-                 "Judul": "Menjumlah Sampai 10", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"}];)");
+                 "Judul": "Menjumlah Sampai 10", "Fase": "A", "Elemen": "Bilangan", "Bab Besar": "Bab 1"})" +
+                  realItems + "];");
     for (const QString &id : {u"MA1011"_s, u"MA1012"_s, u"MA1013"_s})
         writeFile(grade + u"/1/"_s + id + u"/index.html"_s, fixture(u"index.html"_s));
-    const QByteArray key = ContentPacker::decodeKey(BuildSettings::contentKeyBase64());
     writeFile(grade + u"/shared/app.js.enc"_s, ContentPacker::encryptScript(fixture(u"app.js"_s), key));
     writeFile(grade + u"/shared/inside.txt"_s, "inside");
     writeFile(_dir->filePath(u"secret.txt"_s), "secret");
@@ -1006,6 +1071,256 @@ void TstActivityPage::readAloud()
     QTest::keyClick(_window, Qt::Key_Escape);
     QTRY_VERIFY(!item(u"aktivitasPage"_s));
     QTRY_COMPARE(speaker.stops, 2);
+}
+
+QString TstActivityPage::pageValue(const QString &expression)
+{
+    const QString marker = u"value%1:"_s.arg(++_valueRuns);
+    runScript(u"document.title = '"_s + marker + u"' + (function () { try { return String("_s + expression +
+              u"); } catch (e) { return 'error ' + e; } })();"_s);
+    if (!QTest::qWaitFor([&] { return webView()->property("title").toString().startsWith(marker); }, 10000))
+        return QString();
+    return webView()->property("title").toString().mid(marker.size());
+}
+
+void TstActivityPage::openEntry(const QString &activityId)
+{
+    for (int entry = 0;; ++entry) {
+        QVariantMap tile;
+        QVERIFY(QMetaObject::invokeMethod(dashboard(), "tile", Q_RETURN_ARG(QVariantMap, tile),
+                                          Q_ARG(int, entry)));
+        QVERIFY(!tile.isEmpty());
+        if (tile.value(u"badge"_s).toString() != activityId)
+            continue;
+        QVERIFY(QMetaObject::invokeMethod(dashboard(), "openActivity", Q_ARG(int, entry)));
+        break;
+    }
+    QTRY_VERIFY(item(u"aktivitasPage"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
+    QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"typeof numbaraTest"_s), u"object"_s, 20000);
+}
+
+// The centre of the page's element in the window (the page at its own size).
+QPoint TstActivityPage::pagePoint(const QString &selector)
+{
+    const QStringList at = pageValue(u"(function () { var r = document.querySelector(\""_s + selector +
+                                     u"\").getBoundingClientRect(); return (r.left + r.width / 2) + ',' + "
+                                     "(r.top + r.height / 2); })()"_s)
+                               .split(u',');
+    if (at.size() != 2)
+        return {};
+    return webView()->mapToScene(QPointF(at.at(0).toDouble(), at.at(1).toDouble())).toPoint();
+}
+
+void TstActivityPage::automaticReading_data()
+{
+    QTest::addColumn<QString>("activityId");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lang");
+    for (const RealActivity &real : kRealActivities) {
+        for (const QString &lang : {u"id"_s, u"en"_s}) {
+            QTest::newRow(qPrintable(QString::fromUtf16(real.kind) + u", "_s + lang))
+                << QString::fromUtf16(real.id) << QString::fromUtf16(real.kind) << lang;
+        }
+    }
+}
+
+// With automatic reading on, a question of every kind is read with its options as it comes, then its
+// feedback and hint after a check, a control when the pointer rests on it, and the summary; always in
+// the page's language and in words, never a key's name or a formula's source.
+void TstActivityPage::automaticReading()
+{
+    QFETCH(QString, activityId);
+    QFETCH(QString, kind);
+    QFETCH(QString, lang);
+    FakeSpeaker speaker;
+    ReadAloud::useSpeaker(&speaker);
+    const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
+    QVERIFY(AutoReading::store(u"all"_s));
+    if (lang == u"en"_s)
+        QVERIFY(TranslationHelper::saveSettings(u"en"_s, false, true));
+    UI_STEP(openEntry(activityId));
+    QTRY_VERIFY(!speaker.said.isEmpty());
+    QCOMPARE(pageValue(kToKind + u"('"_s + kind + u"')"_s), kind);
+    const QRegularExpression indonesian(u"\\b(yang|dan|berapa|jawaban|pilih|tekan|lalu|dari)\\b"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+    const auto spokenForm = [&](const QString &text) {
+        QVERIFY2(!text.contains(u'\\') && !text.contains(u'$') && !text.contains(u'{'), qPrintable(text));
+        QVERIFY2(!QRegularExpression(u"\\b(Enter|Tab|Spasi|Space)\\b"_s).match(text).hasMatch(),
+                 qPrintable(text));
+        QVERIFY2(!QRegularExpression(u"[a-z][.!?][A-Z]"_s).match(text).hasMatch(), qPrintable(text));
+        // Numbers are words, times too ("sepuluh lewat empat puluh", not "sepuluh.empat puluh").
+        QVERIFY2(!QRegularExpression(u"\\w[.:]\\w"_s).match(text).hasMatch(), qPrintable(text));
+        if (lang == u"en"_s)
+            QVERIFY2(!indonesian.match(text).hasMatch(), qPrintable(text));
+    };
+
+    // The new question: what the page shows, in the spoken form, with the options in order.
+    const QString question = pageValue(u"Numbara.speech()"_s);
+    QVERIFY(question.size() > 10);
+    QTRY_COMPARE(speaker.said.last(), SpokenText::forSpeech(question, lang));
+    UI_STEP(spokenForm(speaker.said.last()));
+    QCOMPARE(speaker.languages.last(), lang);
+    if (kind == u"choice"_s) {
+        QVERIFY2(speaker.said.last().contains(lang == u"en"_s ? u"one: "_s : u"satu: "_s) &&
+                     speaker.said.last().contains(lang == u"en"_s ? u", two: "_s : u", dua: "_s),
+                 qPrintable(speaker.said.last()));
+    }
+
+    // A check: the feedback, and the hint where the question has one.
+    qsizetype before = speaker.said.size();
+    QCOMPARE(pageValue(u"numbaraTest.answer(numbaraTest.wrong())"_s), u"false"_s);
+    QTRY_VERIFY(speaker.said.size() > before);
+    const QString feedback = speaker.said.last();
+    UI_STEP(spokenForm(feedback));
+    QVERIFY2(feedback.startsWith(SpokenText::forSpeech(pageValue(u"numbaraTest.feedback().trim()"_s), lang)
+                                     .remove(QRegularExpression(u"[.!]$"_s))),
+             qPrintable(feedback));
+    if (pageValue(u"!!document.querySelector('#divQ .hint')"_s) == u"true"_s)
+        QVERIFY2(feedback.contains(lang == u"en"_s ? u"Hint:"_s : u"Petunjuk:"_s), qPrintable(feedback));
+
+    // The pointer resting on a button reads it (the sound button, above anything the app may show over
+    // the page's lower part).
+    before = speaker.said.size();
+    const QPoint mute = pagePoint(u"#mute"_s);
+    QTest::mouseMove(_window, pagePoint(u"#counter"_s));
+    QTest::mouseMove(_window, mute - QPoint(3, 0));
+    QTest::mouseMove(_window, mute);
+    QTRY_VERIFY(speaker.said.size() > before);
+    QCOMPARE(speaker.said.last(), lang == u"en"_s ? u"Mute sound"_s : u"Matikan bunyi"_s);
+
+    // The summary.
+    before = speaker.said.size();
+    QCOMPARE(pageValue(u"(function () { for (var i = 0; i < 12 && !numbaraTest.round().done; i++) "
+                       "numbaraTest.next(); return numbaraTest.round().done; })()"_s),
+             u"true"_s);
+    QTRY_VERIFY(speaker.said.size() > before);
+    UI_STEP(spokenForm(speaker.said.last()));
+    QVERIFY2(speaker.said.last().startsWith(lang == u"en"_s ? u"Round complete!"_s : u"Ronde selesai!"_s),
+             qPrintable(speaker.said.last()));
+}
+
+void TstActivityPage::automaticReadingFollowsTheSetting_data()
+{
+    QTest::addColumn<QString>("mode"); // empty: never chosen
+    QTest::addColumn<QString>("activityId");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<bool>("startsAtFirstUse");
+    QTest::newRow("default, phase A") << QString() << u"MA1021"_s << true << false;
+    QTest::newRow("default, phase B") << QString() << u"MB3021"_s << false << false;
+    QTest::newRow("off, phase A") << u"off"_s << u"MA1021"_s << false << false;
+    QTest::newRow("phase A only, phase C") << u"phase_a"_s << u"MC5011"_s << false << false;
+    QTest::newRow("all, phase C") << u"all"_s << u"MC5011"_s << true << false;
+    QTest::newRow("default, the engine starts with the first question")
+        << QString() << u"MA1021"_s << true << true;
+}
+
+// Automatic reading is on for phase A unless the setting says otherwise; where it is off, the page is
+// read only when asked, and the speech engine is not even started.
+void TstActivityPage::automaticReadingFollowsTheSetting()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, activityId);
+    QFETCH(bool, reads);
+    QFETCH(bool, startsAtFirstUse);
+    FakeSpeaker speaker;
+    speaker.startsAtFirstUse = startsAtFirstUse;
+    ReadAloud::useSpeaker(&speaker);
+    const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
+    if (!mode.isEmpty())
+        QVERIFY(AutoReading::store(mode));
+    QCOMPARE(AutoReading::mode(), mode.isEmpty() ? u"phase_a"_s : mode);
+    UI_STEP(openEntry(activityId));
+    if (startsAtFirstUse) {
+        QTRY_COMPARE(speaker.begins, 1);
+        QVERIFY(speaker.said.isEmpty());
+        speaker.started();
+    }
+    if (reads) {
+        QTRY_VERIFY(!speaker.said.isEmpty());
+        QCOMPARE(speaker.said.last(), SpokenText::forSpeech(pageValue(u"Numbara.speech()"_s), u"id"_s));
+        return;
+    }
+    QCOMPARE(pageValue(u"numbaraTest.answer(numbaraTest.wrong())"_s), u"false"_s);
+    QTest::qWait(300);
+    QVERIFY(speaker.said.isEmpty());
+    // The button still reads the question, options included.
+    QQuickItem *button = item(u"readAloudButton"_s);
+    QTRY_VERIFY(button->isEnabled());
+    click(button);
+    QTRY_COMPARE(speaker.said.size(), 1);
+    QCOMPARE(speaker.said.first(), SpokenText::forSpeech(pageValue(u"Numbara.speech()"_s), u"id"_s));
+}
+
+// The summary of an activity opened from a collection offers the collection's next activity, which a
+// click or Tab and Enter opens; the last one offers none.
+void TstActivityPage::summaryLeadsToTheNextActivity()
+{
+    FakeSpeaker speaker;
+    ReadAloud::useSpeaker(&speaker);
+    const auto restore = qScopeGuard([] { ReadAloud::useSpeaker(nullptr); });
+    QObject *state = dashboard();
+    QVERIFY(QMetaObject::invokeMethod(state, "createCollection", Q_ARG(QString, u"Urutan"_s)));
+    const auto *collections = state->property("collections").value<QAbstractItemModel *>();
+    const QString id =
+        collections->data(collections->index(0, 0), collections->roleNames().key("id")).toString();
+    const QStringList order{u"MA1032"_s, u"MA1021"_s, u"MA1022"_s};
+    for (const QString &wanted : order) {
+        for (int entry = 0;; ++entry) {
+            QVariantMap tile;
+            QVERIFY(
+                QMetaObject::invokeMethod(state, "tile", Q_RETURN_ARG(QVariantMap, tile), Q_ARG(int, entry)));
+            QVERIFY(!tile.isEmpty());
+            if (tile.value(u"badge"_s).toString() == wanted) {
+                QVERIFY(QMetaObject::invokeMethod(state, "toggleInCollection", Q_ARG(QString, id),
+                                                  Q_ARG(int, entry)));
+                break;
+            }
+        }
+    }
+    QVERIFY(QMetaObject::invokeMethod(state, "switchView",
+                                      Q_ARG(DashboardView::View, DashboardView::Collections)));
+    QQuickItem *card = nullptr;
+    QTRY_VERIFY((card = item(u"collectionCardBody"_s)));
+    click(card);
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_MA1032"_s)));
+    click(tile);
+    const auto showing = [this](const QString &title) {
+        QTRY_COMPARE_WITH_TIMEOUT(item(u"aktivitasPage"_s)->property("title").toString(), title, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(activity()->property("controllerReady").toBool(), 20000);
+        QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(pageValue(u"typeof numbaraTest"_s), u"object"_s, 20000);
+    };
+    const auto finishRound = [this] {
+        QCOMPARE(pageValue(u"(function () { for (var i = 0; i < 12 && !numbaraTest.round().done; i++) "
+                           "numbaraTest.next(); return numbaraTest.round().done; })()"_s),
+                 u"true"_s);
+    };
+    UI_STEP(showing(u"Engine MA1032"_s));
+    UI_STEP(finishRound());
+    QTRY_COMPARE(pageValue(u"document.getElementById('nextActivity') ? "
+                           "document.getElementById('nextActivity').textContent : ''"_s),
+                 u"Aktivitas berikutnya"_s);
+    QTest::mouseClick(_window, Qt::LeftButton, {}, pagePoint(u"#nextActivity"_s));
+    UI_STEP(showing(u"Engine MA1021"_s));
+
+    UI_STEP(finishRound());
+    QTRY_COMPARE(pageValue(u"!!document.getElementById('nextActivity')"_s), u"true"_s);
+    webView()->forceActiveFocus();
+    QCOMPARE(pageValue(u"(document.getElementById('again').focus(), document.activeElement.id)"_s),
+             u"again"_s);
+    QTest::keyClick(_window, Qt::Key_Tab);
+    QTRY_COMPARE(pageValue(u"document.activeElement.id"_s), u"nextActivity"_s);
+    QTest::keyClick(_window, Qt::Key_Return);
+    UI_STEP(showing(u"Engine MA1022"_s));
+
+    // The collection's last activity: its summary offers trying again only.
+    UI_STEP(finishRound());
+    QCOMPARE(
+        pageValue(u"!!document.getElementById('again') + ' ' + !!document.getElementById('nextActivity')"_s),
+        u"true false"_s);
 }
 
 int main(int argc, char *argv[])

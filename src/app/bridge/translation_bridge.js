@@ -245,6 +245,7 @@
             });
         }
         Object.defineProperty(window, HOST_KEY, { value: connection });
+        relayPageRequests(connection);
         window.HostTranslationChannel = {
             postMessage: function (text) {
                 var message = String(text);
@@ -254,6 +255,28 @@
             },
         };
         return connection;
+    }
+
+    // What the activity asks to be read aloud ("numbara:speak") and its request for the next activity of
+    // the list ("numbara:next") go to the program from the document's start, so that the first
+    // question is not missed while the page loads; they wait for the channel like every message.
+    function relayPageRequests(connection) {
+        document.addEventListener("numbara:speak", function (event) {
+            var detail = event.detail || {};
+            if (typeof detail.text !== "string" || !detail.text)
+                return;
+            var text = detail.text;
+            connection.use(function (host) {
+                if (typeof host.speak === "function")
+                    host.speak(text);
+            });
+        });
+        document.addEventListener("numbara:next", function () {
+            connection.use(function (host) {
+                if (typeof host.openNextActivity === "function")
+                    host.openNextActivity();
+            });
+        });
     }
 
     // The activity's finished rounds ("numbara:round" events of the document) go the same way.

@@ -46,6 +46,10 @@ Item {
         onReloadRequested: root.showsPdf ? pdfLoader.item.reload() : web.reload()
         onSnackBar: (message, duration) => snackBar.show(message, duration)
         onPageKeyPressed: key => root.pageKeyPressed(key)
+        onNextActivityRequested: {
+            if (root.sequence && root.sequence.hasNext)
+                root.neighbourRequested(1);
+        }
         onLoadUrlChanged: {
             if (bridge)
                 channel.registerObject("HostTranslationChannel", bridge);
@@ -68,6 +72,21 @@ Item {
 
         function onSettingsChanged() { reader.refresh(); }
         function onUiLangChanged() { reader.refresh(); }
+    }
+
+    // The activity's summary offers the next activity of the list when there is one.
+    function offerNextActivity() {
+        if (root.assetPath === "" || root.showsPdf)
+            return;
+        const next = root.sequence !== null && root.sequence.hasNext;
+        web.runJavaScript("window.numbaraNextActivity = " + next + ";"
+                          + " if (window.Numbara && window.Numbara.nextActivityChanged) window.Numbara.nextActivityChanged();");
+    }
+
+    Connections {
+        target: root.sequence
+
+        function onChanged() { root.offerNextActivity(); }
     }
 
     // Reads the current question aloud, or stops reading.
@@ -305,6 +324,7 @@ Item {
                     if (!loading && url.toString() !== "") {
                         activityView.pageUrl = url;
                         activityView.loadFinished(loadProgress === 100, "");
+                        root.offerNextActivity();
                     }
                 }
                 // A catalogue activity's pages find HostTranslationChannel from their first script on;

@@ -210,6 +210,15 @@ constexpr Entry entries[] = {
     {u"all_phases", u"Semua Fase", u"All Phases"},
     {u"supported_formats", u"Format yang didukung", u"Supported formats"},
     {u"selected_file", u"File Terpilih", u"Selected File"},
+    {u"auto_read", u"Bacakan otomatis", u"Read aloud automatically"},
+    {u"auto_read_off", u"Mati", u"Off"},
+    {u"auto_read_phase_a", u"Fase A saja", u"Phase A only"},
+    {u"auto_read_all", u"Semua aktivitas", u"All activities"},
+    {u"auto_read_hint",
+     u"Soal baru beserta pilihannya, tanggapan, petunjuk dan ringkasan dibacakan tanpa menekan tombol; "
+     u"tombol dan pilihan dibacakan saat dipilih atau ditunjuk.",
+     u"A new question with its options, the feedback, the hint and the summary are read without a press of "
+     u"the button; buttons and options are read when they get the focus or the pointer rests on them."},
 };
 
 } // namespace

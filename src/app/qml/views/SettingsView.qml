@@ -324,6 +324,61 @@ Flickable {
             }
         }
 
+        // Reading aloud without a press: off, for phase A (the default) or for every activity.
+        Pane {
+            Layout.fillWidth: true
+            padding: 20
+            Material.elevation: 0
+            background: Rectangle {
+                radius: 16
+                color: "white"
+                border.color: "#E5E7EB"
+            }
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 14
+
+                Label {
+                    objectName: "autoReadHeading"
+                    textFormat: Text.PlainText
+                    text: qsTr("auto_read")
+                    font.pixelSize: 17
+                    font.bold: true
+                    color: "#374151"
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    Repeater {
+                        model: ["off", "phase_a", "all"]
+
+                        Chip {
+                            required property string modelData
+
+                            objectName: "autoReadChip_" + modelData
+                            text: qsTr("auto_read_" + modelData)
+                            chipColor: view.accent
+                            selected: AutoReading.mode === modelData
+                            onClicked: AutoReading.mode = modelData
+                        }
+                    }
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: qsTr("auto_read_hint")
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 15
+                    color: "#4B5563"
+                }
+            }
+        }
+
         // The pupils' progress (best rounds and days played) can be forgotten, after a question.
         Pane {
             Layout.fillWidth: true

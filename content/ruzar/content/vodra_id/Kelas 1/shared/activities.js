@@ -19,8 +19,7 @@
 
   N.define('MA1011', {
     title: t('Membilang Benda (1–10)', 'Counting Objects 1 to 10'),
-    intro: t('Hitung benda pada gambar. Klik setiap benda saat kamu menghitungnya.',
-      'Count the objects in the picture. Click each object as you count it.'),
+    intro: t('Hitung bendanya, lalu tulis banyaknya.', 'Count the objects, then write how many.'),
     make: function (R) {
       // Easy: up to five in one row; hard: six to ten in rows of another length than five.
       var n = R.int(R.at(1, 1, 6), R.at(5, 10, 10)), kind = R.pick(KINDS), perRow = R.at(5, 5, R.pick([3, 4, 6]));
@@ -40,8 +39,7 @@
 
   N.define('MA1012', {
     title: t('Membilang Benda (11–20)', 'Counting Objects 11 to 20'),
-    intro: t('Baris atas selalu berisi sepuluh benda. Hitung sisanya di baris bawah.',
-      'The top row always holds ten objects. Count the rest in the bottom row.'),
+    intro: t('Sepuluh di atas. Hitung semuanya, lalu pilih.', 'Ten on top. Count them all, then choose.'),
     make: function (R) {
       var n = R.int(11, R.at(15, 20, 20)), kind = R.pick(KINDS), rest = n - 10;
       // Hard: the options lie close together, one of them the ones digit before the ten ("41" for 14).
@@ -118,7 +116,7 @@
 
   N.define('MA1021', {
     title: t('Menggabungkan Dua Kelompok Benda', 'Adding by Combining'),
-    intro: t('Gabungkan dua kelompok benda, lalu hitung semuanya.', 'Put two groups of objects together, then count them all.'),
+    intro: t('Gabungkan dua kelompok, lalu hitung semuanya.', 'Put both groups together, then count them.'),
     make: function (R) {
       // Easy: sums to ten; medium: to twenty; hard: sums that pass ten.
       var a = R.int(R.at(2, 2, 6), R.at(5, 10, 10)), b = R.int(R.at(2, 2, Math.max(2, 11 - a)), R.at(Math.min(5, 10 - a), Math.min(10, 20 - a), 10)), kind = R.pick(KINDS);
@@ -143,7 +141,7 @@
 
   N.define('MA1022', {
     title: t('Mengurangi dengan Garis Bilangan', 'Subtracting on a Number Line'),
-    intro: t('Mulai dari titik hijau, lalu lompat mundur (ke kiri).', 'Start at the green dot, then jump back (to the left).'),
+    intro: t('Mulai di titik hijau, lompat ke kiri.', 'Start at the green dot, jump left.'),
     make: function (R) {
       // Easy: within ten; hard: from the teens back past ten.
       var a = R.int(R.at(3, 5, 11), R.at(10, 20, 19)), b = R.int(R.at(1, 1, a - 9), R.at(Math.min(4, a), Math.min(9, a), 9)), c = a - b;
@@ -176,7 +174,7 @@
 
   N.define('MA1031', {
     title: t('Segitiga, Segi Empat, dan Lingkaran', 'Triangles, Rectangles and Circles'),
-    intro: t('Kenali bangun datar dari sisi dan sudutnya.', 'Recognise flat shapes by their sides and corners.'),
+    intro: t('Lihat sisi dan sudutnya, lalu jawab.', 'Look at the sides and corners, then answer.'),
     make: function (R) {
       var facts = t('Segitiga punya 3 sisi dan 3 sudut. Segi empat punya 4 sisi dan 4 sudut. Lingkaran tidak punya sudut, sisinya melengkung.',
         'A triangle has 3 sides and 3 corners. A rectangle has 4 sides and 4 corners. A circle has no corners; its edge is curved.');
@@ -271,7 +269,7 @@
 
   N.define('MA1032', {
     title: t('Menemukan Bangun Ruang di Sekitar Kita', 'Finding Solids Around Us'),
-    intro: t('Banyak benda di sekitar kita berbentuk bangun ruang.', 'Many things around us have the shape of a solid.'),
+    intro: t('Pilih bangun ruang yang mirip bendanya.', 'Choose the solid the object looks like.'),
     make: function (R) {
       // Easy: cubes, cuboids and spheres; medium: all five solids; hard: also which object has a given shape.
       var solids = R.at([0, 1, 3], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4]);
@@ -322,7 +320,7 @@
     { name: t('krayon', 'crayon'), color: '#e53935' }, { name: t('tongkat', 'stick'), color: '#a1887f' }];
   N.define('MA1041', {
     title: t('Mengukur dengan Jengkal dan Klip', 'Measuring with Hand Spans and Clips'),
-    intro: t('Kita bisa mengukur panjang dengan benda yang sama, misalnya klip kertas.', 'We can measure length with copies of one object, such as paper clips.'),
+    intro: t('Hitung klip sepanjang benda itu.', 'Count the clips along the object.'),
     make: function (R) {
       var n = R.int(R.at(2, 2, 6), R.at(5, 9, 12)), thing = R.pick(LONG_THINGS), U = 90;
       return {
@@ -361,7 +359,7 @@
 
   N.define('MA1051', {
     title: t('Melanjutkan Pola Warna dan Bentuk', 'Continuing Colour and Shape Patterns'),
-    intro: t('Temukan bagian yang berulang pada pola.', 'Find the part of the pattern that repeats.'),
+    intro: t('Cari bagian yang berulang, lalu pilih.', 'Find the part that repeats, then choose.'),
     make: function (R) {
       var shapes = R.shuffle(P_SHAPES), colors = R.shuffle(P_COLORS);
       var units = [0, 1, 2].map(function (i) { return { shape: R.chance(0.5) ? shapes[i] : shapes[0], color: colors[i] }; });
@@ -402,7 +400,7 @@
     ['grape', t('Anggur', 'Grapes')], ['mango', t('Mangga', 'Mango')]];
   N.define('MA1061', {
     title: t('Buah Kesukaan Teman Sekelas', 'Our Classmates\u2019 Favourite Fruit'),
-    intro: t('Setiap gambar pada piktogram mewakili satu anak.', 'Each picture in the pictogram stands for one child.'),
+    intro: t('Satu gambar berarti satu anak.', 'One picture means one child.'),
     make: function (R) {
       var fruits = R.shuffle(FRUITS).slice(0, 4);
       var vals;

@@ -35,8 +35,7 @@
 
   N.define('MA2011', {
     title: t('Ratusan, Puluhan, dan Satuan', 'Place Value Blocks'),
-    intro: t('Papan biru = 100 (ratusan), batang hijau = 10 (puluhan), kubus kuning = 1 (satuan).',
-      'Blue board = 100 (hundreds), green rod = 10 (tens), yellow cube = 1 (ones).'),
+    intro: t('Papan 100, batang 10, kubus 1.', 'Board 100, rod 10, cube 1.'),
     make: function (R) {
       // Easy: up to three hundreds, no empty place; hard: a zero in the tens or the ones.
       var h = R.int(1, R.at(3, 9, 9)), te = R.int(R.at(1, 0, 0), 9), o = R.int(R.at(1, 0, 0), 9);
@@ -130,7 +129,7 @@
 
   N.define('MA2021', {
     title: t('Penjumlahan Berulang', 'Multiplication as Repeated Addition'),
-    intro: t('Perkalian adalah penjumlahan berulang dari kelompok yang sama besar.', 'Multiplication is repeated addition of equal groups.'),
+    intro: t('Jumlahkan kelompok yang sama besar.', 'Add up the equal groups.'),
     make: function (R) {
       var g = R.int(R.at(2, 2, 3), R.at(3, 5, 6)), k = R.int(R.at(2, 2, 4), R.at(5, 6, 9)), kind = R.pick(['apple', 'orange', 'star', 'flower']);
       var item = { apple: t('apel', 'apples'), orange: t('jeruk', 'oranges'), star: t('bintang', 'stars'), flower: t('bunga', 'flowers') }[kind];
@@ -153,7 +152,7 @@
 
   N.define('MA2022', {
     title: t('Berbagi Sama Banyak', 'Sharing Equally'),
-    intro: t('Bagikan benda sehingga setiap anak mendapat bagian yang sama banyak.', 'Share the objects so that every child gets the same number.'),
+    intro: t('Bagikan sama banyak kepada setiap anak.', 'Share equally among the children.'),
     make: function (R) {
       var g = R.int(R.at(2, 2, 3), R.at(3, 5, 5)), each = R.int(R.at(2, 2, 4), R.at(5, 6, 8)), total = g * each, kind = R.pick(['apple', 'orange', 'star', 'ball']);
       var item = { apple: t('apel', 'apples'), orange: t('jeruk', 'oranges'), star: t('bintang', 'stars'), ball: t('bola', 'balls') }[kind];
@@ -179,7 +178,7 @@
 
   N.define('MA2031', {
     title: t('Timbangan Seimbang', 'A Balanced Scale'),
-    intro: t('Tanda = berarti kedua sisi bernilai sama, seperti timbangan yang seimbang.', 'The sign = means both sides are worth the same, like a balanced scale.'),
+    intro: t('Buat kedua sisi timbangan sama berat.', 'Make both sides of the scale equal.'),
     make: function (R) {
       var a = R.int(1, R.at(5, 12, 20)), b = R.int(1, R.at(4, 8, 15)), left = a + b, c = R.int(1, left - 1), x = left - c;
       return {
@@ -217,7 +216,7 @@
 
   N.define('MA2041', {
     title: t('Jam Berapa Sekarang?', 'Telling Time'),
-    intro: t('Jarum pendek = jam, jarum panjang = menit.', 'Short hand = hours, long hand = minutes.'),
+    intro: t('Jarum pendek: jam. Jarum panjang: menit.', 'Short hand: hours. Long hand: minutes.'),
     make: function (R) {
       // Easy: on the hour and half past; medium: also quarters and five minutes; hard: any five minutes.
       var h = R.int(1, 12), m = R.pick(R.at([0, 30], [0, 0, 30, 30, 15, 45, 5, 10, 20, 25, 35, 40, 50, 55], [5, 10, 15, 20, 25, 35, 40, 45, 50, 55])), tm = (h % 12) * 60 + m;
@@ -227,7 +226,7 @@
       if (R.chance(0.5)) {
         return {
           text: t('Aturlah jam sehingga menunjukkan pukul @d.', 'Set the clock to show @d.', { d: timeText(tm) }),
-          how: t('Geser jarum panjang (merah) dan jarum pendek (biru), atau pakai tombol, lalu tekan Periksa.', 'Drag the long (red) hand and the short (blue) hand, or use the buttons, then press Check.'),
+          how: t('Atur jarum panjang dan pendek, lalu Periksa.', 'Set the long and short hands, then Check.'),
           input: { kind: 'clock', answer: h + ':' + (m < 10 ? '0' : '') + m, step: 5 },
           hint: t('Letakkan jarum panjang dulu: @m menit berarti angka @k. Lalu jarum pendek di dekat angka @h.', 'Place the long hand first: @m minutes means the number @k. Then put the short hand near @h.', { m: m, k: m === 0 ? 12 : m / 5, h: h }),
           solution: steps, explain: CLOCK_EXPLAIN
@@ -260,7 +259,7 @@
     t('berlatih menari', 'practises dancing'), t('membaca buku', 'reads a book')];
   N.define('MA2042', {
     title: t('Lama Kegiatan', 'How Long Does It Take?'),
-    intro: t('Lama kegiatan adalah waktu dari mulai sampai selesai.', 'How long an activity takes is the time from start to finish.'),
+    intro: t('Hitung waktu dari mulai sampai selesai.', 'Count the time from start to finish.'),
     make: function (R) {
       // Easy: whole hours from the hour; hard: minutes that pass the full hour.
       var task = R.pick(TASKS), inHours = R.chance(R.at(0.7, 0.5, 0.3));
@@ -294,7 +293,7 @@
 
   N.define('MA2051', {
     title: t('Membuat Gambar dari Kepingan Tangram', 'Making Pictures from Tangram Pieces'),
-    intro: t('Gambar ini disusun dari kepingan persegi dan segitiga.', 'This picture is built from square and triangle pieces.'),
+    intro: t('Hitung kepingan persegi dan segitiga.', 'Count the square and triangle pieces.'),
     make: function (R) {
       var cols = R.int(R.at(2, 3, 4), R.at(3, 5, 6)), rows = R.int(2, R.at(2, 3, 3)), cells = [];
       for (var y = 0; y < rows; y++) for (var x = 0; x < cols; x++) if (R.chance(0.8) || (x === 0 && y === 0)) cells.push({ x: x, y: y, split: R.int(0, 2) });
@@ -343,7 +342,7 @@
   var COLOR_NAMES = [t('Merah', 'Red'), t('Biru', 'Blue'), t('Hijau', 'Green'), t('Kuning', 'Yellow'), t('Ungu', 'Purple')];
   N.define('MA2061', {
     title: t('Mencatat Data dengan Turus', 'Recording Data with Tally Marks'),
-    intro: t('Anak-anak memilih warna kesukaan. Setiap turus berarti satu anak; satu ikat berisi 5.', 'Children chose their favourite colour. Each tally mark is one child; a bundle holds 5.'),
+    intro: t('Satu turus satu anak; satu ikat lima.', 'One tally mark, one child; a bundle, five.'),
     make: function (R) {
       var cats = R.shuffle(COLOR_NAMES).slice(0, 4), vals = cats.map(function () { return R.int(R.at(1, 1, 6), R.at(9, 14, 19)); });
       var i = R.int(0, 3), askTotal = R.chance(0.25);
