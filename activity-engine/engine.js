@@ -39,6 +39,7 @@
  *   cheers()       { shown, sounds }: celebrations shown and sounds started since the page loaded
  *   fitted()       "WxH" of the window the layout was last fitted to; empty while fonts are loading
  *                  or a new fit is due
+ *   hintAnnounced() the hint as the live region beside the feedback holds it (empty while none shows)
  *   level(), setLevel(v), task(), key(), redraw(), disagrees(lang), audit(...), read(text, decimal):
  *                  the question level and the teacher's choice of it, the current task and its key,
  *                  a new question in place, the worked solution's agreement with the answer, and how
@@ -1163,7 +1164,7 @@
 
   function describe(s, text, interactive) {
     s.setAttribute('role', interactive ? 'group' : 'img');
-    s.setAttribute('aria-label', plainOf(text));
+    s.setAttribute('aria-label', plainOf(text).replace(/\s+([.,;:])/g, '$1'));
     return s;
   }
 
