@@ -158,8 +158,9 @@ const QString kNotIndonesian = uR"((the|and|is|of|steps|parts))"_s;
 
 // What a screen reader gets of the page, as the accessibility tree has it: called with a pattern of words
 // the page's language does not use; lists each drawing without a name (or named in the other language),
-// each focusable part inside an image (pruned from the tree) or without a role and a name, and TeX
-// source in what is shown or read. "live" says whether #feedback is a live region.
+// each focusable part inside an image (pruned from the tree) or without a role, a name (or named in the
+// other language) and, for a slider or a check box, its value or state, and TeX source in what is shown
+// or read. "live" says whether #feedback is a live region.
 const QString kReadable = uR"((function (bad) {
   var out = [], badRe = new RegExp(bad, 'i'), tex = /\\[a-zA-Z]+/;
   function gone(e) {
@@ -212,7 +213,14 @@ const QString kReadable = uR"((function (bad) {
     if (img) out.push(what(e) + ' takes the focus inside the image ' + what(img));
     var native = /^(BUTTON|INPUT|SELECT|A)$/.test(e.tagName);
     if (!native && !e.getAttribute('role')) out.push(what(e) + ' takes the focus without a role');
-    if (!nameOf(e)) out.push(what(e) + ' takes the focus without a name');
+    var name = nameOf(e), m = badRe.exec(name);
+    var r = e.getAttribute('role');
+    if (r === 'slider' && !e.getAttribute('aria-valuetext') && !e.getAttribute('aria-valuenow'))
+      out.push(what(e) + ' is a slider without a value');
+    if (r === 'checkbox' && !/^(true|false)$/.test(e.getAttribute('aria-checked') || ''))
+      out.push(what(e) + ' is a check box without a state');
+    if (!name) out.push(what(e) + ' takes the focus without a name');
+    else if (m) out.push(what(e) + ' named "' + name + '": "' + m[0] + '"');
   });
   var page = document.getElementById('page');
   var shown = page.innerText, heard = read(page);
