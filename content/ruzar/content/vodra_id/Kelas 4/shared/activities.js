@@ -186,7 +186,7 @@
         text: t('Berapa luas bangun yang diwarnai? (1 petak = 1 satuan luas)', 'What is the area of the coloured shape? (1 square = 1 square unit)'),
         visual: function (box) {
           var U = 64, s = D.box(box, W * U + 20, H * U + 20), n = 0;
-          D.describe(s, t('Petak @w \u00d7 @h; petak berwarna di setiap baris dari atas: @l', 'A @w \u00d7 @h grid; coloured squares in each row from the top: @l', { w: W, h: H, l: function (l) {
+          D.describe(s, t('Petak @w \u00d7 @h; petak berwarna di setiap baris dari atas: @l', 'A grid of @w \u00d7 @h squares; coloured squares in each row from the top: @l', { w: W, h: H, l: function (l) {
             var rows = [];
             for (var y = 0; y < H; y++) {
               var c = list.filter(function (e) { return e[1] === y; }).length;
