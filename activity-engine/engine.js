@@ -47,6 +47,7 @@
  *                  "solution", "summary", "focus", "pointer"), oldest first
  *   fitted()       "WxH" of the window the layout was last fitted to; empty while fonts are loading
  *                  or a new fit is due
+ *   hintAnnounced() the hint as the live region beside the feedback holds it (empty while none shows)
  *   level(), setLevel(v), task(), key(), redraw(), disagrees(lang), audit(...), read(text, decimal):
  *                  the question level and the teacher's choice of it, the current task and its key,
  *                  a new question in place, the worked solution's agreement with the answer, and how
@@ -160,8 +161,9 @@
           // projector. A bare "?" is the blank to fill in; as an ordinary symbol it keeps the spacing of a number.
           var tex = seg.replace(/\\[td]?frac\{/g, '\\dfrac{').replace(/(^|[^\\])\?/g, '$1\\mathord{?}');
           window.katex.render(tex, span, { throwOnError: false });
+          speakFormula(span, seg);
         } else {
-          span.textContent = seg;
+          span.textContent = texToPlain(seg);
         }
       }
     });
@@ -418,6 +420,7 @@
           if (opt && typeof opt === 'object' && opt.draw) {
             var s = svgBox(b, opt.w || 200, opt.h || 160, 'choice-pic');
             opt.draw(s);
+            describeOption(s, opt);
             if (opt.label) rich(el('span', 'choice-label', b), opt.label);
           } else {
             rich(el('span', 'choice-text', b), opt);
@@ -572,6 +575,7 @@
     function place() {
       marker.setAttribute('visibility', value === null ? 'hidden' : 'visible');
       s.setAttribute('aria-valuenow', value === null ? '' : String(value));
+      s.setAttribute('aria-valuetext', value === null ? T(t('belum ada penanda', 'no marker yet')) : fmt(value) + (task.suffix ? T(task.suffix) : ''));
       if (value === null) return;
       marker.setAttribute('transform', 'translate(' + xOf(value) + ',0)');
       markerText.textContent = fmt(value) + (task.suffix ? T(task.suffix) : '');
@@ -595,6 +599,7 @@
         area.innerHTML = '';
         s = svgBox(area, W, H, 'numberline');
         keyControl(s, t('garis bilangan', 'number line'), key);
+        s.setAttribute('aria-label', plainOf(numberlineName(task)));
         s.setAttribute('aria-valuemin', String(task.min));
         s.setAttribute('aria-valuemax', String(task.max));
         svg('rect', { x: 0, y: 0, width: W, height: H, fill: 'transparent' }, s);
@@ -712,6 +717,7 @@
           h = 20 + c.rows * c.h;
         }
         s = svgBox(area, w, h, 'shade ' + (task.shape === 'circle' ? 'round' : 'bar'));
+        describe(s, shadeName(task), true);
         counter = el('div', 'counter', area);
         draw();
         tell();
@@ -736,7 +742,7 @@
     function Y(y) { return O + (N - y) * C; }
     function place() {
       marker.setAttribute('visibility', pt ? 'visible' : 'hidden');
-      s.setAttribute('aria-valuetext', pt ? '(' + pt[0] + ', ' + pt[1] + ')' : '');
+      s.setAttribute('aria-valuetext', pt ? '(' + pt[0] + ', ' + pt[1] + ')' : T(t('belum ada titik', 'no point yet')));
       if (!pt) return;
       marker.setAttribute('transform', 'translate(' + X(pt[0]) + ',' + Y(pt[1]) + ')');
       mtext.textContent = '(' + pt[0] + ', ' + pt[1] + ')';
@@ -757,6 +763,7 @@
         area.innerHTML = '';
         s = svgBox(area, 2 * O + N * C + 40, 2 * O + N * C, 'gridmap');
         keyControl(s, t('peta', 'map'), key);
+        s.setAttribute('aria-label', plainOf(mapName(task)));
         svg('rect', { x: O, y: O, width: N * C, height: N * C, fill: '#eaf6e4' }, s);
         for (var i = 0; i <= N; i++) {
           svg('line', { x1: X(i), y1: Y(0), x2: X(i), y2: Y(N), stroke: '#9bb', 'stroke-width': 2 }, s);
@@ -802,7 +809,7 @@
       var m = minutes % 60, h = minutes / 60;
       mh.setAttribute('transform', 'rotate(' + m * 6 + ' 200 200)');
       hh.setAttribute('transform', 'rotate(' + h * 30 + ' 200 200)');
-      s.setAttribute('aria-valuetext', text(minutes));
+      s.setAttribute('aria-valuetext', timeWords(minutes));
     }
     function text(v) { var h = Math.floor(v / 60), m = v % 60; return (h === 0 ? 12 : h) + ':' + (m < 10 ? '0' : '') + m; }
     function parse(v) {
@@ -887,6 +894,7 @@
         tops[i].setAttribute('y', yOf(v) - 24);
         tops[i].textContent = String(v);
         cols[i].setAttribute('aria-valuenow', String(v));
+        cols[i].setAttribute('aria-valuetext', fmt(v));
         var wrong = bad.indexOf(i) >= 0;
         names[i].setAttribute('class', wrong ? 'bar-name wrong' : 'bar-name');
         bars[i].setAttribute('class', wrong ? 'bar wrong' : 'bar');
@@ -908,6 +916,7 @@
       render: function () {
         area.innerHTML = '';
         s = svgBox(area, W + 40, 500, 'bars');
+        describe(s, t('Diagram batang untuk diisi', 'A bar chart to fill in'), true);
         svg('rect', { x: 0, y: 0, width: W + 40, height: 500, fill: 'transparent' }, s);
         for (var v = 0; v <= max; v += task.gridStep || 1) {
           svg('line', { x1: O, y1: yOf(v), x2: W, y2: yOf(v), stroke: '#ccd', 'stroke-width': 2 }, s);
@@ -1006,6 +1015,7 @@
       svgText(s, 200 + Math.sin(b) * 125, 203 - Math.cos(b) * 125, String(h), { 'font-size': 38, 'font-weight': 'bold' });
     }
     if (opts && opts.time !== undefined) {
+      describe(s, t('Jam menunjukkan @w', 'A clock showing @w', { w: function (l) { return timeWords(opts.time, l); } }));
       var m = opts.time % 60, hr = (opts.time / 60) % 12;
       svg('line', { x1: 200, y1: 200, x2: 200, y2: 105, stroke: '#1f4e79', 'stroke-width': 14, 'stroke-linecap': 'round',
         transform: 'rotate(' + hr * 30 + ' 200 200)' }, s);
@@ -1081,6 +1091,7 @@
     var rows = Math.ceil(count / perRow);
     var w = Math.min(count, perRow) * gap + (Math.min(count, perRow) > 5 ? 30 : 0) + 20;
     var s = svgBox(parent, Math.max(w, 200), rows * (gap + 4) + 20, 'objects', 1.4);
+    describe(s, objectsName(kind, count));
     var counted = 0;
     for (var i = 0; i < count; i++) {
       var c = i % perRow, row = Math.floor(i / perRow);
@@ -1109,6 +1120,7 @@
     var unit = opts.unit || 1, r = 26, gap = 62;
     var maxIcons = Math.max.apply(null, rows.map(function (row) { return Math.ceil(row.value / unit); }));
     var s = svgBox(parent, 270 + Math.max(maxIcons, 5) * gap + 20, rows.length * 74 + 20, 'pictogram', 1.3);
+    describe(s, pictogramName(rows, unit));
     rows.forEach(function (row, i) {
       var y = 46 + i * 74;
       svg('rect', { x: 4, y: y - 34, width: 262 + Math.max(maxIcons, 5) * gap, height: 68, fill: i % 2 ? '#f4f7fb' : '#fff', stroke: '#ccd' }, s);
@@ -1134,6 +1146,7 @@
     var step = opts.step || 1;
     var O = 80, W = 860, H = 320, B = 380, n = labels.length;
     var s = svgBox(parent, W + 40, 450, 'chart');
+    describe(s, chartName(labels, values, opts.yLabel));
     for (var v = 0; v <= max; v += step) {
       svg('line', { x1: O, y1: B - v / max * H, x2: W, y2: B - v / max * H, stroke: '#ccd', 'stroke-width': 2 }, s);
       svgText(s, O - 30, B - v / max * H, String(v), { 'font-size': 24 });
@@ -1153,6 +1166,7 @@
   // A two-pan balance with a text on each pan.
   function balance(parent, left, right) {
     var s = svgBox(parent, 760, 300, 'balance');
+    describe(s, t('Timbangan seimbang. Di piring kiri: @l. Di piring kanan: @r.', 'A balanced scale. On the left pan: @l. On the right pan: @r.', { l: left, r: right }));
     svg('path', { d: 'M380 80 L330 270 H430Z', fill: '#8d6e63' }, s);
     svg('rect', { x: 90, y: 74, width: 580, height: 12, rx: 6, fill: '#5d4037' }, s);
     [[190, left], [570, right]].forEach(function (p) {
@@ -1165,6 +1179,126 @@
       rich(d, p[1]);
     });
     return s;
+  }
+
+  // ---------- what a screen reader hears ----------
+  // A drawing holds the question's data, so it carries the same data as text: role "img" and a name for a
+  // picture to look at; role "group" for one whose parts take the focus, as an image's parts are not exposed.
+
+  function describe(s, text, interactive) {
+    s.setAttribute('role', interactive ? 'group' : 'img');
+    s.setAttribute('aria-label', plainOf(text).replace(/\s+([.,;:])/g, '$1'));
+    return s;
+  }
+
+  var ICON_NAMES = {
+    apple: ['apel', 'apple'], orange: ['jeruk', 'orange'], banana: ['pisang', 'banana'],
+    grape: ['tandan anggur', 'bunch of grapes', 'bunches of grapes'], mango: ['mangga', 'mango', 'mangoes'],
+    star: ['bintang', 'star'], ball: ['bola', 'ball'], flower: ['bunga', 'flower'], fish: ['ikan', 'fish', 'fish'],
+    cat: ['kucing', 'cat'], person: ['orang', 'person', 'people']
+  };
+  // Counters are told by their colour, as the eye tells them.
+  var COLOUR_NAMES = [
+    [/^#(e53935|e5533d|f44336|d32f2f|c0392b|ef5350|e74c3c)$/i, 'merah', 'red'],
+    [/^#(1e88e5|3b8fd9|1f6fc5|2196f3|1976d2|42a5f5|3498db)$/i, 'biru', 'blue'],
+    [/^#(43a047|2eaa6a|2a7|4caf50|388e3c|66bb6a|27ae60)$/i, 'hijau', 'green'],
+    [/^#(fdd835|fbc02d|ffeb3b|f1c40f|ffca28)$/i, 'kuning', 'yellow'],
+    [/^#(fb8c00|f39c12|ff9800|f57c00|e67e22)$/i, 'oranye', 'orange'],
+    [/^#(8e24aa|8e44ad|9c27b0|ab47bc)$/i, 'ungu', 'purple']
+  ];
+  function iconName(kind) {
+    if (ICON_NAMES[kind]) return ICON_NAMES[kind];
+    for (var i = 0; i < COLOUR_NAMES.length; i++) {
+      if (COLOUR_NAMES[i][0].test(String(kind))) return ['bulatan ' + COLOUR_NAMES[i][1], COLOUR_NAMES[i][2] + ' counter'];
+    }
+    return ['bulatan', 'counter'];
+  }
+  // "8 bunga" / "8 flowers"; for mixed pictures (kind(i)) each kind in the order it first comes.
+  function objectsName(kind, n) {
+    var kinds = [], counts = {};
+    for (var i = 0; i < n; i++) {
+      var k = typeof kind === 'function' ? kind(i) : kind;
+      if (!(k in counts)) { kinds.push(k); counts[k] = 0; }
+      counts[k]++;
+    }
+    if (!kinds.length) return t('Tidak ada benda', 'No objects');
+    return function (l) {
+      return kinds.map(function (k) { var nm = iconName(k); return T(count(counts[k], nm[0], nm[1], nm[2]), l); })
+        .join(l === 'en' ? ' and ' : ' dan ');
+    };
+  }
+  function pictogramName(rows, unit) {
+    return function (l) {
+      var head = unit > 1 ? T(t('Piktogram, 1 gambar berarti @u', 'Pictogram, 1 picture stands for @u', { u: unit }), l)
+        : T(t('Piktogram', 'Pictogram'), l);
+      return head + ': ' + rows.map(function (row) {
+        return T(row.label, l) + ' ' + T(count(row.value / unit, 'gambar', 'picture'), l);
+      }).join(', ');
+    };
+  }
+  function chartName(labels, values, yLabel) {
+    return function (l) {
+      var head = T(t('Diagram batang', 'Bar chart'), l) + (yLabel ? ' (' + plainOf(yLabel, l) + ')' : '');
+      return head + ': ' + labels.map(function (x, i) { return plainOf(x, l) + ' ' + fmt(values[i], l); }).join(', ');
+    };
+  }
+  // A time on the dial (minutes after 12:00) as it is said: "pukul 3.15", "3:15".
+  function timeWords(minutes, l) {
+    l = l || lang();
+    var h = Math.floor(minutes / 60) % 12, m = minutes % 60;
+    var mm = (m < 10 ? '0' : '') + m;
+    return l === 'en' ? (h === 0 ? 12 : h) + ':' + mm : 'pukul ' + (h === 0 ? 12 : h) + '.' + mm;
+  }
+  function shadeName(task) {
+    return task.shape === 'circle' ? t('Lingkaran dengan @n bagian sama besar', 'A circle in @n equal parts', { n: task.parts })
+      : t('Persegi panjang dengan @n bagian sama besar', 'A rectangle in @n equal parts', { n: task.parts });
+  }
+  function numberlineName(task) {
+    var marks = (task.marks || []).map(function (m) {
+      return m.label ? t('@l di @v', '@l at @v', { l: m.label, v: m.at }) : t('titik di @v', 'a point at @v', { v: m.at });
+    });
+    return function (l) {
+      var s = T(t('Garis bilangan dari @a sampai @b', 'Number line from @a to @b', { a: task.min, b: task.max }), l);
+      return marks.length ? s + '; ' + marks.map(function (m) { return plainOf(m, l); }).join(', ') : s;
+    };
+  }
+  function mapName(task) {
+    var marks = (task.landmarks || []).filter(function (m) { return m.name; });
+    return function (l) {
+      var s = T(t('Peta berpetak dari 0 sampai @n', 'Grid map from 0 to @n', { n: task.size }), l);
+      return marks.length ? s + '; ' + marks.map(function (m) { return plainOf(m.name, l) + ' (' + m.at[0] + ', ' + m.at[1] + ')'; }).join(', ') : s;
+    };
+  }
+  // A picture option is named by its label when it has one (then the picture itself is not read twice).
+  function describeOption(s, opt) {
+    if (opt.alt) describe(s, opt.alt);
+    else if (opt.label) s.setAttribute('aria-hidden', 'true');
+  }
+  // A typeset formula is read by its spoken form, never by its TeX source (KaTeX's MathML carries it).
+  function speakFormula(span, tex) {
+    span.setAttribute('role', 'img');
+    span.setAttribute('aria-label', texToPlain(tex));
+    Array.prototype.forEach.call(span.querySelectorAll('annotation'), function (a) { a.parentNode.removeChild(a); });
+  }
+  // The verdict (#feedback) and the hint (shown with the question) are announced from live regions that
+  // exist before anything is written into them.
+  function makeLiveRegions() {
+    var box = nodes.feedback;
+    box.setAttribute('role', 'status');
+    box.setAttribute('aria-live', 'polite');
+    box.setAttribute('aria-atomic', 'true');
+    var hint = document.createElement('div');
+    hint.id = 'feedbackHint';
+    hint.className = 'sr-only';
+    hint.setAttribute('role', 'status');
+    hint.setAttribute('aria-live', 'polite');
+    box.parentNode.insertBefore(hint, box.nextSibling);
+    nodes.hintLive = hint;
+  }
+  function announceHint(f) {
+    if (!nodes.hintLive) return;
+    var hint = f && f.kind === 'wrong' ? f.hint || (state.q && state.q.hint) : null;
+    nodes.hintLive.textContent = hint ? label(3) + ': ' + plainOf(hint) : '';
   }
 
   // ---------- common mistakes ----------
@@ -1702,6 +1836,7 @@
 
   function renderFeedback() {
     var f = state.fb, box = nodes.feedback;
+    announceHint(f);
     box.innerHTML = '';
     box.className = 'feedback';
     box.style.maxHeight = box.style.overflow = box.style.fontSize = '';
@@ -2143,6 +2278,7 @@
     nodes.inputArea.setAttribute('tabindex', '-1');
     buildSolutionBox();
     listenForControls();
+    makeLiveRegions();
     buildMute();
     setMuted(storedMuted());
     nodes.check.addEventListener('click', check);
@@ -2625,6 +2761,8 @@
     // How the number field reads a text: { value (null when none), unreadable }.
     read: function (text, decimal) { var r = readTyped(text, decimal); return { value: isNaN(r.value) ? null : r.value, unreadable: !r.empty && isNaN(r.value) }; },
     spoken: function () { return spoken.map(function (s) { return [s.what, s.text]; }); },
+    // The hint as the live region beside the feedback announces it (empty while there is none).
+    hintAnnounced: function () { return nodes.hintLive ? nodes.hintLive.textContent : ''; },
     fitted: function () {
       var settled = !fitPending && (!document.fonts || document.fonts.status === 'loaded');
       return settled ? fittedTo : '';
@@ -2651,7 +2789,7 @@
     speech: speechText,
     nextActivityChanged: nextActivityChanged,
     t: t, T: T, fmt: fmt, count: count, mistake: mistake, fmtTex: fmtTex, gcd: gcd, lcm: lcm, R: R,
-    draw: { svg: svg, text: svgText, box: svgBox, icon: icon, objectRows: objectRows, pictogram: pictogram,
+    draw: { svg: svg, text: svgText, box: svgBox, describe: describe, things: objectsName, time: timeWords, icon: icon, objectRows: objectRows, pictogram: pictogram,
       barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag }
   };
 })();

@@ -1,15 +1,17 @@
 #!/usr/bin/python3
-"""The app as a screen reader meets it, over AT-SPI: every view, sheet and dialog and an activity.
+"""The app as a screen reader meets it, over AT-SPI: every view, sheet and dialog and two activities.
 
 Each actionable control on screen must have a role, a name and an action; chips, hearts and toggles
 must tell their state; the press action must do what a click does; the drawer and the cards must work
-with real keys (sent through the X server); the activity's page must show its question and controls.
+with real keys (sent through the X server); an activity's page must show its question and controls, its
+drawings with texts of their own and its formulas in words, never as TeX.
 Run by run_a11y_check.sh inside its own D-Bus session and X screen. Every failure is listed, naming the
 view and the control, and the exit status is 1 when there is one.
 """
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
@@ -439,6 +441,7 @@ def check_activity():
         controls = [a for a in showing(doc[0]) if role(a) in ACTIONABLE]
         if len(controls) < 2:
             fail(view, 'page', f'only {len(controls)} controls exposed')
+        check_drawings(view, doc[0])
     toolbar_root = [a for a in showing() if role(a) == 'tool bar']
     check_controls(view + ' (toolbar)', toolbar_root[0] if toolbar_root else None)
     key('Escape')
@@ -447,6 +450,46 @@ def check_activity():
         do_action(back[0], 'Press')
     if not wait_for(lambda: find('label', 'NUMBARA Matematika'), 6):
         fail(view, 'back button "Kembali"', 'does not bring the dashboard back')
+
+
+TEX = re.compile(r'\\[a-zA-Z]+')
+
+
+def check_drawings(view, doc):
+    """The question's drawing is an image with a text of its own; no name reads a formula's TeX source."""
+    images = [a for a in showing(doc) if role(a) == 'image']
+    if not images:
+        fail(view, 'page', 'its drawing is not exposed as an image')
+    for image in images:
+        if not name(image):
+            fail(view, 'drawing', 'has no text alternative')
+    for acc in showing(doc):
+        if TEX.search(name(acc)):
+            fail(view, f'{role(acc)} "{name(acc)}"', 'reads TeX source')
+
+
+def check_formula_activity():
+    """An activity whose question holds a formula and a drawing of it: both are read in words."""
+    view = 'activity with a formula'
+    open_view('Beranda')
+    tile = wait_for(lambda: [a for a in showing() if role(a) == 'push button' and name(a).startswith('MA2031')], 5)
+    if not tile:
+        fail('Beranda', 'tile "MA2031"', 'not found')
+        return
+    do_action(tile[0], 'Press')
+    doc = wait_for(lambda: [a for a in showing() if role(a) == 'document web'], 25, 0.5)
+    if not doc or not wait_for(lambda: find('push button', 'Periksa', doc[0]), 10, 0.5):
+        fail(view, 'page', 'not exposed')
+    else:
+        check_drawings(view, doc[0])
+        formulas = [a for a in showing(doc[0]) if role(a) == 'image' and role(a.parent) == 'paragraph' and '+' in name(a)]
+        if not formulas:
+            fail(view, 'page', 'its formula is not read as one')
+    key('Escape')
+    back = [a for a in showing() if role(a) == 'push button' and name(a) in ('Kembali', 'Back')]
+    if back:
+        do_action(back[0], 'Press')
+    wait_for(lambda: find('label', 'NUMBARA Matematika'), 6)
 
 
 def check_cards_by_keys(view):
@@ -516,7 +559,7 @@ def main():
             steps = [check_home, check_sheets_from_home, check_drawer_keys, check_collections, check_external,
                      lambda: (open_view('Favorit Saya'), check_controls('Favorit Saya')),
                      lambda: (open_view('Arsip'), check_controls('Arsip')),
-                     check_settings, check_about, check_activity,
+                     check_settings, check_about, check_activity, check_formula_activity,
                      lambda: check_cards_by_keys('Terakhir dibuka')]
             for step in steps:
                 if app.poll() is not None:

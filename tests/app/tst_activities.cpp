@@ -156,6 +156,90 @@ const QString kNotEnglish =
 // English words no Indonesian text may hold.
 const QString kNotIndonesian = uR"((the|and|is|of|steps|parts))"_s;
 
+// What a screen reader gets of the page, as the accessibility tree has it: called with a pattern of words
+// the page's language does not use; lists each drawing without a name (or named in the other language),
+// each focusable part inside an image (pruned from the tree) or without a role, a name (or named in the
+// other language) and, for a slider or a check box, its value or state, and TeX source in what is shown
+// or read. "live" says whether #feedback is a live region.
+const QString kReadable = uR"((function (bad) {
+  var out = [], badRe = new RegExp(bad, 'i'), tex = /\\[a-zA-Z]+/;
+  function gone(e) {
+    for (; e && e.nodeType === 1; e = e.parentElement) {
+      if (e.getAttribute('aria-hidden') === 'true' || e.hidden) return true;
+      var st = getComputedStyle(e);
+      if (st.display === 'none' || st.visibility === 'hidden') return true;
+    }
+    return false;
+  }
+  function what(e) {
+    var c = e.getAttribute('class');
+    return e.tagName.toLowerCase() + (c ? '.' + c.split(' ')[0] : '') + (e.id ? '#' + e.id : '');
+  }
+  // What is read of a subtree: an image by its name only, hidden parts not at all.
+  function read(e) {
+    if (e.nodeType === 3) return e.nodeValue;
+    if (e.nodeType !== 1 || e.getAttribute('aria-hidden') === 'true' || e.hidden) return '';
+    if (e.tagName === 'STYLE' || e.tagName === 'SCRIPT') return '';
+    var st = getComputedStyle(e);
+    if (st.display === 'none' || st.visibility === 'hidden') return '';
+    var named = e.getAttribute('aria-label') || '';
+    if (e.getAttribute('role') === 'img') return ' ' + named + ' ';
+    var s = named ? ' ' + named + ' ' : '';
+    for (var c = e.firstChild; c; c = c.nextSibling) s += read(c);
+    return s;
+  }
+  function nameOf(e) {
+    var n = (e.getAttribute('aria-label') || '').trim();
+    if (n) return n;
+    var by = e.getAttribute('aria-labelledby');
+    if (by) return by.split(/\s+/).map(function (id) { var x = document.getElementById(id); return x ? x.textContent : ''; }).join(' ').trim();
+    var title = e.querySelector(':scope > title');
+    if (title) return title.textContent.trim();
+    if (e.tagName === 'BUTTON') return read(e).replace(/\s+/g, ' ').trim();
+    return (e.getAttribute('title') || '').trim();
+  }
+  var drawings = document.querySelectorAll('#divQ svg, #divI svg, #inputArea svg');
+  Array.prototype.forEach.call(drawings, function (s) {
+    if (gone(s) || (s.parentElement && s.parentElement.closest('svg'))) return;
+    var name = nameOf(s), m = badRe.exec(name);
+    if (!name) out.push(what(s) + ' has no text');
+    else if (m) out.push(what(s) + ' named "' + name + '": "' + m[0] + '"');
+    if (!s.getAttribute('role')) out.push(what(s) + ' has no role');
+  });
+  var focusable = document.querySelectorAll('#page [tabindex], #page button, #page input, #page select, #page a[href]');
+  Array.prototype.forEach.call(focusable, function (e) {
+    if (gone(e) || e.disabled || e.getAttribute('tabindex') === '-1') return;
+    var img = e.parentElement && e.parentElement.closest('[role="img"]');
+    if (img) out.push(what(e) + ' takes the focus inside the image ' + what(img));
+    var native = /^(BUTTON|INPUT|SELECT|A)$/.test(e.tagName);
+    if (!native && !e.getAttribute('role')) out.push(what(e) + ' takes the focus without a role');
+    var name = nameOf(e), m = badRe.exec(name);
+    var r = e.getAttribute('role');
+    if (r === 'slider' && !e.getAttribute('aria-valuetext') && !e.getAttribute('aria-valuenow'))
+      out.push(what(e) + ' is a slider without a value');
+    if (r === 'checkbox' && !/^(true|false)$/.test(e.getAttribute('aria-checked') || ''))
+      out.push(what(e) + ' is a check box without a state');
+    if (!name) out.push(what(e) + ' takes the focus without a name');
+    else if (m) out.push(what(e) + ' named "' + name + '": "' + m[0] + '"');
+  });
+  var page = document.getElementById('page');
+  var shown = page.innerText, heard = read(page);
+  if (tex.test(shown)) out.push('shown: ' + shown.match(tex)[0] + ' in ' + shown.replace(/\s+/g, ' ').slice(0, 200));
+  if (tex.test(heard)) out.push('read: ' + heard.match(tex)[0] + ' in ' + heard.replace(/\s+/g, ' ').slice(0, 200));
+  var fb = document.getElementById('feedback');
+  var live = /^(polite|assertive)$/.test(fb.getAttribute('aria-live') || '') || /^(status|alert)$/.test(fb.getAttribute('role') || '');
+  return { problems: out, live: live };
+}))"_s;
+
+// Whether a hint shown with the question is also in a live region (that announces it), after its label.
+const QString kHintAnnounced = uR"((function () {
+  if (!document.querySelector('#divQ .hint')) return 'no hint';
+  var hint = arrpre[window.bahasa === 'en' ? 'en' : 'id'][3];
+  var regions = document.querySelectorAll('[aria-live="polite"], [aria-live="assertive"]');
+  return [].some.call(regions, function (r) { return r.textContent.indexOf(hint) >= 0 && r.textContent.length > hint.length + 3; })
+    ? 'announced' : 'silent';
+})())"_s;
+
 // Counts the key releases the page has seen, so that a test knows when a key press has been handled.
 const QString kCountKeys = uR"(
   if (window.keyReleases === undefined) {
@@ -249,6 +333,8 @@ private slots:
     void mixedNumbers();
     void fillsTheWindow_data();
     void fillsTheWindow();
+    void screenReaderCanAnswer_data();
+    void screenReaderCanAnswer();
 
 private:
     QVariant eval(const QString &script);
@@ -1414,6 +1500,51 @@ void TstActivities::fillsTheWindow()
     run(u"document.body.style.zoom = \"1\"; true"_s);
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TstActivities::screenReaderCanAnswer_data()
+{
+    solutionsEndOnTheAnswer_data();
+}
+
+// With a screen reader, at each level's first questions: every drawing has a text in the page's language,
+// focusable parts are exposed with a role and a name (not inside an image), formulas are not read as TeX,
+// and the verdict and the hint are announced from live regions that were there before the check.
+void TstActivities::screenReaderCanAnswer()
+{
+    QFETCH(QString, assetPath);
+    QFETCH(QString, lang);
+    QVERIFY(loadPage(assetPath));
+    if (lang == u"en"_s)
+        QVERIFY(eval(kBridgeSwitch).toBool());
+    // Words of the other language; in Indonesian, English words standing on their own.
+    const QString bad = jsString(lang == u"en"_s ? kNotEnglish
+                                                 : u"\\b(the|and|is|of|shows?|showing|clock|chart|pictures?|"
+                                                   "parts?|counters?|left|right)\\b"_s);
+    QVERIFY(eval(kSeed + u"(21)"_s).toBool());
+    for (int level = 0; level < 3; ++level) {
+        eval(u"numbaraTest.setLevel(%1)"_s.arg(level));
+        for (int i = 0; i < 3; ++i) {
+            eval(u"numbaraTest.redraw()"_s);
+            const QString where = u"level %1, %2: "_s.arg(level).arg(eval(u"numbaraTest.key()"_s).toString());
+            QVariantMap seen = eval(u"%1(%2)"_s.arg(kReadable, bad)).toMap();
+            QVERIFY2(seen.value(u"live"_s).toBool(), qPrintable(where + u"the feedback is no live region"_s));
+            QStringList problems = seen.value(u"problems"_s).toStringList();
+            QVERIFY2(problems.isEmpty(), qPrintable(where + problems.join(u"\n"_s)));
+
+            QVERIFY(!eval(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
+            QVERIFY(eval(u"document.getElementById('feedback').textContent.trim() !== ''"_s).toBool());
+            const QString hint = eval(kHintAnnounced).toString();
+            QVERIFY2(hint != u"silent"_s, qPrintable(where + u"the hint is not announced"_s));
+            eval(u"numbaraTest.showSolution()"_s);
+            seen = eval(u"%1(%2)"_s.arg(kReadable, bad)).toMap();
+            problems = seen.value(u"problems"_s).toStringList();
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(where + u"after a wrong answer: "_s + problems.join(u"\n"_s)));
+        }
+    }
+    eval(u"numbaraTest.setLevel('auto')"_s);
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 int main(int argc, char *argv[])
 {

@@ -81,6 +81,7 @@
         visual: function (box) {
           var gap = 74, r = 28, cols = Math.max(a, b), left = 80;
           var s = D.box(box, left + cols * gap + 20, 190, 'objects');
+          D.describe(s, t('Kelompok A: @a. Kelompok B: @b.', 'Group A: @a. Group B: @b.', { a: D.things(kindA, a), b: D.things(kindB, b) }));
           [['A', kindA, a], ['B', kindB, b]].forEach(function (g, row) {
             var y = 48 + row * 94;
             D.text(s, 34, y, g[0], { 'font-size': 40, 'font-weight': 'bold', fill: '#1f6fc5' });
@@ -164,6 +165,11 @@
 
   var SHAPES = [t('Segitiga', 'Triangle'), t('Segi empat', 'Rectangle'), t('Lingkaran', 'Circle')];
   var COLORS = ['#e53935', '#1e88e5', '#43a047', '#fb8c00', '#8e24aa'];
+  var SHAPE_WORDS = [t('segitiga', 'triangle'), t('segi empat', 'rectangle'), t('lingkaran', 'circle')];
+  // A shape told by its sides and corners, as the eye sees it, without its name.
+  var SHAPE_LOOKS = [t('Sebuah bangun dengan 3 sisi lurus dan 3 sudut', 'A shape with 3 straight sides and 3 corners'),
+    t('Sebuah bangun dengan 4 sisi lurus dan 4 sudut', 'A shape with 4 straight sides and 4 corners'),
+    t('Sebuah bangun tanpa sudut dengan tepi melengkung', 'A shape with no corners and a curved edge')];
   function drawShape(s, kind, x, y, size, rot, color) {
     var g = D.svg('g', { transform: 'translate(' + x + ',' + y + ') rotate(' + rot + ')' }, s);
     var a = { fill: color, stroke: '#334', 'stroke-width': 4 };
@@ -184,7 +190,7 @@
         return {
           key: ['name', k, rot, col].join(),
           text: t('Apa nama bangun ini?', 'What is the name of this shape?'),
-          visual: function (box) { drawShape(D.box(box, 320, 260), k, 160, 135, 100, rot, col); },
+          visual: function (box) { drawShape(D.describe(D.box(box, 320, 260), SHAPE_LOOKS[k]), k, 160, 135, 100, rot, col); },
           input: { kind: 'choice', options: SHAPES, answer: k },
           hint: t('Hitung sisi dan sudutnya. Apakah ada sudut?', 'Count its sides and corners. Does it have corners?'),
           solution: [k === 2 ? t('Bangun ini tidak punya sudut dan sisinya melengkung.', 'This shape has no corners and its edge is curved.')
@@ -205,6 +211,8 @@
         text: t('Ada berapa @s pada gambar?', 'How many @s are in the picture?', { s: name }),
         visual: function (box) {
           var s = D.box(box, total * 110 + 20, 150);
+          D.describe(s, t('Bangun dari kiri ke kanan: @l', 'Shapes from left to right: @l', {
+            l: function (l) { return items.map(function (k) { return N.T(SHAPE_WORDS[k], l); }).join(', '); } }));
           items.forEach(function (k, i) { drawShape(s, k, 65 + i * 110, 75, 44, k === 2 ? 0 : (i * 37) % 50 - 25, COLORS[i % COLORS.length]); });
         },
         input: { kind: 'number', answer: count },
@@ -292,7 +300,7 @@
       var options = solids.map(function (k) { return SOLIDS[k]; });
       return {
         text: t('Benda ini adalah @o. Bangun ruang apakah bentuknya?', 'This object is @o. Which solid does it look like?', { o: obj.name }),
-        visual: function (box) { drawSolid(D.box(box, 260, 230), obj.solid, obj.color); },
+        visual: function (box) { drawSolid(D.describe(D.box(box, 260, 230), t('Gambar @o', 'A picture of @o', { o: obj.name })), obj.solid, obj.color); },
         input: { kind: 'choice', options: options, answer: solids.indexOf(obj.solid),
           mistake: function (i) {
             var k = solids[i];
@@ -327,6 +335,8 @@
         text: t('Berapa klip panjang @t ini?', 'How many clips long is this @t?', { t: thing.name }),
         visual: function (box) {
           var s = D.box(box, n * U + 80, 200);
+          D.describe(s, t('Sebuah @t. Di bawahnya ada @n klip kertas yang dijajarkan rapat dari ujung kiri sampai ujung kanannya.',
+            'A @t. Below it, @n paper clips lie end to end from its left end to its right end.', { t: thing.name, n: n }));
           D.svg('rect', { x: 20, y: 30, width: n * U, height: 44, rx: 22, fill: thing.color, stroke: '#334', 'stroke-width': 3 }, s);
           D.svg('path', { d: 'M' + (20 + n * U) + ' 30 l40 22 l-40 22Z', fill: '#555' }, s);
           for (var i = 0; i < n; i++) {
@@ -376,6 +386,8 @@
         text: t('Gambar apa yang datang berikutnya?', 'Which picture comes next?'),
         visual: function (box) {
           var s = D.box(box, (len + 1) * 90 + 20, 110, '', 1.4);
+          D.describe(s, t('Pola: @l, lalu kotak kosong bertanda tanya', 'Pattern: @l, then an empty box with a question mark', {
+            l: function (l) { return seqU.map(function (u) { return N.T(unitName(units[u]), l); }).join(', '); } }));
           seqU.forEach(function (u, i) { drawUnit(s, units[u], 55 + i * 90, 55, 34); });
           D.svg('rect', { x: 55 + len * 90 - 38, y: 17, width: 76, height: 76, rx: 10, fill: '#fff', stroke: '#e5533d', 'stroke-width': 4, 'stroke-dasharray': '10 6' }, s);
           D.text(s, 55 + len * 90, 57, '?', { 'font-size': 48, fill: '#e5533d', 'font-weight': 'bold' });

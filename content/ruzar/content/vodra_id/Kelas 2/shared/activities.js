@@ -12,6 +12,8 @@
   function blocks(box, h, te, o) {
     var w = Math.max(200, h * 130 + te * 34 + Math.ceil(o / 5) * 40 + 60);
     var s = D.box(box, w, 140);
+    D.describe(s, t('Balok bilangan: @h, @t, @o', 'Place value blocks: @h, @t, @o', { h: N.count(h, 'papan ratusan', 'hundred board'),
+      t: N.count(te, 'batang puluhan', 'ten rod'), o: N.count(o, 'kubus satuan', 'unit cube') }));
     var x = 10;
     for (var i = 0; i < h; i++) {
       D.svg('rect', { x: x, y: 10, width: 120, height: 120, fill: '#42a5f5', stroke: '#1565c0', 'stroke-width': 2 }, s);
@@ -69,6 +71,7 @@
 
   function coins(box, list) {
     var s = D.box(box, list.length * 110 + 20, 130);
+    D.describe(s, t('Uang logam: @l', 'Coins: @l', { l: list.map(function (c) { return 'Rp' + c; }).join(', ') }));
     list.forEach(function (c, i) {
       var x = 65 + i * 110, r = c === 500 ? 48 : c === 200 ? 44 : 40;
       D.svg('circle', { cx: x, cy: 65, r: r, fill: c === 500 ? '#d4a017' : '#c0c6cc', stroke: '#6d6d6d', 'stroke-width': 4 }, s);
@@ -120,6 +123,7 @@
   function groups(box, g, k, kind) {
     var per = Math.min(k, 3), rows = Math.ceil(k / per), W = per * 56 + 30, H = rows * 56 + 30;
     var s = D.box(box, g * (W + 20) + 10, H + 20);
+    D.describe(s, t('@g piring, masing-masing berisi @c', '@g plates, each with @c', { g: g, c: D.things(kind, k) }));
     for (var i = 0; i < g; i++) {
       var x0 = 10 + i * (W + 20);
       D.svg('rect', { x: x0, y: 10, width: W, height: H, rx: 28, fill: '#f1f8e9', stroke: '#7cb342', 'stroke-width': 4 }, s);
@@ -163,6 +167,7 @@
         visual: function (box) {
           D.objectRows(box, kind, total, { perRow: 10, r: 24 });
           var s = D.box(box, g * 120, 110);
+          D.describe(s, t('@g anak: @a', '@g children: @a', { g: g, a: names.join(', ') }));
           names.forEach(function (nm, i) { D.icon(s, 'person', 60 + i * 120, 45, 34); D.text(s, 60 + i * 120, 96, nm, { 'font-size': 24 }); });
         },
         input: { kind: 'number', answer: each, op: { op: ':', a: total, b: g } },
@@ -273,6 +278,7 @@
           [[start, t('Mulai', 'Start')], [end % 720, t('Selesai', 'Finish')]].forEach(function (p) {
             var s = D.box(box, 400, 440, 'clock');
             D.clockFace(s, { time: p[0] });
+            D.describe(s, t('@p: jam menunjukkan @w', '@p: a clock showing @w', { p: p[1], w: function (l) { return D.time(p[0], l); } }));
             D.text(s, 200, 420, p[1], { 'font-size': 32, 'font-weight': 'bold' });
           });
         },
@@ -309,6 +315,18 @@
             : t('Berapa keping persegi yang dipakai?', 'How many square pieces are used?'),
         visual: function (box) {
           var U = 100, s = D.box(box, cols * U + 20, rows * U + 20), k = 0;
+          D.describe(s, function (l) {
+            var lines = [];
+            for (var y = 0; y < rows; y++) {
+              var row = [];
+              for (var x = 0; x < cols; x++) {
+                var c = cells.filter(function (e) { return e.x === x && e.y === y; })[0];
+                row.push(N.T(!c ? t('kosong', 'empty') : c.split ? t('2 segitiga', '2 triangles') : t('persegi', 'a square'), l));
+              }
+              lines.push(N.T(t('baris @r: @l', 'row @r: @l', { r: y + 1, l: row.join(', ') }), l));
+            }
+            return N.T(t('Gambar dari petak-petak, dari kiri ke kanan', 'A picture made of squares, from left to right'), l) + '; ' + lines.join('; ');
+          });
           cells.forEach(function (c) {
             var x0 = 10 + c.x * U, y0 = 10 + c.y * U, a = { stroke: '#263238', 'stroke-width': 4, 'stroke-linejoin': 'round' };
             if (!c.split) D.svg('rect', Object.assign({ x: x0, y: y0, width: U, height: U, fill: colors[k++ % 7] }, a), s);
@@ -354,6 +372,9 @@
           : t('Berapa anak yang memilih warna @c?', 'How many children chose @c?', { c: cats[i] }),
         visual: function (box) {
           var s = D.box(box, 620, cats.length * 70 + 20, 'tally');
+          D.describe(s, t('Tabel turus: @l', 'Tally chart: @l', { l: function (l) {
+            return cats.map(function (c, k) { return N.T(c, l) + ' ' + N.T(N.count(vals[k], 'turus', 'tally mark'), l); }).join(', ');
+          } }));
           cats.forEach(function (c, k) {
             var y = 45 + k * 70;
             D.svg('rect', { x: 4, y: y - 34, width: 612, height: 68, fill: k % 2 ? '#f4f7fb' : '#fff', stroke: '#ccd' }, s);

@@ -7,6 +7,7 @@
   function dots(box, rows, cols, color) {
     var g = Math.min(60, 560 / Math.max(rows, cols));
     var s = D.box(box, cols * g + 20, rows * g + 20);
+    D.describe(s, t('@r, @c di setiap baris', '@r, @c in each row', { r: N.count(rows, 'baris titik', 'row of dots', 'rows of dots'), c: N.count(cols, 'titik', 'dot') }));
     for (var r = 0; r < rows; r++) {
       for (var c = 0; c < cols; c++) D.svg('circle', { cx: 10 + g / 2 + c * g, cy: 10 + g / 2 + r * g, r: g * 0.36, fill: color || '#1e88e5' }, s);
     }
@@ -79,6 +80,7 @@
             : t('Berapa bagian dari @s yang diarsir? Tulis sebagai pecahan.', 'What fraction of the @s is shaded?', { s: what }),
           visual: function (box) {
             var s = D.box(box, shape === 'circle' ? 320 : 540, shape === 'circle' ? 320 : shape === 'grid' ? 260 : 140);
+            D.describe(s, t('Sebuah @s dibagi @n bagian sama besar; @k bagian diarsir', 'A @s cut into @n equal parts; @p shaded', { s: what, n: n, k: k, p: N.count(k, '', 'part') }));
             var fill = function (i) { return i < k ? '#f39c12' : '#fff'; };
             if (shape === 'circle') {
               for (var i = 0; i < n; i++) {
@@ -133,6 +135,9 @@
 
   function unitBars(box, list) {
     var s = D.box(box, 820, list.length * 90 + 10);
+    D.describe(s, t('Pita pecahan: @l', 'Fraction strips: @l', { l: function (l) {
+      return list.map(function (n) { return N.T(t('pita dibagi @n bagian, 1 bagian diwarnai (1/@n)', 'a strip cut into @n parts with 1 part coloured (1/@n)', { n: n }), l); }).join('; ');
+    } }));
     list.forEach(function (n, i) {
       var y = 10 + i * 90, w = 700 / n;
       for (var k = 0; k < n; k++) D.svg('rect', { x: 100 + k * w, y: y, width: w, height: 70, fill: k === 0 ? ['#ef6c00', '#1e88e5'][i] : '#fff', stroke: '#334', 'stroke-width': 3 }, s);
@@ -186,6 +191,8 @@
         text: t('Bilangan berapa yang hilang pada pola ini?', 'Which number is missing in this pattern?'),
         visual: function (box) {
           var s = D.box(box, len * 150, 170);
+          D.describe(s, [t('Pola bilangan: @l.', 'Number pattern: @l.', { l: seq.map(function (v, i) { return i === gap ? '?' : String(v); }).join(', ') }),
+            showRule ? t('Lompatan pertama bertanda @r.', 'The first jump is marked @r.', { r: (up ? '+' : '\u2212') + step }) : '']);
           seq.forEach(function (v, i) {
             var x = 75 + i * 150;
             D.svg('rect', { x: x - 55, y: 70, width: 110, height: 80, rx: 14, fill: i === gap ? '#fff3e0' : '#e3f2fd', stroke: i === gap ? '#e5533d' : '#1e88e5', 'stroke-width': 4 }, s);
@@ -222,6 +229,8 @@
         text: t('Berapa sentimeter panjang @t ini?', 'How many centimetres long is this @t?', { t: thing[0] }),
         visual: function (box) {
           var s = D.box(box, 15 * U + 60, 230);
+          D.describe(s, t('Sebuah @t di atas penggaris sentimeter dari 0 sampai 15: ujung kirinya di @a cm, ujung kanannya di @b cm.',
+            'A @t above a centimetre ruler from 0 to 15: its left end is at @a cm, its right end at @b cm.', { t: thing[0], a: start, b: start + len }));
           D.svg('rect', { x: 30 + start * U, y: 30, width: len * U, height: 50, rx: 10, fill: thing[1], stroke: '#334', 'stroke-width': 3 }, s);
           D.svg('rect', { x: 10, y: 100, width: 15 * U + 40, height: 110, rx: 8, fill: '#fff8d6', stroke: '#b39b3c', 'stroke-width': 3 }, s);
           for (var mm = 0; mm <= 150; mm++) {
@@ -261,6 +270,8 @@
         visual: function (box) {
           var sc = Math.min(40, 520 / p, 240 / l), w = p * sc, h = l * sc;
           var s = D.box(box, w + 200, h + 120);
+          D.describe(s, t('@s; sisi atas dan bawah @p cm, sisi kiri dan kanan @l cm', 'A @s; the top and bottom sides @p cm, the left and right sides @l cm',
+            { s: square ? t('Persegi', 'square') : t('Persegi panjang', 'rectangle'), p: p, l: l }));
           D.svg('rect', { x: 100, y: 50, width: w, height: h, fill: '#e3f2fd', stroke: '#1e88e5', 'stroke-width': 5 }, s);
           D.text(s, 100 + w / 2, 28, p + ' cm', { 'font-size': 28 });
           D.text(s, 100 + w / 2, h + 80, p + ' cm', { 'font-size': 28 });
@@ -293,6 +304,7 @@
   }
   function drawPolygon(box, pts, x0) {
     var s = D.box(box, 400, 360), count = 0;
+    D.describe(s, t('Sebuah bangun datar dengan @n titik sudut dan @n sisi lurus', 'A flat shape with @n corners and @n straight sides', { n: pts.length }));
     D.svg('path', { d: 'M' + pts.map(function (p) { return p.join(' '); }).join(' L') + 'Z', fill: '#e8f5e9', stroke: '#2e7d32', 'stroke-width': 6, 'stroke-linejoin': 'round' }, s);
     pts.forEach(function (p) {
       var c = D.svg('circle', { cx: p[0], cy: p[1], r: 18, fill: '#fff', stroke: '#2e7d32', 'stroke-width': 4, class: 'tap' }, s);

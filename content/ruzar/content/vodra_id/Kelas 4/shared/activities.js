@@ -6,6 +6,7 @@
 
   function strip(box, parts, shaded, color) {
     var s = D.box(box, 920, 100);
+    D.describe(s, t('Pita dibagi @n bagian sama besar; @k bagian diwarnai', 'A strip cut into @n equal parts; @p coloured', { n: parts, k: shaded, p: N.count(shaded, '', 'part') }));
     var w = 900 / parts;
     for (var i = 0; i < parts; i++) D.svg('rect', { x: 10 + i * w, y: 10, width: w, height: 80, fill: i < shaded ? color || '#1e88e5' : '#fff', stroke: '#334', 'stroke-width': 3 }, s);
     return s;
@@ -71,6 +72,7 @@
 
   function hundredGrid(box, k) {
     var s = D.box(box, 330, 330);
+    D.describe(s, t('Petak 10 \u00d7 10 (100 petak kecil); @k diwarnai', 'A 10 \u00d7 10 grid (100 small squares); @k coloured', { k: N.count(k, 'petak', 'square') }));
     for (var i = 0; i < 100; i++) D.svg('rect', { x: 10 + (i % 10) * 31, y: 10 + Math.floor(i / 10) * 31, width: 31, height: 31, fill: i < k ? '#43a047' : '#fff', stroke: '#667', 'stroke-width': 1.5 }, s);
   }
   N.define('MB4021', {
@@ -184,6 +186,14 @@
         text: t('Berapa luas bangun yang diwarnai? (1 petak = 1 satuan luas)', 'What is the area of the coloured shape? (1 square = 1 square unit)'),
         visual: function (box) {
           var U = 64, s = D.box(box, W * U + 20, H * U + 20), n = 0;
+          D.describe(s, t('Petak @w \u00d7 @h; petak berwarna di setiap baris dari atas: @l', 'A grid of @w \u00d7 @h squares; coloured squares in each row from the top: @l', { w: W, h: H, l: function (l) {
+            var rows = [];
+            for (var y = 0; y < H; y++) {
+              var c = list.filter(function (e) { return e[1] === y; }).length;
+              if (c) rows.push(N.T(t('baris @r: @c', 'row @r: @c', { r: y + 1, c: c }), l));
+            }
+            return rows.join(', ');
+          } }));
           for (var i = 0; i < W * H; i++) {
             (function (cx, cy) {
               var on = cells[cx + ',' + cy];
@@ -216,6 +226,8 @@
       var L = p * l;
       var visual = function (box) {
         var sc = Math.min(44, 560 / p, 300 / l), s = D.box(box, p * sc + 180, l * sc + 100);
+        D.describe(s, t('Persegi panjang berpetak; sisi atas bertanda @p cm, sisi kiri bertanda @w', 'A rectangle divided into squares; the top side is marked @p cm, the left side @w',
+          { p: p, w: findWidth ? '? cm' : l + ' cm' }));
         for (var i = 0; i < p; i++) for (var j = 0; j < l; j++) D.svg('rect', { x: 90 + i * sc, y: 40 + j * sc, width: sc, height: sc, fill: '#e3f2fd', stroke: '#90caf9', 'stroke-width': 1 }, s);
         D.svg('rect', { x: 90, y: 40, width: p * sc, height: l * sc, fill: 'none', stroke: '#1e88e5', 'stroke-width': 5 }, s);
         D.text(s, 90 + p * sc / 2, 20, p + ' cm', { 'font-size': 28 });
@@ -255,6 +267,8 @@
         text: t('Sudut apakah ini?', 'What kind of angle is this?'),
         visual: function (box) {
           var s = D.box(box, 460, 300), cx = 230, cy = 240, L = 190;
+          D.describe(s, kind === 1 ? t('Dua garis dari satu titik membentuk sudut yang ditandai kotak kecil', 'Two arms from one point make an angle marked with a small square')
+            : t('Dua garis dari satu titik membentuk sudut sekitar @d\u00b0', 'Two arms from one point make an angle of about @d\u00b0', { d: Math.round(deg / 5) * 5 }));
           var a0 = -rot * Math.PI / 180, a1 = -(rot + deg) * Math.PI / 180;
           var p0 = [cx + L * Math.cos(a0), cy + L * Math.sin(a0)], p1 = [cx + L * Math.cos(a1), cy + L * Math.sin(a1)];
           D.svg('path', { d: 'M' + p0.join(' ') + ' L' + cx + ' ' + cy + ' L' + p1.join(' '), fill: 'none', stroke: '#334', 'stroke-width': 7, 'stroke-linecap': 'round' }, s);

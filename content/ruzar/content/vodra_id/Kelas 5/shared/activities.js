@@ -12,8 +12,15 @@
     if (p > q) return Math.floor(p / q) + '\\frac{' + (p % q) + '}{' + q + '}';
     return frac(p, q);
   }
+  var STRIP_COLOURS = { '#1e88e5': t('biru', 'blue'), '#42a5f5': t('biru', 'blue'), '#fb8c00': t('oranye', 'orange') };
   function strips(box, list) {
     var s = D.box(box, 920, list.length * 80 + 10);
+    D.describe(s, function (l) {
+      return list.map(function (row, r) {
+        var coloured = row.fill.map(function (f) { return N.T(N.count(f[1] - f[0], 'bagian', 'part'), l) + ' ' + N.T(STRIP_COLOURS[f[2]] || t('berwarna', 'coloured'), l); });
+        return N.T(t('Pita @r dibagi @n bagian sama besar: @c', 'Strip @r cut into @n equal parts: @c', { r: r + 1, n: row.parts, c: coloured.join(', ') }), l);
+      }).join('; ');
+    });
     list.forEach(function (row, r) {
       var w = 900 / row.parts;
       for (var i = 0; i < row.parts; i++) {
@@ -161,6 +168,7 @@
         text: texts[kind],
         visual: function (box) {
           var s = D.box(box, 420, 260);
+          D.describe(s, t('Keran mengisi bak mandi dengan air', 'A tap filling a bath tub with water'));
           D.svg('path', { d: 'M60 40 H110 V70 H100 V55 H60Z', fill: '#90a4ae', stroke: '#455a64', 'stroke-width': 3 }, s);
           D.svg('rect', { x: 102, y: 72, width: 6, height: 100, fill: '#64b5f6' }, s);
           D.svg('rect', { x: 60, y: 140, width: 300, height: 100, rx: 12, fill: '#fff', stroke: '#455a64', 'stroke-width': 5 }, s);
@@ -178,6 +186,7 @@
     var U = Math.min(48, 300 / (p + l * 0.6 + h)), dx = U * 0.6, dy = U * 0.4;
     var W = p * U + l * dx + 40, H = h * U + l * dy + 40;
     var s = D.box(box, W, H);
+    D.describe(s, t('Balok tersusun dari kubus satuan: panjang @p kubus, lebar @l kubus, tinggi @h kubus', 'A cuboid built from unit cubes: @p cubes long, @l cubes wide and @h cubes high', { p: p, l: l, h: h }));
     function cube(x, y, z) {
       var ox = 20 + x * U + z * dx, oy = H - 20 - y * U - z * dy;
       D.svg('path', { d: 'M' + ox + ' ' + oy + ' h' + U + ' v' + -U + ' h' + -U + 'Z', fill: '#ffb74d', stroke: '#6d4c41', 'stroke-width': 1.5 }, s);
@@ -221,6 +230,16 @@
     if (k === 2) { var b = R.int(0, 2); return [[0, b], [0, b + 1], [1, 0], [1, 1], [1, 2], [1, 3]]; }
     return [[0, 0], [0, 1], [1, 0], [1, 1], [1, 2], [1, 3]];
   }
+  // A net row by row from the top, each row by the columns its squares stand in.
+  function netWords(cells) {
+    return function (l) {
+      var rows = [];
+      cells.forEach(function (c) { (rows[c[0]] = rows[c[0]] || []).push(c[1] + 1); });
+      return rows.map(function (cols, r) {
+        return N.T(t('baris @r: kolom @c', 'row @r: column @c', { r: r + 1, c: cols.sort(function (a, b) { return a - b; }).join(', ') }), l);
+      }).filter(Boolean).join('; ');
+    };
+  }
   function drawNet(s, cells) {
     var U = 44, cols = 0, rows = 0;
     cells.forEach(function (c) { rows = Math.max(rows, c[0] + 1); cols = Math.max(cols, c[1] + 1); });
@@ -242,7 +261,8 @@
       return {
         key: JSON.stringify(o.options),
         text: t('Jaring-jaring mana yang dapat dilipat menjadi kubus?', 'Which net can be folded into a cube?'),
-        input: { kind: 'choice', answer: o.answer, options: o.options.map(function (cells, i) { return { w: 240, h: 150, draw: function (s) { drawNet(s, cells); }, label: letters[i] }; }) },
+        input: { kind: 'choice', answer: o.answer, options: o.options.map(function (cells, i) { return { w: 240, h: 150, draw: function (s) { drawNet(s, cells); }, label: letters[i],
+          alt: t('Jaring-jaring @x dari 6 persegi; @w', 'Net @x of 6 squares; @w', { x: letters[i], w: netWords(cells) }) }; }) },
         hint: t('Bayangkan satu persegi sebagai alas, lalu lipat sisi-sisi lainnya ke atas. Tidak boleh ada dua persegi yang menutup sisi yang sama.', 'Imagine one square as the bottom and fold the others up. No two squares may cover the same face.'),
         solution: [t('Jaring-jaring dengan 5 persegi sejajar, atau dengan blok 2 × 2, atau dua persegi pada sisi yang sama dari baris empat, pasti tumpang tindih.', 'Nets with 5 squares in a row, with a 2 × 2 block, or with two squares on the same side of a row of four always overlap.'),
           t('Jaring-jaring @x dapat dilipat: setiap persegi menutup sisi kubus yang berbeda. Jawabannya @x.', 'Net @x folds up: every square covers a different face of the cube. The answer is @x.', { x: letters[o.answer] })],
@@ -312,6 +332,13 @@
         visual: function (box) {
           var wrap = D.el('div', 'experiment', box);
           var s = D.box(wrap, 480, 280, 'bag');
+          D.describe(s, t('Kantong berisi @l', 'A bag holding @l', { l: function (l) {
+            return counts.map(function (c, i) {
+              if (!c) return null;
+              var colour = N.T(colors[i][1], l);
+              return l === 'en' ? c + ' ' + colour + (c === 1 ? ' marble' : ' marbles') : c + ' kelereng ' + colour;
+            }).filter(Boolean).join(l === 'en' ? ' and ' : ' dan ');
+          } }));
           D.svg('path', { d: 'M70 50 Q20 270 240 270 Q460 270 410 50 Z', fill: '#d7ccc8', stroke: '#6d4c41', 'stroke-width': 5 }, s);
           D.svg('path', { d: 'M70 50 Q240 20 410 50', fill: 'none', stroke: '#6d4c41', 'stroke-width': 8 }, s);
           bag.forEach(function (c, i) { D.icon(s, colors[c][0], 130 + (i % 5) * 55, 225 - Math.floor(i / 5) * 55, 24); });
@@ -320,6 +347,9 @@
           var outS = D.box(wrap, 640, 70);
           function show() {
             outS.innerHTML = '';
+            D.describe(outS, draws.length ? t('Kelereng yang sudah diambil: @l', 'Marbles taken so far: @l', { l: function (l) {
+              return draws.map(function (c) { return N.T(colors[c][1], l); }).join(', ');
+            } }) : t('Belum ada kelereng yang diambil', 'No marble taken yet'));
             draws.forEach(function (c, i) { D.icon(outS, colors[c][0], 30 + i * 50, 35, 20); });
           }
           show();

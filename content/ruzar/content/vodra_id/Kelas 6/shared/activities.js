@@ -48,6 +48,7 @@
           var lo = Math.floor((Math.min(a, c, 0) - 1) / 5) * 5, hi = Math.ceil((Math.max(a, c, 0) + 1) / 5) * 5;
           var unit = 940 / (hi - lo);
           var s = D.box(box, 1000, 130), X = function (v) { return 30 + (v - lo) * unit; };
+          D.describe(s, t('Garis bilangan dari @lo sampai @hi; panah dari 0 ke @a', 'A number line from @lo to @hi; an arrow from 0 to @a', { lo: lo, hi: hi, a: a }));
           D.svg('line', { x1: 20, y1: 90, x2: 980, y2: 90, stroke: '#334', 'stroke-width': 4 }, s);
           for (var v = lo; v <= hi; v++) {
             D.svg('line', { x1: X(v), y1: v % 5 ? 82 : 76, x2: X(v), y2: v % 5 ? 98 : 104, stroke: '#334', 'stroke-width': v % 5 ? 2 : 3 }, s);
@@ -82,6 +83,7 @@
           : t('Harga sebuah @b @p dan mendapat diskon @d%. Berapa rupiah yang harus dibayar?', 'A @b costs @p and has a @d% discount. How many rupiah do you have to pay?', { b: book, p: rp(price), d: d }),
         visual: function (box) {
           var s = D.box(box, 360, 220);
+          D.describe(s, t('Gambar @b dengan label diskon \u2212@d%', 'A picture of the @b with a label: \u2212@d%', { b: book, d: d }));
           D.svg('rect', { x: 60, y: 20, width: 180, height: 180, rx: 8, fill: '#5c6bc0', stroke: '#283593', 'stroke-width': 4 }, s);
           D.svg('rect', { x: 80, y: 50, width: 140, height: 40, rx: 6, fill: '#fff' }, s);
           D.svg('circle', { cx: 270, cy: 60, r: 56, fill: '#e53935' }, s);
@@ -132,6 +134,8 @@
           : t('Diameter @k adalah @d cm. Berapa jari-jarinya?', 'The diameter of @k is @d cm. What is its radius?', { k: thing, d: 2 * r }),
         visual: function (box) {
           var s = D.box(box, 420, 340);
+          D.describe(s, askD ? t('Lingkaran dengan titik pusat O; jari-jari bertanda @r cm, diameter bertanda ? cm', 'A circle with centre O; the radius is marked @r cm, the diameter ? cm', { r: r })
+            : t('Lingkaran dengan titik pusat O; diameter bertanda @d cm, jari-jari bertanda ? cm', 'A circle with centre O; the diameter is marked @d cm, the radius ? cm', { d: 2 * r }));
           D.svg('circle', { cx: 210, cy: 170, r: 150, fill: '#e3f2fd', stroke: '#1e88e5', 'stroke-width': 5 }, s);
           D.svg('circle', { cx: 210, cy: 170, r: 7, fill: '#334' }, s);
           D.text(s, 196, 190, 'O', { 'font-size': 26 });
@@ -187,7 +191,7 @@
       return {
         text: relative ? t('Harta karun terletak @a dan @b dari @l. Klik letak harta karun.', 'The treasure is @a and @b from the @l. Click where the treasure is.', { a: steps(dx, right, left), b: steps(dy, upw, down), l: lm[1] })
           : t('Harta karun terkubur di titik $(@x, @y)$. Klik letak harta karun.', 'The treasure is buried at the point $(@x, @y)$. Click where the treasure is.', { x: target[0], y: target[1] }),
-        input: { kind: 'grid', size: N8, answer: target, landmarks: relative ? [{ at: landmark, draw: lm[0] === 'tree' ? tree : house }] : [],
+        input: { kind: 'grid', size: N8, answer: target, landmarks: relative ? [{ at: landmark, draw: lm[0] === 'tree' ? tree : house, name: lm[1] }] : [],
           from: relative ? landmark : undefined, move: relative ? [dx, dy] : undefined, fromName: lm[1] },
         hint: relative ? t('@l ada di titik $(@x, @y)$. Hitung langkahnya dari sana.', 'The @l is at $(@x, @y)$. Count the steps from there.', { l: lm[1], x: landmark[0], y: landmark[1] })
           : t('Bilangan pertama menunjukkan langkah ke kanan, bilangan kedua langkah ke atas.', 'The first number tells the steps to the right, the second the steps up.'),
@@ -211,6 +215,7 @@
         text: t('Alas prisma berbentuk segitiga dengan alas @a cm dan tinggi @h cm. Tinggi prisma @T cm. Berapa volumenya?', 'The base of a prism is a triangle with base @a cm and height @h cm. The prism is @T cm high. What is its volume?', { a: a, h: h, T: T }),
         visual: function (box) {
           var s = D.box(box, 520, 300);
+          D.describe(s, t('Prisma segitiga; alas segitiga bertanda @a cm, tinggi segitiga @h cm, tinggi prisma @T cm', 'A triangular prism; the base of the triangle is marked @a cm, its height @h cm, the height of the prism @T cm', { a: a, h: h, T: T }));
           var A = [60, 250], B = [260, 250], C = [120, 150], o = [200, -100];
           function sh(p) { return [p[0] + o[0], p[1] + o[1]]; }
           var f = { fill: '#c5cae9', stroke: '#283593', 'stroke-width': 4, 'stroke-linejoin': 'round' };
@@ -243,6 +248,7 @@
         text: t('Kaleng berbentuk tabung dengan jari-jari @r cm dan tinggi @h cm. Berapa volumenya? (Pakai $\\pi = @p$.)', 'A can is a cylinder with radius @r cm and height @h cm. What is its volume? (Use $\\pi = @p$.)', { r: r, h: h, p: use22 ? { id: '\\frac{22}{7}', en: '\\frac{22}{7}' } : { id: '3{,}14', en: '3.14' } }),
         visual: function (box) {
           var s = D.box(box, 300, 320);
+          D.describe(s, t('Kaleng berbentuk tabung; jari-jari bertanda @r cm, tinggi bertanda @h cm', 'A can shaped like a cylinder; the radius is marked @r cm, the height @h cm', { r: r, h: h }));
           D.svg('path', { d: 'M50 60 V260 A100 30 0 0 0 250 260 V60', fill: '#b0bec5', stroke: '#455a64', 'stroke-width': 4 }, s);
           D.svg('ellipse', { cx: 150, cy: 60, rx: 100, ry: 30, fill: '#cfd8dc', stroke: '#455a64', 'stroke-width': 4 }, s);
           D.svg('line', { x1: 150, y1: 60, x2: 250, y2: 60, stroke: '#e5533d', 'stroke-width': 4 }, s);
@@ -312,6 +318,9 @@
           var s = D.box(wrap, 1000, 110);
           function draw() {
             s.innerHTML = '';
+            D.describe(s, shown ? t('Hasil lemparan: @l', 'Tosses: @l', { l: function (l) {
+              return tosses.map(function (x, k) { return k < shown ? N.T(x === 'A' ? t('Angka', 'Numbers') : t('Gambar', 'Picture'), l) : '?'; }).join(', ');
+            } }) : t('10 koin yang belum dilempar', '10 coins not tossed yet'));
             for (var k = 0; k < 10; k++) {
               var x = 50 + k * 100, up = k < shown;
               D.svg('circle', { cx: x, cy: 55, r: 42, fill: up ? (tosses[k] === 'A' ? '#ffd54f' : '#bcaaa4') : '#eceff1', stroke: '#795548', 'stroke-width': 4 }, s);
