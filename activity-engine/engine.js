@@ -2788,6 +2788,9 @@
     start: start,
     speech: speechText,
     nextActivityChanged: nextActivityChanged,
+    // The host gives the page the keyboard once it is shown: the answer control takes it (a focus the
+    // page set while it was hidden does not hold).
+    focusAnswer: function () { if (state.input && !round.done) quietly(focusControl); },
     t: t, T: T, fmt: fmt, count: count, mistake: mistake, fmtTex: fmtTex, gcd: gcd, lcm: lcm, R: R,
     draw: { svg: svg, text: svgText, box: svgBox, describe: describe, things: objectsName, time: timeWords, icon: icon, objectRows: objectRows, pictogram: pictogram,
       barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag }

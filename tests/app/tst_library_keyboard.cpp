@@ -66,13 +66,14 @@ QString contentBookmark(int number)
         .toJsonText();
 }
 
-// A page with one answer field that takes the focus itself, as the activities' pages do; what is
-// typed into it shows in the title.
+// A page with one answer field that the page focuses when the host asks it to, as the activity engine
+// does; what is typed into it shows in the title.
 const QByteArray kPage = R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>ready</title></head>
 <body><div id="divQ">Berapa 2 + 3?</div>
 <input id="jawaban" oninput="document.title = 'typed ' + this.value">
-<script>document.getElementById('jawaban').focus();</script></body></html>)";
+<script>window.Numbara = { focusAnswer: function () { document.getElementById('jawaban').focus(); } };</script>
+</body></html>)";
 
 } // namespace
 

@@ -218,8 +218,12 @@ Page {
         target: content.webView
 
         function onLoadingChanged() {
-            if (!content.webView.loading && content.webView.loadProgress === 100 && page.active && !page.blanked)
+            if (!content.webView.loading && content.webView.loadProgress === 100 && page.active && !page.blanked) {
                 content.webView.forceActiveFocus(Qt.OtherFocusReason);
+                // The activity engine focuses its answer control again now that the view has the keyboard.
+                content.webView.runJavaScript(
+                    "if (window.Numbara && typeof window.Numbara.focusAnswer === 'function') window.Numbara.focusAnswer();");
+            }
         }
     }
 
