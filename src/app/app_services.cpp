@@ -1,5 +1,6 @@
 #include "app_services.h"
 
+#include "button_enter_key.h"
 #include "display_size.h"
 #include "icon_image_provider.h"
 #include "lang.h"
@@ -137,15 +138,7 @@ private slots:
                 QMetaObject::invokeMethod(popup, "open");
             return;
         }
-        // A click on a checked button of an exclusive group leaves it checked.
-        const bool checkable = _button->property("checkable").toBool();
-        const bool staysChecked =
-            _button->property("checked").toBool() && _button->property("autoExclusive").toBool();
-        if (checkable && !staysChecked) {
-            QMetaObject::invokeMethod(_button, "toggle");
-            QMetaObject::invokeMethod(_button, "toggled");
-        }
-        QMetaObject::invokeMethod(_button, "clicked");
+        ButtonEnterKey::pressAsAClick(_button);
     }
 
 private:

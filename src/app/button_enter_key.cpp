@@ -32,13 +32,19 @@ bool ButtonEnterKey::eventFilter(QObject *watched, QEvent *event)
         item->inherits("QQuickSwitch") || item->inherits("QQuickCheckDelegate") ||
         item->inherits("QQuickSwitchDelegate"))
         return false;
-    // A toggle button changes its state as a click would, before its clicked signal; a radio button (a
-    // chip) keeps its own state, as a click on the chosen one leaves it chosen.
-    if (item->property("checkable").toBool() && !item->inherits("QQuickRadioButton") &&
-        !item->inherits("QQuickRadioDelegate")) {
-        QMetaObject::invokeMethod(item, "toggle");
-        QMetaObject::invokeMethod(item, "toggled");
-    }
-    QMetaObject::invokeMethod(item, "clicked");
+    pressAsAClick(item);
     return true;
+}
+
+void ButtonEnterKey::pressAsAClick(QQuickItem *button)
+{
+    // A toggle button changes its state before its clicked signal; a click on the checked button of an
+    // exclusive group leaves it checked.
+    const bool staysChecked =
+        button->property("checked").toBool() && button->property("autoExclusive").toBool();
+    if (button->property("checkable").toBool() && !staysChecked) {
+        QMetaObject::invokeMethod(button, "toggle");
+        QMetaObject::invokeMethod(button, "toggled");
+    }
+    QMetaObject::invokeMethod(button, "clicked");
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,6 +20,10 @@ public:
 
     QQuickWindow *window() const { return _window; }
     void setWindow(QQuickWindow *window);
+
+    // What a click does to a button, without the pointer: toggles a checkable one as a click would,
+    // then emits clicked. Also used for assistive technology's press action.
+    static void pressAsAClick(QQuickItem *button);
 
 signals:
     void windowChanged();

@@ -16,6 +16,7 @@
 #include "runtime/local_file_access.h"
 #include "ruzar_dashboard_page_state.h"
 #include "ui_test_support.h"
+#include "write_file.h"
 
 #include <QDate>
 #include <QDir>
@@ -39,14 +40,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace UiTest;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray fixture(const QString &name)
 {

@@ -11,6 +11,7 @@
 #include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
 #include "ui_test_support.h"
+#include "write_file.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -33,14 +34,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace UiTest;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QStringList kIds{u"MA1011"_s, u"MA1012"_s, u"MA1013"_s};
 const QStringList kTitles{u"Membilang Benda"_s, u"Membandingkan Bilangan"_s, u"Menjumlah Sampai 10"_s};

@@ -13,6 +13,7 @@
 #include "platform/preferences.h"
 #include "runtime/activity_asset_preparer.h"
 #include "translation_bridge.h"
+#include "write_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,14 +47,6 @@ namespace {
 
 constexpr int kWebTimeout = 20000;
 const QString kAssetPath = u"assets/ruzar/content/vodra_id/Kelas 1/1/MA1011/index.html"_s;
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray fixture(const QString &name)
 {

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/preferences.h"
 #include "tmpfs_mount.h"
+#include "write_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,14 +37,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Child mode: rewrite the preferences as fast as possible until killed; each generation holds one
 // large value so that a torn write would be visible.

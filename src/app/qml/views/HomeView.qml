@@ -24,17 +24,6 @@ ListView {
     signal openRequested(int entry)
     signal detailRequested(int entry)
 
-    // Scrolls just enough for item (a tile the keyboard reached) to be wholly in view.
-    function showItem(item) {
-        const top = item.mapToItem(view.contentItem, 0, 0).y;
-        const bottom = top + item.height;
-        if (top < view.contentY)
-            view.contentY = top - view.margin;
-        else if (bottom > view.contentY + view.height)
-            view.contentY = bottom - view.height + view.margin;
-        view.returnToBounds();
-    }
-
     objectName: "homeList"
     clip: true
     model: dashboard.homeRows
@@ -162,10 +151,6 @@ ListView {
                     onOpenRequested: entry => view.openRequested(entry)
                     onDetailRequested: entry => view.detailRequested(entry)
                     onFavoriteToggled: entry => view.dashboard.toggleFavorite(entry)
-                    onActiveFocusChanged: {
-                        if (activeFocus)
-                            view.showItem(this);
-                    }
                 }
             }
         }
