@@ -65,7 +65,8 @@ const QByteArray kPage = R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>ready</title></head>
 <body><div id="divQ">Berapa 2 + 3?</div>
 <input id="jawaban" oninput="document.title = 'typed ' + this.value">
-<script>window.Numbara = { focusAnswer: function () { document.getElementById('jawaban').focus(); } };</script>
+<script>window.Numbara = { focusAnswer: function () {
+  document.getElementById('jawaban').focus(); document.title = 'ready, answer focused'; } };</script>
 </body></html>)";
 
 } // namespace
@@ -408,7 +409,7 @@ void TstLibraryKeyboard::favouriteChangedInThePageKeepsTheTile()
     QTRY_VERIFY(!item(u"pages"_s)->property("busy").toBool());
     QQuickItem *web = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((web = findItem(_window->contentItem(), u"activityWebView"_s, false)) &&
-                                 web->property("title").toString() == u"ready"_s,
+                                 web->property("title").toString().startsWith(u"ready"_s),
                              20000);
     QTRY_VERIFY(web->hasActiveFocus());
     QObject *activity = item(u"mobileWebView"_s)->property("activity").value<QObject *>();
@@ -513,9 +514,11 @@ void TstLibraryKeyboard::anOpenedPageHasTheKeyboard()
     QTest::keyClick(_window, Qt::Key_Return);
     QQuickItem *web = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((web = findItem(_window->contentItem(), u"activityWebView"_s, false)) &&
-                                 web->property("title").toString() == u"ready"_s,
+                                 web->property("title").toString().startsWith(u"ready"_s),
                              20000);
     QTRY_VERIFY(web->hasActiveFocus());
+    // The page was asked to focus its answer field (the host does so once the view has the keyboard).
+    QTRY_COMPARE(web->property("title").toString(), u"ready, answer focused"_s);
     QTest::keyClick(_window, Qt::Key_5);
     QTRY_COMPARE(web->property("title").toString(), u"typed 5"_s);
 }
