@@ -68,8 +68,11 @@ QVariantMap ActivityTilesModel::detailOf(const RuzarMateri &materi, qsizetype en
     QVariantList rows;
     for (const DetailRow &row : detailRows(materi))
         rows.append(QVariantMap{{u"label"_s, row.label}, {u"value"_s, row.value}});
-    return {
-        {u"entry"_s, int(entry)}, {u"rows"_s, rows}, {u"archived"_s, archived}, {u"progress"_s, progress}};
+    return {{u"entry"_s, int(entry)},
+            {u"rows"_s, rows},
+            {u"goal"_s, goalLine(materi)},
+            {u"archived"_s, archived},
+            {u"progress"_s, progress}};
 }
 
 QList<qsizetype> ActivityTilesModel::entriesWithIds(const QList<RuzarMateri> &catalogue,

@@ -66,6 +66,8 @@ private slots:
     void languageChangeRelabelsAndKeepsState();
     void longPressOpensTheDetailSheet_data();
     void longPressOpensTheDetailSheet();
+    void detailSheetTellsTheGoal_data();
+    void detailSheetTellsTheGoal();
     void archivingFromTheDetailSheet();
     void heartTogglesTheBookmark();
     void bookmarkFromAnotherFolderFillsTheHeart();
@@ -459,6 +461,45 @@ void TstDashboard::longPressOpensTheDetailSheet()
         shown.append(text(findItem(item(u"detailRow"_s + QString::number(i)), u"detailValue"_s)));
     QCOMPARE(shown, values);
     QCOMPARE(text(item(u"archiveButton"_s)), u"Arsipkan"_s);
+}
+
+// Below the rows, the sheet says what the activity teaches and which outcomes it practises, in the UI
+// language; an entry that names neither shows no such line.
+void TstDashboard::detailSheetTellsTheGoal_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("goal");
+    QTest::newRow("Indonesian") << u"id"_s << QString() << u"MA1011"_s
+                                << u"Tujuan: Membilang benda sampai 10 (A.BIL.1)"_s;
+    QTest::newRow("English") << u"en"_s << u"elementChip_Numbers"_s << u"MA1011"_s
+                             << u"Goal: Count up to 10 objects (A.BIL.1)"_s;
+    QTest::newRow("no goal") << u"id"_s << u"elementChip_Geometri"_s << u"MA1031"_s << QString();
+}
+
+void TstDashboard::detailSheetTellsTheGoal()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, element);
+    QFETCH(QString, id);
+    QFETCH(QString, goal);
+    TranslationHelper::setUiLang(lang);
+    if (!element.isEmpty())
+        click(item(element));
+    QQuickItem *tile = nullptr;
+    QTRY_VERIFY((tile = item(u"activityTile_"_s + id)));
+    // By keyboard: the tile takes the focus, the Menu key opens its details, Escape closes them.
+    tile->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tile->hasActiveFocus());
+    QTest::keyClick(_window, Qt::Key_Menu);
+    QTRY_VERIFY(item(u"startActivityButton"_s));
+    QQuickItem *line = findItem(_window->contentItem(), u"goalLine"_s, false);
+    QVERIFY(line);
+    QTRY_COMPARE(text(line), goal);
+    QCOMPARE(line->isVisible(), !goal.isEmpty());
+    QTest::keyClick(_window, Qt::Key_Escape);
+    QTRY_VERIFY(!item(u"startActivityButton"_s));
 }
 
 void TstDashboard::archivingFromTheDetailSheet()

@@ -209,6 +209,8 @@ private slots:
     void typeErrors();
     void fromMapTakesTextsAsTheyAre();
     void fromMapMatchesKeysExactly();
+    void goalAndOutcomes_data();
+    void goalAndOutcomes();
     void laterDuplicateKeyWins();
     void displayTitle_data();
     void displayTitle();
@@ -593,9 +595,17 @@ void TstCatalogue::fromMapTakesTextsAsTheyAre()
             "Fase": "b", "Elemen": "Pengukuran", "Bab Besar": "Sudut dan Garis", "Title": "Measuring angles",
             "Bab": "Bab 6"})"_s);
     QVERIFY(roads.viaMap && roads.viaDecoder);
-    const RuzarMateri expected{u" Kelas 4 "_s,       6,      u"ma 4061"_s,    u"Sudut"_s,
-                               u"Mengukur  sudut"_s, u"b"_s, u"Pengukuran"_s, u"Sudut dan Garis"_s,
-                               u"Measuring angles"_s};
+    const RuzarMateri expected{u" Kelas 4 "_s,
+                               6,
+                               u"ma 4061"_s,
+                               u"Sudut"_s,
+                               u"Mengukur  sudut"_s,
+                               u"b"_s,
+                               u"Pengukuran"_s,
+                               u"Sudut dan Garis"_s,
+                               u"Measuring angles"_s,
+                               {},
+                               {}};
     QCOMPARE(*roads.viaMap, expected);
     QCOMPARE(*roads.viaDecoder, expected);
 
@@ -603,6 +613,42 @@ void TstCatalogue::fromMapTakesTextsAsTheyAre()
     QVERIFY(empty.viaMap);
     QCOMPARE(*empty.viaMap, RuzarMateri());
     QVERIFY(!empty.viaMap->altTitle.has_value());
+}
+
+void TstCatalogue::goalAndOutcomes_data()
+{
+    QTest::addColumn<QString>("members");
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("both") << uR"("Tujuan": "Membilang sampai 10", "CP": ["A.BIL.1", "A.BIL.2"])"_s
+                          << u"Membilang sampai 10"_s << QStringList{u"A.BIL.1"_s, u"A.BIL.2"_s};
+    QTest::newRow("neither (an older catalogue)") << QString() << QString() << QStringList();
+    QTest::newRow("trimmed, empty and repeated codes dropped")
+        << uR"("Tujuan": "  Mengukur  ", "CP": [" B.PNG.1 ", "", "B.PNG.1", "B.PNG.2"])"_s << u"Mengukur"_s
+        << QStringList{u"B.PNG.1"_s, u"B.PNG.2"_s};
+    // Values of another type are ignored rather than refusing the whole catalogue, as a reader that
+    // does not know the members ignores them.
+    QTest::newRow("codes that are no texts") << uR"("CP": [1, null, "C.BIL.1", ["C.BIL.2"], {"c": 1}])"_s
+                                             << QString() << QStringList{u"C.BIL.1"_s};
+    QTest::newRow("a goal that is no text, codes no array")
+        << uR"("Tujuan": 3, "CP": "A.BIL.1")"_s << QString() << QStringList();
+    QTest::newRow("the later of duplicate members")
+        << uR"("CP": ["A.BIL.1"], "Tujuan": "satu", "CP": ["A.GEO.1"], "Tujuan": "dua")"_s << u"dua"_s
+        << QStringList{u"A.GEO.1"_s};
+}
+
+void TstCatalogue::goalAndOutcomes()
+{
+    QFETCH(QString, members);
+    QFETCH(QString, goal);
+    QFETCH(QStringList, codes);
+    const QString object = u"{\"ID\": \"MA1011\", \"Fase\": \"A\""_s +
+                           (members.isEmpty() ? QString() : u", "_s + members) + u'}';
+    const BothRoads roads = decodeOneObject(object);
+    QVERIFY2(roads.viaMap && roads.viaDecoder, qPrintable(roads.mapError + roads.decoderError));
+    QCOMPARE(roads.viaMap->learningGoal, goal);
+    QCOMPARE(roads.viaMap->outcomeCodes, codes);
+    QCOMPARE(*roads.viaDecoder, *roads.viaMap);
 }
 
 void TstCatalogue::fromMapMatchesKeysExactly()

@@ -46,7 +46,7 @@ RuzarMateri materi(const QString &grade, int chapterNo, const QString &id, const
                    const QString &title, const QString &phase, const QString &element, const QString &chapter,
                    std::optional<QString> alt = std::nullopt)
 {
-    return RuzarMateri{grade, chapterNo, id, sub, title, phase, element, chapter, std::move(alt)};
+    return RuzarMateri{grade, chapterNo, id, sub, title, phase, element, chapter, std::move(alt), {}, {}};
 }
 
 // Phases A, B, C in catalogue order; one entry carries its phase letter in lower case.

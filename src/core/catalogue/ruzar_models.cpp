@@ -11,8 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr std::array<QLatin1StringView, RuzarMateriFields::KeyCount> kKeyNames = {
-    "F Kelas"_L1, "F Bab"_L1,  "ID"_L1,        "SubBab"_L1, "Judul"_L1,
-    "Fase"_L1,    "Elemen"_L1, "Bab Besar"_L1, "Title"_L1,  "Bab"_L1,
+    "F Kelas"_L1, "F Bab"_L1,     "ID"_L1,    "SubBab"_L1, "Judul"_L1,  "Fase"_L1,
+    "Elemen"_L1,  "Bab Besar"_L1, "Title"_L1, "Bab"_L1,    "Tujuan"_L1, "CP"_L1,
 };
 
 // White space as ECMAScript's \s sees it; QChar::isSpace lacks only the byte-order mark.
@@ -153,8 +153,15 @@ RuzarFieldValue reduce(const QVariantMap &map, QLatin1StringView key)
         out.kind = RuzarFieldValue::Kind::Boolean;
         break;
     case QMetaType::QVariantList:
+        out.kind = RuzarFieldValue::Kind::Array;
+        for (const QVariant &element : value.toList()) {
+            if (element.typeId() == QMetaType::QString)
+                out.texts.append(element.toString());
+        }
+        break;
     case QMetaType::QStringList:
         out.kind = RuzarFieldValue::Kind::Array;
+        out.texts = value.toStringList();
         break;
     case QMetaType::QVariantMap:
     case QMetaType::QVariantHash:
@@ -213,6 +220,13 @@ RuzarMateri RuzarMateri::fromFields(RuzarMateriFields &&fields)
     optionalText(v[F::Bab], F::Bab);
     entry.altTitle = optionalText(v[F::Title], F::Title);
     entry.chapterNo = chapterNumber(v[F::FBab]);
+    if (v[F::Tujuan].kind == RuzarFieldValue::Kind::Text)
+        entry.learningGoal = std::move(v[F::Tujuan].text).trimmed();
+    for (const QString &code : std::as_const(v[F::CP].texts)) {
+        const QString trimmed = code.trimmed();
+        if (!trimmed.isEmpty() && !entry.outcomeCodes.contains(trimmed))
+            entry.outcomeCodes.append(trimmed);
+    }
     return entry;
 }
 

@@ -4,6 +4,7 @@
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <array>
 #include <optional>
@@ -15,11 +16,26 @@ struct RuzarFieldValue {
     Kind kind = Kind::Missing;
     QString text;       // Kind::Text
     qint64 integer = 0; // Kind::Integer
+    QStringList texts;  // Kind::Array: the strings among its elements, in order
 };
 
 // The values of the catalogue keys of one decoded object, indexed by Key.
 struct RuzarMateriFields {
-    enum Key : int { FKelas, FBab, Id, SubBab, Judul, Fase, Elemen, BabBesar, Title, Bab, KeyCount };
+    enum Key : int {
+        FKelas,
+        FBab,
+        Id,
+        SubBab,
+        Judul,
+        Fase,
+        Elemen,
+        BabBesar,
+        Title,
+        Bab,
+        Tujuan,
+        CP,
+        KeyCount
+    };
 
     // The key's index for its exact UTF-8 spelling; -1 for every other key.
     static int keyIndex(QByteArrayView utf8Key);
@@ -40,6 +56,10 @@ struct RuzarMateri {
     QString elementName;
     QString chapterName;
     std::optional<QString> altTitle;
+    // What the activity teaches ("Tujuan") and the codes of the learning outcomes it practises ("CP").
+    // Both are optional members a catalogue may lack; a value of another type is ignored, not an error.
+    QString learningGoal;
+    QStringList outcomeCodes;
 
     // activityTitle, or subChapter when the title is empty.
     QString displayTitle() const;

@@ -425,7 +425,7 @@ public:
     {
         using F = RuzarMateriFields;
         return key == F::FKelas || key == F::Fase || key == F::Elemen || key == F::BabBesar ||
-               key == F::SubBab;
+               key == F::SubBab || key == F::CP;
     }
 
 private:
@@ -436,9 +436,15 @@ RuzarFieldValue reduce(simdjson::dom::element value, TextPool *pool)
 {
     RuzarFieldValue out;
     switch (value.type()) {
-    case element_type::ARRAY:
+    case element_type::ARRAY: {
         out.kind = RuzarFieldValue::Kind::Array;
+        const simdjson::dom::array elements = value.get_array().value_unsafe();
+        for (simdjson::dom::element element : elements) {
+            if (element.is_string())
+                out.texts.append(pool ? pool->text(element.get_string().value_unsafe()) : textOf(element));
+        }
         break;
+    }
     case element_type::OBJECT:
         out.kind = RuzarFieldValue::Kind::Object;
         break;

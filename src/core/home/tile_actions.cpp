@@ -68,6 +68,19 @@ QList<DetailRow> detailRows(const RuzarMateri &entry)
     };
 }
 
+QString goalLine(const RuzarMateri &entry)
+{
+    if (entry.learningGoal.isEmpty() && entry.outcomeCodes.isEmpty())
+        return {};
+    const QString codes = entry.outcomeCodes.join(u", "_s);
+    QString goal = TranslationHelper::translateContent(entry.learningGoal);
+    if (goal.isEmpty())
+        goal = codes;
+    else if (!codes.isEmpty())
+        goal += u" ("_s + codes + u')';
+    return TranslationHelper::translate(u"learning_goal"_s).arg(goal);
+}
+
 QString toggleArchive(const QString &activityId, const QSet<QString> &archivedIds)
 {
     if (archivedIds.contains(activityId)) {

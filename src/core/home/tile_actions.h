@@ -27,6 +27,9 @@ struct DetailRow {
     QString value;
 };
 QList<DetailRow> detailRows(const RuzarMateri &entry);
+// The line below the detail rows: "Tujuan: <goal> (<outcome codes>)" in the UI language; empty when the
+// entry names neither a goal nor an outcome.
+QString goalLine(const RuzarMateri &entry);
 
 // Flips the archive state of one activity in the store; returns the message to show:
 // "Aktivitas dipulihkan ke Beranda." when it was archived, "Aktivitas diarsipkan (disembunyikan)." else.

@@ -219,6 +219,7 @@ constexpr Entry entries[] = {
      u"tombol dan pilihan dibacakan saat dipilih atau ditunjuk.",
      u"A new question with its options, the feedback, the hint and the summary are read without a press of "
      u"the button; buttons and options are read when they get the focus or the pointer rests on them."},
+    {u"learning_goal", u"Tujuan: %1", u"Goal: %1"},
 };
 
 } // namespace

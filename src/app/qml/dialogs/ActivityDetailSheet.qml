@@ -92,6 +92,17 @@ Drawer {
         }
 
         Label {
+            objectName: "goalLine"
+            Layout.fillWidth: true
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: sheet.detail.goal || ""
+            color: "#1E3A8A"
+            font.pixelSize: 16
+            wrapMode: Text.WordWrap
+        }
+
+        Label {
             objectName: "progressLine"
             Layout.fillWidth: true
             visible: text !== ""
