@@ -25,6 +25,8 @@
  * Speaking: "numbara:speak" events ({ text, what }) carry what the host reads aloud when it reads on its
  * own; Numbara.speech() is what its button reads. "numbara:next" asks for the next activity, which the
  * host offers by setting window.numbaraNextActivity = true and calling Numbara.nextActivityChanged().
+ * window.numbaraFocusFeedback = true (set by the host, for screen readers) moves the keyboard to the
+ * feedback line after every check, named with the verdict and the hint while it has the focus.
  *
  * Keyboard: options by Tab and Enter/Space or by the keys 1-9; number line, map point and clock by the
  * arrow keys; bars by Tab and Up/Down; shaded parts by Tab and Space; Enter checks, N moves on.
@@ -2576,9 +2578,28 @@
     return parts.filter(Boolean).join(' ');
   }
 
+  // With the host's "move the focus to the feedback" on (window.numbaraFocusFeedback), the verdict and the
+  // hint take the keyboard after a check: a screen reader reads a newly focused line, while the web view
+  // passes on no change of a live region. The line is named with what it says for as long as it has
+  // the focus; Enter still checks, N moves on, Tab goes back to the controls.
+  function focusFeedback() {
+    var box = nodes.feedback;
+    var text = [plainText(box), nodes.hintLive ? nodes.hintLive.textContent : ''].filter(Boolean).join(' ');
+    if (!window.numbaraFocusFeedback || !box || !text) return;
+    box.setAttribute('tabindex', '-1');
+    box.setAttribute('aria-label', text);
+    if (!box.numbaraBlurs) {
+      box.numbaraBlurs = true;
+      box.addEventListener('blur', function () { box.removeAttribute('aria-label'); });
+    }
+    if (document.activeElement === box) box.blur();
+    box.setAttribute('aria-label', text);
+    quietly(function () { box.focus({ preventScroll: true }); });
+  }
+
   function announce(what) {
     if (what === 'question' || what === 'summary') speak(questionSpeech(), what);
-    else if (what === 'feedback') speak(feedbackSpeech(), what);
+    else if (what === 'feedback') { speak(feedbackSpeech(), what); focusFeedback(); }
     else if (what === 'solution') speak([plainText(nodes.divS), plainText(nodes.divE)].join(' '), what);
   }
 

@@ -452,6 +452,52 @@ def check_activity():
         fail(view, 'back button "Kembali"', 'does not bring the dashboard back')
 
 
+def check_feedback_focus():
+    """With "Pindahkan fokus ke tanggapan" on, a check by keys puts the screen reader on the verdict and hint."""
+    view = 'feedback focus'
+    if not open_view('Pengaturan'):
+        return
+    # Below the fold: Tab takes the keyboard there (and the view scrolls to it); Space switches it on.
+    for _ in range(40):
+        if name(focused()) == 'Pindahkan fokus ke tanggapan':
+            break
+        key('Tab')
+    switch = focused()
+    if name(switch) != 'Pindahkan fokus ke tanggapan':
+        fail(view, 'switch "Pindahkan fokus ke tanggapan"', 'Tab does not reach it')
+        return
+    if 'checked' not in states(switch):
+        key('space')
+    if not wait_for(lambda: 'checked' in states(focused()), 4):
+        fail(view, f'{role(switch)} "Pindahkan fokus ke tanggapan"', 'Space does not switch it on')
+        return
+    open_view('Beranda')
+    tile = wait_for(lambda: [a for a in showing() if role(a) == 'push button' and name(a).startswith('MA1051')], 5)
+    if not tile:
+        fail('Beranda', 'tile "MA1051"', 'not found')
+        return
+    do_action(tile[0], 'Press')
+    doc = wait_for(lambda: [a for a in showing() if role(a) == 'document web'], 25, 0.5)
+    if not doc or not wait_for(lambda: find('push button', 'Periksa', doc[0]), 10, 0.5):
+        fail(view, 'page', 'not shown')
+    else:
+        time.sleep(1)
+        key('1')  # the first option, right or wrong: either way the verdict takes the keyboard
+        # The line is a status, which Qt's bridge gives no role of its own: it is no control, and it reads
+        # the verdict (the hint with it after a wrong answer).
+        spoken = wait_for(lambda: role(focused()) not in ACTIONABLE and role(focused()) not in ('entry', 'gone')
+                          and name(focused()), 6, 0.3)
+        if not spoken:
+            fail(view, 'feedback', f'a check leaves the screen reader on {role(focused())} "{name(focused())}"')
+        elif os.environ.get('A11Y_DEBUG'):
+            print('feedback read as:', spoken)
+    key('Escape')
+    if not wait_for(lambda: find('label', 'NUMBARA Matematika'), 6):
+        back = [a for a in showing() if role(a) == 'push button' and name(a) in ('Kembali', 'Back')]
+        if back:
+            do_action(back[0], 'Press')
+
+
 TEX = re.compile(r'\\[a-zA-Z]+')
 
 
@@ -560,7 +606,7 @@ def main():
                      lambda: (open_view('Favorit Saya'), check_controls('Favorit Saya')),
                      lambda: (open_view('Arsip'), check_controls('Arsip')),
                      check_settings, check_about, check_activity, check_formula_activity,
-                     lambda: check_cards_by_keys('Terakhir dibuka')]
+                     lambda: check_cards_by_keys('Terakhir dibuka'), check_feedback_focus]
             for step in steps:
                 if app.poll() is not None:
                     fail('app', 'process', f'ended with status {app.returncode}')

@@ -335,6 +335,8 @@ private slots:
     void fillsTheWindow();
     void screenReaderCanAnswer_data();
     void screenReaderCanAnswer();
+    void feedbackTakesTheFocusWhenAsked_data();
+    void feedbackTakesTheFocusWhenAsked();
 
 private:
     QVariant eval(const QString &script);
@@ -464,7 +466,8 @@ void TstActivities::activity()
     const QString speech = eval(u"Numbara.speech()"_s).toString();
     QVERIFY2(speech.size() > 10, qPrintable(speech));
     QVERIFY2(!speech.contains(u'\\') && !speech.contains(u'{') && !speech.contains(u'$'), qPrintable(speech));
-    const int formulas = eval(u"document.querySelectorAll('#divI [data-tex], #divQ [data-tex]').length"_s).toInt();
+    const int formulas =
+        eval(u"document.querySelectorAll('#divI [data-tex], #divQ [data-tex]').length"_s).toInt();
     const int typeset = eval(u"document.querySelectorAll('#divI .katex, #divQ .katex').length"_s).toInt();
     QCOMPARE(formulas, typeset);
     QVERIFY(eval(u"arrpre.id.length >= 7 && arrpre.en.length >= 7"_s).toBool());
@@ -687,9 +690,10 @@ void TstActivities::roundScoresHonestly()
     QVERIFY(eval(u"numbaraTest.round().done"_s).toBool());
     QCOMPARE(score(), 8);
     // The round goes with the level it ended at.
-    QCOMPARE(eval(u"JSON.stringify(window.roundsHeard.map(function (r) { return [r.score, r.questions]; }))"_s)
-                 .toString(),
-             u"[[8,10]]"_s);
+    QCOMPARE(
+        eval(u"JSON.stringify(window.roundsHeard.map(function (r) { return [r.score, r.questions]; }))"_s)
+            .toString(),
+        u"[[8,10]]"_s);
     QCOMPARE(eval(u"window.roundsHeard[0].level === numbaraTest.level().level"_s).toBool(), true);
     QVERIFY(eval(u"document.getElementById('answerBox').hidden"_s).toBool());
     QString summary = eval(u"numbaraTest.summary()"_s).toString();
@@ -1546,6 +1550,73 @@ void TstActivities::screenReaderCanAnswer()
     eval(u"numbaraTest.setLevel('auto')"_s);
     QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
+// With the host's setting for screen readers on, a check moves the keyboard to the verdict and hint,
+// named with what they say; with it off (the default) the keyboard stays on the answer. Real keys.
+void TstActivities::feedbackTakesTheFocusWhenAsked_data()
+{
+    QTest::addColumn<QString>("activityId");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("off, wrong number") << u"MA1011"_s << u"number"_s << false << false;
+    QTest::newRow("on, wrong number") << u"MA1011"_s << u"number"_s << true << false;
+    QTest::newRow("on, right number") << u"MA1011"_s << u"number"_s << true << true;
+    QTest::newRow("on, option by key") << u"MA1012"_s << u"choice"_s << true << false;
+}
+
+void TstActivities::feedbackTakesTheFocusWhenAsked()
+{
+    QFETCH(QString, activityId);
+    QFETCH(QString, kind);
+    QFETCH(bool, on);
+    QFETCH(bool, right);
+    QVERIFY(openView());
+    QVERIFY(loadInView(assetPathOf(activityId)));
+    QVERIFY(resizeView(kViewports[1].width, kViewports[1].height));
+    QCOMPARE(run(kToKind + u"('%1')"_s.arg(kind)).toString(), kind);
+    QVERIFY(run(kCountKeys).toBool());
+    run(u"window.numbaraFocusFeedback = %1; true"_s.arg(on ? u"true"_s : u"false"_s));
+    _window->requestActivate();
+    _view->forceActiveFocus();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    run(u"Numbara.focusAnswer(); true"_s);
+    const QVariant answer = run(right ? u"numbaraTest.expected()"_s : u"numbaraTest.wrong()"_s);
+    const int question = run(u"numbaraTest.round().question"_s).toInt();
+    if (kind == u"choice"_s) {
+        type(QString::number(answer.toInt() + 1));
+    } else {
+        type(QString::number(answer.toInt()));
+        press(Qt::Key_Return);
+    }
+    QTRY_VERIFY(!run(u"document.getElementById('feedback').textContent.trim()"_s).toString().isEmpty());
+    const QString focused = run(u"document.activeElement ? document.activeElement.id : ''"_s).toString();
+    if (!on) {
+        QVERIFY2(focused != u"feedback"_s, qPrintable(focused));
+        QVERIFY(!run(u"document.getElementById('feedback').hasAttribute('aria-label')"_s).toBool());
+        return;
+    }
+    QCOMPARE(focused, u"feedback"_s);
+    const QString name = run(u"document.getElementById('feedback').getAttribute('aria-label')"_s).toString();
+    const QString verdict = run(u"document.getElementById('feedback').textContent"_s).toString().simplified();
+    QVERIFY2(name.startsWith(verdict.left(12)), qPrintable(name + u" / "_s + verdict));
+    if (!right) {
+        const QString hint = run(u"numbaraTest.hintAnnounced()"_s).toString();
+        QVERIFY(!hint.isEmpty());
+        QVERIFY2(name.contains(hint), qPrintable(name));
+    }
+    // N still moves on from there after a right answer; Tab leaves the line, which drops its name.
+    if (right) {
+        type(u"n"_s);
+        QTRY_COMPARE(run(u"numbaraTest.round().question"_s).toInt(), question + 1);
+    } else {
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(run(u"document.activeElement.id"_s).toString() != u"feedback"_s);
+        QVERIFY(!run(u"document.getElementById('feedback').hasAttribute('aria-label')"_s).toBool());
+    }
+    const QString errors = _view->property("errors").toString();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
 int main(int argc, char *argv[])
 {
     QtWebEngineQuick::initialize();

@@ -2,6 +2,7 @@
 // change stored at once and read back through a fresh load of the preferences file.
 
 #include "app_services.h"
+#include "feedback_focus.h"
 #include "language/target_languages.h"
 #include "language/translation_helper.h"
 #include "library/browser_state.h"
@@ -47,6 +48,8 @@ private slots:
     void resetProgressAsksFirst();
     void highContrastIsKeptAndShown_data();
     void highContrastIsKeptAndShown();
+    void feedbackFocusIsKept_data();
+    void feedbackFocusIsKept();
 
 private:
     void start();
@@ -359,6 +362,57 @@ void TstSettingsView::highContrastIsKeptAndShown()
     QTRY_VERIFY(!item(u"highContrastSwitch"_s)->property("checked").toBool());
     QCOMPARE(stored().getBool(u"high_contrast"_s), std::optional<bool>(false));
     QCOMPARE(chipFill(), accent);
+}
+
+void TstSettingsView::feedbackFocusIsKept_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Indonesian, by keyboard") << u"id"_s << u"Pindahkan fokus ke tanggapan"_s;
+    QTest::newRow("English, by keyboard") << u"en"_s << u"Move the focus to the feedback"_s;
+}
+
+// "Pindahkan fokus ke tanggapan" is off unless chosen; Space on it keeps the choice at once, the choice
+// outlives a restart, and Space again takes it back.
+void TstSettingsView::feedbackFocusIsKept()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, label);
+    TranslationHelper::setUiLang(lang);
+    _window->resize(1024, 600);
+    QTRY_COMPARE(_window->size(), QSize(1024, 600));
+    const auto toggle = [&] {
+        QQuickItem *control = item(u"feedbackFocusSwitch"_s);
+        QVERIFY(control);
+        click(item(u"uiLangChip_"_s + lang));
+        QTRY_VERIFY(item(u"uiLangChip_"_s + lang)->hasActiveFocus());
+        for (int i = 0; i < 30 && !control->hasActiveFocus(); ++i)
+            QTest::keyClick(_window, Qt::Key_Tab);
+        QVERIFY(control->hasActiveFocus());
+        QTRY_VERIFY(
+            QRectF(0, 0, _window->width(), _window->height())
+                .contains(control->mapRectToScene(QRectF(0, 0, control->width(), control->height()))));
+        QTest::keyClick(_window, Qt::Key_Space);
+    };
+
+    QTRY_COMPARE(text(item(u"feedbackFocusSwitch"_s)), label);
+    QVERIFY(!item(u"feedbackFocusSwitch"_s)->property("checked").toBool());
+    QVERIFY(!stored().getBool(u"feedback_focus"_s).has_value());
+    UI_STEP(toggle());
+    QTRY_VERIFY(item(u"feedbackFocusSwitch"_s)->property("checked").toBool());
+    QCOMPARE(stored().getBool(u"feedback_focus"_s), std::optional<bool>(true));
+    QCOMPARE(FeedbackFocus::pageScript(FeedbackFocus::on()), u"window.numbaraFocusFeedback = true;"_s);
+
+    _engine.reset();
+    _window = nullptr;
+    Preferences::setShared(nullptr);
+    UI_STEP(start());
+    _window->resize(1024, 600);
+    QTRY_COMPARE(_window->size(), QSize(1024, 600));
+    QVERIFY(item(u"feedbackFocusSwitch"_s)->property("checked").toBool());
+    UI_STEP(toggle());
+    QTRY_VERIFY(!item(u"feedbackFocusSwitch"_s)->property("checked").toBool());
+    QCOMPARE(stored().getBool(u"feedback_focus"_s), std::optional<bool>(false));
 }
 
 int main(int argc, char *argv[])

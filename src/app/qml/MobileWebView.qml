@@ -83,6 +83,18 @@ Item {
                           + " if (window.Numbara && window.Numbara.nextActivityChanged) window.Numbara.nextActivityChanged();");
     }
 
+    // Whether the page moves the keyboard to its feedback after a check (a setting for screen readers).
+    function tellFeedbackFocus() {
+        if (root.assetPath !== "" && !root.showsPdf)
+            web.runJavaScript(FeedbackFocus.pageScript());
+    }
+
+    Connections {
+        target: FeedbackFocus
+
+        function onOnChanged() { root.tellFeedbackFocus(); }
+    }
+
     Connections {
         target: root.sequence
 
@@ -325,6 +337,7 @@ Item {
                         activityView.pageUrl = url;
                         activityView.loadFinished(loadProgress === 100, "");
                         root.offerNextActivity();
+                        root.tellFeedbackFocus();
                     }
                 }
                 // A catalogue activity's pages find HostTranslationChannel from their first script on;

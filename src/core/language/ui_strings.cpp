@@ -220,6 +220,12 @@ constexpr Entry entries[] = {
      u"A new question with its options, the feedback, the hint and the summary are read without a press of "
      u"the button; buttons and options are read when they get the focus or the pointer rests on them."},
     {u"learning_goal", u"Tujuan: %1", u"Goal: %1"},
+    {u"feedback_focus", u"Pindahkan fokus ke tanggapan", u"Move the focus to the feedback"},
+    {u"feedback_focus_hint",
+     u"Untuk pembaca layar: setelah Periksa, fokus pindah ke tanggapan dan petunjuk sehingga keduanya "
+     u"dibacakan. Tab kembali ke jawaban.",
+     u"For screen readers: after Check the focus moves to the feedback and the hint, so that they are read "
+     u"out. Tab goes back to the answer."},
 };
 
 } // namespace

@@ -376,6 +376,33 @@ Flickable {
                     font.pixelSize: 15
                     color: "#4B5563"
                 }
+
+                Switch {
+                    id: feedbackFocusSwitch
+
+                    objectName: "feedbackFocusSwitch"
+                    Layout.fillWidth: true
+                    text: qsTr("feedback_focus")
+                    font.pixelSize: 16
+                    Material.accent: view.accent
+                    checked: FeedbackFocus.on
+                    onToggled: {
+                        FeedbackFocus.on = checked;
+                        // The toggle broke the binding; the kept choice is what the switch shows.
+                        checked = Qt.binding(() => FeedbackFocus.on);
+                    }
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    leftPadding: feedbackFocusSwitch.leftPadding
+                                 + (feedbackFocusSwitch.indicator ? feedbackFocusSwitch.indicator.width + feedbackFocusSwitch.spacing : 0)
+                    textFormat: Text.PlainText
+                    text: qsTr("feedback_focus_hint")
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 15
+                    color: "#4B5563"
+                }
             }
         }
 
