@@ -39,7 +39,7 @@ done
 grep -q 'update-desktop-database' "$control/DEBIAN/postinst" || fail "postinst does not refresh the desktop database"
 grep -q 'gtk-update-icon-cache' "$control/DEBIAN/postinst" || fail "postinst does not refresh the icon cache"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6core6 libqt6quick6 libssl3 qml6-module-qtquick-controls qml6-module-qtwebengine \
+for package in libqt6core6 libqt6quick6 libssl3 libqt6sql6-sqlite qml6-module-qtquick-controls qml6-module-qtwebengine \
     libqt6webenginecore6-bin fonts-noto-core libqt6pdf6 qml6-module-qttexttospeech \
     qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"

@@ -20,6 +20,8 @@ packages=(
   # Local PDFs are drawn with Qt PDF.
   qt6-pdf-dev
   libsimdjson-dev
+  # The class's rounds are kept in SQLite through Qt SQL.
+  libqt6sql6-sqlite
   # Reading aloud: Qt's speech module through Speech Dispatcher with the eSpeak NG voices.
   qt6-speech-dev qt6-speech-speechd-plugin qml6-module-qttexttospeech
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng

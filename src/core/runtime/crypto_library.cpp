@@ -9,8 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-template <typename Function>
-void resolve(QLibrary &library, const char *name, Function &into)
+template <typename Function> void resolve(QLibrary &library, const char *name, Function &into)
 {
     into = reinterpret_cast<Function>(library.resolve(name));
     if (!into)
@@ -41,6 +40,10 @@ CryptoLibrary CryptoLibrary::open(const QString &file)
     resolve(library, "EVP_DecryptUpdate", functions.decryptUpdate);
     resolve(library, "EVP_DecryptFinal_ex", functions.decryptFinal);
     resolve(library, "OpenSSL_version", functions.version);
+    resolve(library, "PKCS5_PBKDF2_HMAC", functions.pbkdf2);
+    resolve(library, "EVP_sha256", functions.sha256);
+    resolve(library, "RAND_bytes", functions.randomBytes);
+    resolve(library, "CRYPTO_memcmp", functions.constantTimeCompare);
     return functions;
 }
 

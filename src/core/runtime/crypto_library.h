@@ -7,9 +7,9 @@
 #include <QString>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
-class CryptoLibrary
-{
+class CryptoLibrary {
 public:
     // The functions used here, resolved from the opened library; each has the declared type of its
     // OpenSSL counterpart.
@@ -21,6 +21,10 @@ public:
     decltype(&::EVP_DecryptUpdate) decryptUpdate = nullptr;
     decltype(&::EVP_DecryptFinal_ex) decryptFinal = nullptr;
     decltype(&::OpenSSL_version) version = nullptr;
+    decltype(&::PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&::EVP_sha256) sha256 = nullptr;
+    decltype(&::RAND_bytes) randomBytes = nullptr;
+    decltype(&::CRYPTO_memcmp) constantTimeCompare = nullptr;
 
     // The library, opened and resolved once for the whole process (any thread may ask first).
     // Throws CryptoError when it cannot be opened or lacks one of the functions, every time it is asked.
