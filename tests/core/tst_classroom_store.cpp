@@ -3,6 +3,7 @@
 // file and a full disk (the round waits in memory, nothing earlier is lost), kills during writes; and
 // the teacher's PIN, kept only as its salted hash, with a wait after three wrong tries.
 
+#include "classroom/class_report.h"
 #include "classroom/classroom_store.h"
 #include "classroom/teacher_pin.h"
 #include "tmpfs_mount.h"
@@ -102,6 +103,12 @@ private slots:
     void lockedFileKeepsTheRound();
     void fullDiskKeepsTheRound();
     void killsNeverDamageTheFile();
+    void reportOfAClass();
+    void reportSorts_data();
+    void reportSorts();
+    void questionsOfThePupilAndTheClass();
+    void csvBytes_data();
+    void csvBytes();
     void pinForm_data();
     void pinForm();
     void pinKeptOnlyAsItsHash();
@@ -433,6 +440,144 @@ void TstClassroomStore::killsNeverDamageTheFile()
         QCOMPARE(partialRounds(path()), 0);
     }
     QVERIFY(before > 0);
+}
+
+namespace {
+
+// Three pupils of 1A and one of 2B: Ani played MA1011 twice (6/10, then 9/10) and MA1012 once (2/5),
+// Budi MA1011 once (3/10), Cici nothing; Dodi of 2B played MA1011, which 1A's report never shows.
+struct FixtureClass {
+    qint64 classA = 0, classB = 0, ani = 0, budi = 0, cici = 0, dodi = 0;
+};
+
+FixtureClass fillClass(ClassroomStore &store)
+{
+    FixtureClass f;
+    f.classA = store.addClass(u"Kelas 1A"_s).value();
+    f.classB = store.addClass(u"Kelas 2B"_s).value();
+    f.ani = store.addPupil(u"Ani"_s, u"kucing"_s, f.classA).value();
+    f.budi = store.addPupil(u"Budi"_s, u"apel"_s, f.classA).value();
+    f.cici = store.addPupil(u"Cici"_s, u"bola"_s, f.classA).value();
+    f.dodi = store.addPupil(u"Dodi"_s, u"pisang"_s, f.classB).value();
+    store.writeRound(round(f.ani, u"MA1011"_s, 6, 10, 0));
+    store.writeRound(round(f.ani, u"MA1011"_s, 9, 10, 30));
+    store.writeRound(round(f.ani, u"MA1012"_s, 2, 5, 60));
+    store.writeRound(round(f.budi, u"MA1011"_s, 3, 10, 90));
+    store.writeRound(round(f.dodi, u"MA1011"_s, 10, 10, 10));
+    return f;
+}
+
+QStringList names(const ClassReport &report)
+{
+    QStringList out;
+    for (const ReportRow &row : report.rows)
+        out << row.pupil.name;
+    return out;
+}
+
+} // namespace
+
+void TstClassroomStore::reportOfAClass()
+{
+    ClassroomStore store(path());
+    QVERIFY(store.open() != ClassroomStore::Opened::Failed);
+    const FixtureClass f = fillClass(store);
+    const ClassReport report = ClassReport::of(store, f.classA, {u"MA1011"_s, u"MA1012"_s, u"MA1013"_s});
+    QCOMPARE(names(report), (QStringList{u"Ani"_s, u"Budi"_s, u"Cici"_s}));
+    const ReportCell ani = report.rows.at(0).cells.at(0);
+    QCOMPARE(ani.rounds, 2);
+    QCOMPARE(ani.bestStars, 3);
+    QCOMPARE(ani.score, 15);
+    QCOMPARE(ani.questions, 20);
+    QCOMPARE(ani.firstRightShare(), 0.75);
+    QCOMPARE(ani.lastPlayed, at(35));
+    QCOMPARE(report.rows.at(0).cells.at(1).bestStars, (ActivityProgress{2, 5, {}}.stars()));
+    QCOMPARE(report.rows.at(0).cells.at(2), ReportCell());
+    QCOMPARE(report.rows.at(1).cells.at(0).bestStars, 1);
+    QCOMPARE(report.rows.at(2).cells.at(0).rounds, 0);
+    // A removed pupil leaves the report (the rounds stay in the store).
+    QVERIFY(store.removePupil(f.budi));
+    QCOMPARE(names(ClassReport::of(store, f.classA, {u"MA1011"_s})), (QStringList{u"Ani"_s, u"Cici"_s}));
+}
+
+void TstClassroomStore::reportSorts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("order");
+    using C = ClassReport::Column;
+    QTest::newRow("name") << int(C::Name) << false << QStringList{u"Ani"_s, u"Budi"_s, u"Cici"_s};
+    QTest::newRow("name, descending") << int(C::Name) << true << QStringList{u"Cici"_s, u"Budi"_s, u"Ani"_s};
+    QTest::newRow("stars, most first")
+        << int(C::Stars) << true << QStringList{u"Ani"_s, u"Budi"_s, u"Cici"_s};
+    QTest::newRow("stars, fewest first")
+        << int(C::Stars) << false << QStringList{u"Cici"_s, u"Budi"_s, u"Ani"_s};
+    QTest::newRow("rounds") << int(C::Rounds) << true << QStringList{u"Ani"_s, u"Budi"_s, u"Cici"_s};
+    QTest::newRow("never played below any share")
+        << int(C::FirstRight) << false << QStringList{u"Cici"_s, u"Budi"_s, u"Ani"_s};
+    QTest::newRow("last played, latest first")
+        << int(C::LastPlayed) << true << QStringList{u"Budi"_s, u"Ani"_s, u"Cici"_s};
+}
+
+void TstClassroomStore::reportSorts()
+{
+    QFETCH(int, column);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, order);
+    ClassroomStore store(path());
+    QVERIFY(store.open() != ClassroomStore::Opened::Failed);
+    const FixtureClass f = fillClass(store);
+    ClassReport report = ClassReport::of(store, f.classA, {u"MA1011"_s});
+    report.sort(ClassReport::Column(column), 0, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QCOMPARE(names(report), order);
+}
+
+void TstClassroomStore::questionsOfThePupilAndTheClass()
+{
+    ClassroomStore store(path());
+    QVERIFY(store.open() != ClassroomStore::Opened::Failed);
+    const FixtureClass f = fillClass(store);
+    // Ani's wrong first answers, newest round first: MA1012's questions 2-4, then MA1011's 9 and 6-9.
+    const QList<MissedQuestion> missed = missedQuestions(store, f.ani);
+    QCOMPARE(missed.size(), 3 + 1 + 4);
+    QCOMPARE(missed.first().activityId, u"MA1012"_s);
+    QCOMPARE(missed.first().question, u"Soal 2: 3 + 2 = ?"_s);
+    QCOMPARE(missed.first().answer, u"6"_s);
+    QCOMPARE(missed.at(3).activityId, u"MA1011"_s);
+    QCOMPARE(missed.at(3).when, at(35));
+
+    // In 1A, questions 3-9 of MA1011 were wrong for Budi, 6-9 for Ani too (at least once); 2B's Dodi
+    // does not count.
+    const QList<HardQuestion> hard = hardestQuestions(store, f.classA, u"MA1011"_s, 5);
+    QCOMPARE(hard.size(), 5);
+    QCOMPARE(hard.first().pupilsWrong, 2);
+    QCOMPARE(hard.first().pupilsAsked, 2);
+    QCOMPARE(hard.first().question, u"Soal 6: 3 + 6 = ?"_s);
+    QCOMPARE(hard.at(4).pupilsWrong, 1);
+}
+
+void TstClassroomStore::csvBytes_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray bom("\xEF\xBB\xBF");
+    QTest::newRow("plain") << QList<QStringList>{{u"Nama"_s, u"Bintang"_s}, {u"Ani"_s, u"3"_s}}
+                           << bom + "Nama,Bintang\r\nAni,3\r\n";
+    QTest::newRow("a comma and quotes in a name")
+        << QList<QStringList>{{u"Siti, Nur"_s, u"Budi \"Si Kecil\""_s}}
+        << bom + "\"Siti, Nur\",\"Budi \"\"Si Kecil\"\"\"\r\n";
+    QTest::newRow("letters beyond ASCII stay UTF-8")
+        << QList<QStringList>{{u"Ni Ketut Ay\u00fc"_s, u"\u6f22\u5b57"_s}}
+        << bom + "Ni Ketut Ay\xC3\xBC,\xE6\xBC\xA2\xE5\xAD\x97\r\n";
+    QTest::newRow("a line break and a space at the edge")
+        << QList<QStringList>{{u"a\nb"_s, u" Ani"_s, QString()}} << bom + "\"a\nb\",\" Ani\",\r\n";
+}
+
+void TstClassroomStore::csvBytes()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(csvOf(rows), bytes);
 }
 
 void TstClassroomStore::pinForm_data()

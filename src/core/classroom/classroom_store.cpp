@@ -26,7 +26,8 @@ const QList<QStringList> &migrations()
             u"CREATE TABLE rounds (id INTEGER PRIMARY KEY, pupil_id INTEGER NOT NULL REFERENCES pupils(id), "
             "activity_id TEXT NOT NULL, level INTEGER NOT NULL, score INTEGER NOT NULL, "
             "questions INTEGER NOT NULL, started_ms INTEGER NOT NULL, ended_ms INTEGER NOT NULL)"_s,
-            u"CREATE INDEX rounds_by_pupil ON rounds (pupil_id, ended_ms)"_s,
+            // Covers the report: a class's rounds of some activities are read from the index alone.
+            u"CREATE INDEX rounds_by_pupil ON rounds (pupil_id, activity_id, ended_ms, score, questions)"_s,
             u"CREATE INDEX rounds_by_activity ON rounds (activity_id)"_s,
             u"CREATE TABLE answers (round_id INTEGER NOT NULL REFERENCES rounds(id) ON DELETE CASCADE, "
             "position INTEGER NOT NULL, question TEXT NOT NULL, first_answer TEXT NOT NULL, "

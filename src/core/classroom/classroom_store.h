@@ -123,6 +123,8 @@ public:
 
     // "PRAGMA integrity_check" says "ok".
     bool checkIntegrity() const;
+    // The Qt SQL connection of the open store, for the report's queries (read only).
+    const QString &connectionName() const { return _connection; }
 
 private:
     bool openConnection();
