@@ -22,6 +22,9 @@
  * window without scrolling, at every zoom of the body: text and drawings grow together to the space they
  * have (fit()); after an answer the worked solution takes the place of the answer controls.
  *
+ * A finished round is a "numbara:round" event: { score, questions, level, started, ended (ms since the
+ * epoch), answers: [{ text, answer, right, ms }] }, one entry per question checked, its first answer.
+ *
  * Speaking: "numbara:speak" events ({ text, what }) carry what the host reads aloud when it reads on its
  * own; Numbara.speech() is what its button reads. "numbara:next" asks for the next activity, which the
  * host offers by setting window.numbaraNextActivity = true and calling Numbara.nextActivityChanged().
@@ -2125,6 +2128,7 @@
     state.scored = false;
     state.revealed = false;
     state.input = k(q.input, nodes.inputArea);
+    state.askedAt = Date.now();
     nodes.next.classList.remove('pulse');
     closeSolution();
     refreshTexts();
@@ -2139,6 +2143,8 @@
     round.score = 0;
     round.done = false;
     round.seen = {};
+    round.answers = [];
+    round.started = Date.now();
     missed = [];
     newQuestion();
   }
@@ -2154,7 +2160,8 @@
     round.done = true;
     state.fb = null;
     // The host keeps each activity's best round: it hears of every finished one through this event.
-    var detail = { score: round.score, questions: round.size };
+    var detail = { score: round.score, questions: round.size, started: round.started, ended: Date.now(),
+      answers: round.answers.slice() };
     var level = levelNow();
     if (level !== undefined) detail.level = level;
     try {
@@ -2188,6 +2195,7 @@
     // Only the first check of a question counts, and an answer that was shown before it counts nothing.
     if (!state.scored) {
       state.scored = true;
+      keepFirstAnswer(v, ok && !state.revealed);
       if (ok && !state.revealed) round.score++;
       if (!state.revealed) countForLevel(ok);
       if (!ok || state.revealed) keepMissed(v);
@@ -2676,6 +2684,13 @@
     if (typeof v === 'number') return function (l) { return fmt(v, l) + (task.suffix ? T(task.suffix, l) : '') +
       (task.unit ? ' ' + T(task.unit, l) : ''); };
     return String(v);
+  }
+
+  // Every question's first answer as the round's report gives it to the host: the question and the
+  // answer as plain text in the page's language, whether it counted as right, and the time it took.
+  function keepFirstAnswer(v, right) {
+    round.answers.push({ text: plainOf(state.q.text), answer: plainOf(answerShown(v)), right: right,
+      ms: Date.now() - state.askedAt });
   }
 
   function keepMissed(v) {

@@ -695,6 +695,18 @@ void TstActivities::roundScoresHonestly()
             .toString(),
         u"[[8,10]]"_s);
     QCOMPARE(eval(u"window.roundsHeard[0].level === numbaraTest.level().level"_s).toBool(), true);
+    // With every question's first answer, as plain text: wrong, right, shown first (so not right), then
+    // right seven times; each with its time.
+    QCOMPARE(
+        eval(u"JSON.stringify(window.roundsHeard[0].answers.map(function (a) { return a.right ? 1 : 0; }))"_s)
+            .toString(),
+        u"[0,1,0,1,1,1,1,1,1,1]"_s);
+    const QString plainAnswers = eval(uR"(window.roundsHeard[0].answers.filter(function (a) {
+        return !a.text || !a.answer || /[$\\{}]/.test(a.text + a.answer) || !(a.ms >= 0);
+      }).map(function (a) { return JSON.stringify(a); }).join(' | '))"_s)
+                                     .toString();
+    QVERIFY2(plainAnswers.isEmpty(), qPrintable(plainAnswers));
+    QVERIFY(eval(u"window.roundsHeard[0].started <= window.roundsHeard[0].ended"_s).toBool());
     QVERIFY(eval(u"document.getElementById('answerBox').hidden"_s).toBool());
     QString summary = eval(u"numbaraTest.summary()"_s).toString();
     QVERIFY2(summary.contains(u"Skor: 8 dari 10"_s) && summary.contains(u"Ulangi"_s), qPrintable(summary));
