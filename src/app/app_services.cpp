@@ -1,5 +1,7 @@
 #include "app_services.h"
 
+#include "class_mode.h"
+
 #include "button_enter_key.h"
 #include "display_size.h"
 #include "icon_image_provider.h"
@@ -71,6 +73,7 @@ struct ProcessObjects {
     Progress progress{notice};
     DisplaySize displaySize{notice};
     TextContrast textContrast{notice};
+    ClassMode classMode{notice};
 };
 
 ProcessObjects &processObjects()
@@ -347,6 +350,11 @@ Progress &AppServices::progress()
 DisplaySize &AppServices::displaySize()
 {
     return processObjects().displaySize;
+}
+
+ClassMode &AppServices::classMode()
+{
+    return processObjects().classMode;
 }
 
 TextContrast &AppServices::textContrast()

@@ -4,6 +4,7 @@
 #include <memory>
 
 class AssetBundle;
+class ClassMode;
 class DeepLinks;
 class DisplaySize;
 class Preferences;
@@ -78,4 +79,5 @@ public:
     static Progress &progress();
     static DisplaySize &displaySize();
     static TextContrast &textContrast();
+    static ClassMode &classMode();
 };

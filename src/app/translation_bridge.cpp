@@ -1,5 +1,8 @@
 #include "translation_bridge.h"
 
+#include "app_services.h"
+#include "class_mode.h"
+
 #include "activity_view.h"
 #include "language/translation_helper.h"
 #include "language/translation_request.h"
@@ -67,6 +70,14 @@ void TranslationBridge::reportRound(int score, int questions)
         return;
     if (const std::optional<QString> id = _view->catalogueId())
         _progress.recordRound(*id, score, questions);
+}
+
+void TranslationBridge::reportRoundAnswers(const QString &reportJson)
+{
+    if (!_view || !_view->controllerReady() || !_pageIsActivity())
+        return;
+    if (const std::optional<QString> id = _view->catalogueId(); id && AppServices::classMode().on())
+        AppServices::classMode().recordRound(*id, reportJson);
 }
 
 void TranslationBridge::reportLevel(int level, bool fixed)

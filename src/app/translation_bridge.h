@@ -27,6 +27,9 @@ public:
     // Called by the activity's page when a round ends: score of questions. Kept as the activity's
     // progress when the page lies inside the activity's prepared folder; ignored otherwise.
     Q_INVOKABLE void reportRound(int score, int questions);
+    // The same round with every question's first answer (the page's "numbara:round" detail as JSON):
+    // kept for the class's current pupil in class mode, from the activity's own pages only.
+    Q_INVOKABLE void reportRoundAnswers(const QString &reportJson);
     // Called by the activity's page when its question level changed (0-2; fixed by a teacher or not);
     // kept with the activity's progress, from the activity's own pages only.
     Q_INVOKABLE void reportLevel(int level, bool fixed);

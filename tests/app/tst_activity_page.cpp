@@ -5,6 +5,7 @@
 #include "activity_sequence.h"
 #include "activity_view.h"
 #include "app_services.h"
+#include "class_mode.h"
 #include "fake_speaker.h"
 #include "language/spoken_text.h"
 #include "language/translation_helper.h"
@@ -306,6 +307,7 @@ void TstActivityPage::init()
 
 void TstActivityPage::cleanup()
 {
+    AppServices::classMode().closeForTests();
     _engine.reset();
     _window = nullptr;
     ActivityAssetPreparer::_resetForTests();
@@ -755,14 +757,20 @@ void TstActivityPage::levelIsKeptAndHandedBack()
 void TstActivityPage::onlyTheActivitysOwnPagesReport_data()
 {
     QTest::addColumn<bool>("outside");
-    QTest::newRow("a page of the activity") << false;
-    QTest::newRow("a page outside its folder") << true;
+    QTest::addColumn<bool>("classMode");
+    QTest::newRow("a page of the activity") << false << false;
+    QTest::newRow("a page outside its folder") << true << false;
+    QTest::newRow("a page of the activity, class mode") << false << true;
+    QTest::newRow("a page outside its folder, class mode") << true << true;
 }
 
 // A page reaching the channel by itself: kept from the activity's own folder, ignored from elsewhere.
 void TstActivityPage::onlyTheActivitysOwnPagesReport()
 {
     QFETCH(bool, outside);
+    QFETCH(bool, classMode);
+    if (classMode)
+        AppServices::classMode().setOn(true);
     UI_STEP(openFirstTile());
     if (outside) {
         const QString url = QUrl::fromLocalFile(_dir->filePath(u"external.html"_s)).toString();
@@ -775,6 +783,8 @@ void TstActivityPage::onlyTheActivitysOwnPagesReport()
     runScript(QString::fromUtf8(client.readAll()) + uR"(
         new QWebChannel(qt.webChannelTransport, function (channel) {
             channel.objects.HostTranslationChannel.reportRound(10, 10);
+            channel.objects.HostTranslationChannel.reportRoundAnswers(JSON.stringify({score: 10, questions: 10,
+                started: 1790000000000, ended: 1790000100000, answers: [{text: "2 + 2", answer: "4", right: true, ms: 900}]}));
             channel.objects.HostTranslationChannel.pageKey("b");
             document.title = 'reported';
         });)"_s);
@@ -784,6 +794,15 @@ void TstActivityPage::onlyTheActivitysOwnPagesReport()
     QCOMPARE(stored.has_value(), !outside);
     // Keys handed over by the page (present mode, reading aloud) count only from the activity's own pages.
     QCOMPARE(keys.count(), outside ? 0 : 1);
+    // In class mode the round goes to the class's store as well, with its answers; never otherwise.
+    ClassroomStore *store = AppServices::classMode().store();
+    QCOMPARE(store != nullptr, classMode);
+    if (store) {
+        const QList<RoundRecord> rounds = store->rounds(AppServices::classMode().pupilId());
+        QCOMPARE(rounds.size(), outside ? 0 : 1);
+        if (!outside)
+            QCOMPARE(rounds.first().answers.first().firstAnswer, u"4"_s);
+    }
 }
 
 void TstActivityPage::unknownLinkMessageIsCentredOverTheActivity()

@@ -282,10 +282,13 @@
     // The activity's finished rounds ("numbara:round" events of the document) go the same way.
     function createState() {
         var connection = hostConnection();
-        function sendRound(round) {
+        function sendRound(round, detail) {
             connection.use(function (host) {
                 if (typeof host.reportRound === "function")
                     host.reportRound(round.score, round.questions);
+                // With every question's first answer, for a class's report.
+                if (typeof host.reportRoundAnswers === "function" && Array.isArray(detail.answers))
+                    host.reportRoundAnswers(JSON.stringify(detail));
             });
         }
         document.addEventListener("numbara:round", function (event) {
@@ -293,7 +296,7 @@
             var round = { score: Number(detail.score), questions: Number(detail.questions) };
             if (!isFinite(round.score) || !isFinite(round.questions))
                 return;
-            sendRound(round);
+            sendRound(round, detail);
         });
         // The activity's question level goes with its progress, and the kept one comes back to the page.
         document.addEventListener("numbara:level", function (event) {

@@ -226,6 +226,10 @@ constexpr Entry entries[] = {
      u"dibacakan. Tab kembali ke jawaban.",
      u"For screen readers: after Check the focus moves to the feedback and the hint, so that they are read "
      u"out. Tab goes back to the answer."},
+    {u"no_name_pupil", u"Tanpa nama", u"No name"},
+    {u"class_store_damaged",
+     u"Berkas kemajuan kelas rusak, jadi disisihkan. Kemajuan kelas dimulai lagi dari kosong.",
+     u"The class progress file was damaged and has been set aside. Class progress starts again empty."},
 };
 
 } // namespace
