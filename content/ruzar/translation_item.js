@@ -150,5 +150,14 @@ var ruzarTranslations = [
   {"ID": "Kelas 6 · Bab 8: Percobaan Peluang", "EN": "Grade 6 · Chapter 8: Probability Experiments"},
   {"ID": "Koin dan Dadu", "EN": "Coins and Dice"},
   {"ID": "Melempar Koin Sepuluh Kali", "EN": "Tossing a Coin Ten Times"},
-  {"ID": "Menjumlahkan Pecahan", "EN": "Adding Fractions"}
+  {"ID": "Menjumlahkan Pecahan", "EN": "Adding Fractions"},
+  {"ID": "Tampak Depan, Atas, dan Samping", "EN": "Front, Top and Side Views"},
+  {"ID": "Bangunan Kubus dari Tiga Arah", "EN": "A Building of Cubes from Three Sides"},
+  {"ID": "Peserta didik dapat menentukan tampak depan, tampak atas, dan tampak samping suatu bangunan dari kubus satuan", "EN": "Pupils can tell the front, top and side views of a building made of unit cubes"},
+  {"ID": "Kelas 6 · Bab 10: Mengukur Sudut", "EN": "Grade 6 · Chapter 10: Measuring Angles"},
+  {"ID": "Busur Derajat", "EN": "The Protractor"},
+  {"ID": "Mengukur Sudut dengan Busur Derajat", "EN": "Measuring Angles with a Protractor"},
+  {"ID": "Peserta didik dapat meletakkan busur derajat dengan tepat pada sudut dan membaca besar sudut dalam derajat", "EN": "Pupils can place a protractor correctly on an angle and read the angle's size in degrees"},
+  {"ID": "Sudut pada Bangun Datar", "EN": "Angles in Flat Shapes"},
+  {"ID": "Peserta didik dapat mengukur besar sudut pada titik sudut segitiga dan segi empat dengan busur derajat", "EN": "Pupils can measure the angles at the corners of triangles and quadrilaterals with a protractor"}
 ];
