@@ -1119,7 +1119,7 @@
       var R = PRO.R;
       tool = svg('g', { class: 'protractor' }, s);
       body = svg('path', { d: 'M' + (-R - 14) + ' 26 V0 H' + -R + ' A' + R + ' ' + R + ' 0 0 1 ' + R + ' 0 H' + (R + 14) + ' V26 Z',
-        fill: 'rgba(190, 222, 255, 0.55)', stroke: '#1f6fc5', 'stroke-width': 3, class: 'protractor-body' }, tool);
+        fill: 'rgba(190, 222, 255, 0.42)', stroke: '#1f6fc5', 'stroke-width': 3, class: 'protractor-body' }, tool);
       body.setAttribute('tabindex', '0');
       body.setAttribute('role', 'slider');
       body.setAttribute('aria-label', T(t('busur derajat', 'protractor')));
