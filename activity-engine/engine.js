@@ -1365,13 +1365,16 @@
       return { w: OW, h: OH, draw: function (s) { drawViewGrid(s, g, OW, OH); }, label: letters[i],
         alt: t('Gambar @x: @w', 'Picture @x: @w', { x: letters[i], w: gridWords(g) }) };
     });
-    var inner = KINDS.choice({ options: options, answer: task.answer, wide: true }, area);
+    var inner = KINDS.choice({ options: options, answer: task.answer }, area);
     var kind = Object.create(inner);
     kind.render = function () {
       inner.render();
+      // The building beside its pictures, which stand two by two: both stay large on a low screen.
       var wrap = area.querySelector('.choices');
-      var box = el('div', 'views-building');
-      area.insertBefore(box, wrap);
+      var row = el('div', 'views-row');
+      area.insertBefore(row, wrap);
+      var box = el('div', 'views-building', row);
+      row.appendChild(wrap);
       drawBuilding(box, task.heights);
       Array.prototype.forEach.call(area.querySelectorAll('.choice'), function (b, i) {
         b.setAttribute('aria-label', plainOf(options[i].alt));

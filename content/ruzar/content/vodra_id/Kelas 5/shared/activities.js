@@ -402,6 +402,8 @@
           var here = h[r][c], diag = r + 1 < rows && c + 1 < cols ? h[r + 1][c + 1] : 0;
           var right = c + 1 < cols ? h[r][c + 1] : 0, before = r + 1 < rows ? h[r + 1][c] : 0;
           if (here > 0 && (diag > here || right > here && before > here)) ok = false;
+          // An empty place must show as one: its floor square is not hidden behind the stacks in front.
+          if (here === 0 && (diag > 0 || right > 0 && before > 0)) ok = false;
         }
       }
       var total = h.reduce(function (n, row) { return n + row.reduce(function (a, b) { return a + b; }, 0); }, 0);
@@ -429,7 +431,7 @@
 
   N.define('MC5052', {
     title: t('Bangunan Kubus dari Tiga Arah', 'A Building of Cubes from Three Sides'),
-    intro: t('Tampak depan, tampak atas, dan tampak samping adalah gambar bangunan yang dilihat dari satu arah saja.', 'The front, top and side views are pictures of a building seen from one side only.'),
+    intro: t('Sebuah tampak adalah bangunan yang dilihat dari satu arah saja.', 'A view is the building seen from one side only.'),
     make: function (R) {
       // Easy: two rows, stacks of at most two, front or top view, three pictures; hard: up to three rows
       // and four columns, the side view more often, and pictures that differ by a mirror or one square.
