@@ -1215,7 +1215,7 @@
       judge: function (v) { return Math.abs(v - task.answer) < 1e-9; },
       whyWrong: function (v) {
         if (v !== task.answer && Math.abs(v - (180 - task.answer)) < 1e-9) {
-          return t('Kamu membaca skala yang lain: @v° adalah @a° dikurangi dari 180°.', 'You read the other scale: @v° is 180° take away @a°.', { v: v, a: task.answer });
+          return t('Kamu membaca skala yang lain: @v° = 180° \u2212 @a°.', 'You read the other scale: @v° = 180° \u2212 @a°.', { v: v, a: task.answer });
         }
         if (v > 180) return t('Busur derajat ini hanya sampai 180°.', 'This protractor only goes up to 180°.');
         return null;
