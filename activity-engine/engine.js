@@ -31,8 +31,10 @@
  * window.numbaraFocusFeedback = true (set by the host, for screen readers) moves the keyboard to the
  * feedback line after every check, named with the verdict and the hint while it has the focus.
  *
- * Keyboard: options by Tab and Enter/Space or by the keys 1-9; number line, map point and clock by the
- * arrow keys; bars by Tab and Up/Down; shaded parts by Tab and Space; Enter checks, N moves on.
+ * Keyboard: options and views by Tab and Enter/Space or by the keys 1-9; number line, map point and clock
+ * by the arrow keys; bars by Tab and Up/Down; shaded parts by Tab and Space; the protractor by Tab, the
+ * arrows (Shift: small steps) to move it, [ ] (1°) and Page Up/Down (10°) to turn it, then Tab to its
+ * number field (a digit typed on the protractor goes there too); Enter checks, N moves on.
  *
  * Test hooks, window.numbaraTest:
  *   expected()     the correct answer of the current question, in the form answer() accepts
@@ -53,12 +55,14 @@
  *   fitted()       "WxH" of the window the layout was last fitted to; empty while fonts are loading
  *                  or a new fit is due
  *   hintAnnounced() the hint as the live region beside the feedback holds it (empty while none shows)
+ *   protractor()   where the protractor lies (null for other kinds), placeProtractor() puts it on the angle
  *   level(), setLevel(v), task(), key(), redraw(), disagrees(lang), audit(...), read(text, decimal):
  *                  the question level and the teacher's choice of it, the current task and its key,
  *                  a new question in place, the worked solution's agreement with the answer, and how
  *                  the number field reads a text (see their definitions below)
  * Answer forms by kind: choice: option index; number, numberline: number; fraction: "a/b" or "w a/b";
- * shade: number of shaded parts; grid: "x,y"; clock: "h:mm"; bars: array of numbers.
+ * shade: number of shaded parts; grid: "x,y"; clock: "h:mm"; bars: array of numbers; protractor: the
+ * number of degrees typed; views: option index.
  */
 (function () {
   'use strict';
@@ -983,6 +987,410 @@
     };
   };
 
+  // ---------- protractor: place a protractor on a drawn angle, then write what it reads ----------
+  // task: answer (degrees), rays [d1, d2] (directions in degrees, counter-clockwise from the right),
+  // optional shape (points of a polygon whose corner at (0, 0) is the angle, y up, in drawing units),
+  // names { vertex, ends: [a, b] } (letters written at the vertex and the rays' ends).
+  // The protractor is only a tool: the typed number is what is judged.
+
+  var PRO = { W: 640, H: 640, R: 290, RAY: 305, KNOB: 150, STEP: 10, NEAR: 8, TURN_NEAR: 2 };
+
+  function degDiff(a, b) { var d = ((a - b) % 360 + 540) % 360 - 180; return d; }
+  function dirX(d) { return Math.cos(d * Math.PI / 180); }
+  function dirY(d) { return -Math.sin(d * Math.PI / 180); }
+
+  KINDS.protractor = function (task, area) {
+    var V = { x: PRO.W / 2, y: PRO.H / 2 };
+    var rays = task.rays.slice();
+    var names = task.names || { vertex: 'B', ends: ['A', 'C'] };
+    var s, tool, body, input = null, typed = '';
+    // Where the protractor lies at first: straight, at the foot of the drawing.
+    var mid = rays[0] + degDiff(rays[1], rays[0]) / 2;
+    var at = { x: V.x, y: PRO.H - 30, turn: 0 };
+
+    function clampTool() {
+      at.x = Math.max(0, Math.min(PRO.W, at.x));
+      at.y = Math.max(0, Math.min(PRO.H, at.y));
+      at.turn = ((Math.round(at.turn) % 360) + 360) % 360;
+    }
+    // Where it lies against the angle: on the vertex, the base along which side, and what each scale
+    // reads where the other side crosses it (null while it does not lie on the angle).
+    function where() {
+      var dx = at.x - V.x, dy = at.y - V.y;
+      var onVertex = Math.sqrt(dx * dx + dy * dy) <= PRO.NEAR;
+      var base = -1, inner = null;
+      rays.forEach(function (r, i) {
+        if (base >= 0) return;
+        var other = rays[1 - i];
+        // The base's zero end (inner scale) or its 180 end along this side, the other side under the arc.
+        [0, 180].forEach(function (end) {
+          if (base >= 0 || Math.abs(degDiff(r, at.turn + end)) > PRO.TURN_NEAR) return;
+          var rel = ((other - at.turn) % 360 + 360) % 360;
+          if (rel <= 180 + PRO.TURN_NEAR || rel >= 360 - PRO.TURN_NEAR) { base = i; inner = Math.round(rel >= 360 - PRO.TURN_NEAR ? 0 : Math.min(180, rel)); }
+        });
+      });
+      var onRay = base >= 0;
+      return { x: at.x, y: at.y, turn: at.turn, vertex: [V.x, V.y], rays: rays.slice(), onVertex: onVertex, onRay: onRay,
+        placed: onVertex && onRay, base: base, inner: onVertex && onRay ? inner : null, outer: onVertex && onRay ? 180 - inner : null };
+    }
+    function steps(n) { return Math.round(Math.abs(n) / PRO.STEP); }
+    function valueText() {
+      var w = where();
+      if (w.placed) {
+        return T(t('Busur terpasang: titik tengahnya di titik @v dan garis dasarnya pada sisi @v@a. Sisi @v@c melewati angka @i pada skala dalam dan @o pada skala luar.',
+          'The protractor is in place: its centre on point @v and its base line along side @v@a. Side @v@c crosses @i on the inner scale and @o on the outer scale.',
+          { v: names.vertex, a: names.ends[w.base], c: names.ends[1 - w.base], i: w.inner, o: w.outer }));
+      }
+      var parts = [];
+      if (!w.onVertex) {
+        var dx = V.x - at.x, dy = at.y - V.y;
+        var moves = [];
+        if (steps(dx)) moves.push(dx > 0 ? t('@n ke kanan', '@n to the right', { n: count(steps(dx), 'langkah', 'step') }) : t('@n ke kiri', '@n to the left', { n: count(steps(dx), 'langkah', 'step') }));
+        if (steps(dy)) moves.push(dy > 0 ? t('@n ke atas', '@n up', { n: count(steps(dy), 'langkah', 'step') }) : t('@n ke bawah', '@n down', { n: count(steps(dy), 'langkah', 'step') }));
+        parts.push(moves.length ? t('Titik sudut @v ada @m dari titik tengah busur.', 'Vertex @v is @m from the protractor\'s centre.', { v: names.vertex, m: function (l) { return moves.map(function (m) { return T(m, l); }).join(l === 'en' ? ' and ' : ' dan '); } })
+          : t('Titik tengah busur hampir di titik sudut @v.', 'The protractor\'s centre is almost on vertex @v.', { v: names.vertex }));
+      } else {
+        parts.push(t('Titik tengah busur di titik sudut @v.', 'The protractor\'s centre is on vertex @v.', { v: names.vertex }));
+      }
+      parts.push(t('Garis dasarnya miring @r derajat.', 'Its base line is turned @r degrees.', { r: at.turn }));
+      if (w.onVertex) parts.push(t('Putar busur sampai garis dasarnya pada satu sisi sudut.', 'Turn it until its base line lies along one side of the angle.'));
+      return parts.map(function (p) { return T(p); }).join(' ');
+    }
+    function place() {
+      if (!tool) return;
+      tool.setAttribute('transform', 'translate(' + at.x + ',' + at.y + ') rotate(' + -at.turn + ')');
+      body.setAttribute('aria-valuenow', String(at.turn));
+      body.setAttribute('aria-valuetext', valueText());
+    }
+    function change() { clampTool(); place(); }
+    function moveBy(dx, dy) { at.x += dx; at.y += dy; change(); }
+    function turnBy(d) { at.turn += d; change(); }
+    // Arrows move it (Shift: a small step), [ and ] turn it by one degree, Page Up and Down by ten;
+    // a digit goes to the number field.
+    function key(ev) {
+      var d = ARROWS[ev.key], step = ev.shiftKey ? 2 : PRO.STEP;
+      if (d) { ev.preventDefault(); moveBy(d[0] * step, -d[1] * step); return true; }
+      var turn = { '[': 1, ']': -1, PageUp: 10, PageDown: -10 }[ev.key];
+      if (turn) { ev.preventDefault(); turnBy(turn); return true; }
+      if (/^[0-9]$/.test(ev.key) && input) {
+        ev.preventDefault();
+        input.value += ev.key;
+        input.focus({ preventScroll: true });
+        markDirty();
+        return true;
+      }
+      return false;
+    }
+    function drawAngle() {
+      var ends = rays.map(function (r) { return [V.x + PRO.RAY * dirX(r), V.y + PRO.RAY * dirY(r)]; });
+      if (task.shape) {
+        var pts = task.shape.map(function (p) { return (V.x + p[0]) + ',' + (V.y - p[1]); }).join(' ');
+        svg('polygon', { points: pts, fill: '#fff3d6', stroke: '#334', 'stroke-width': 5, 'stroke-linejoin': 'round' }, s);
+        // A side shorter than the protractor is read on its line drawn on.
+        rays.forEach(function (r, i) {
+          svg('line', { x1: V.x, y1: V.y, x2: ends[i][0], y2: ends[i][1], stroke: '#334', 'stroke-width': 2.5, 'stroke-dasharray': '10 8' }, s);
+        });
+      } else {
+        rays.forEach(function (r, i) {
+          svg('line', { x1: V.x, y1: V.y, x2: ends[i][0], y2: ends[i][1], stroke: '#334', 'stroke-width': 5, 'stroke-linecap': 'round' }, s);
+          svg('circle', { cx: ends[i][0], cy: ends[i][1], r: 6, fill: '#334' }, s);
+        });
+      }
+      // The angle's own mark at the vertex.
+      var a0 = rays[0], sweep = degDiff(rays[1], rays[0]), rr = 42;
+      var p0 = [V.x + rr * dirX(a0), V.y + rr * dirY(a0)], p1 = [V.x + rr * dirX(a0 + sweep), V.y + rr * dirY(a0 + sweep)];
+      svg('path', { d: 'M' + V.x + ' ' + V.y + ' L' + p0[0] + ' ' + p0[1] + ' A' + rr + ' ' + rr + ' 0 0 ' + (sweep > 0 ? 0 : 1) + ' ' + p1[0] + ' ' + p1[1] + ' Z',
+        fill: '#ffcc80', stroke: '#e67e22', 'stroke-width': 3 }, s);
+      svg('circle', { cx: V.x, cy: V.y, r: 6, fill: '#334' }, s);
+      if (task.shape && task.shapeLabels) {
+        // A polygon's corners are named where they are, outward from its middle.
+        var n = task.shape.length, mx = 0, my = 0;
+        task.shape.forEach(function (p) { mx += p[0] / n; my += p[1] / n; });
+        task.shape.forEach(function (p, i) {
+          var dx = p[0] - mx, dy = p[1] - my, d = Math.sqrt(dx * dx + dy * dy) || 1;
+          svgText(s, Math.max(20, Math.min(PRO.W - 20, V.x + p[0] + 30 * dx / d)), Math.max(20, Math.min(PRO.H - 20, V.y - p[1] - 30 * dy / d)), task.shapeLabels[i], { 'font-size': 34, 'font-weight': 'bold' });
+        });
+        return;
+      }
+      // Letters just outside the angle, at the vertex and beyond the ends of the sides.
+      var out = mid + 180;
+      svgText(s, V.x + 34 * dirX(out), V.y + 34 * dirY(out), names.vertex, { 'font-size': 34, 'font-weight': 'bold' });
+      rays.forEach(function (r, i) {
+        var lx = Math.max(20, Math.min(PRO.W - 20, ends[i][0] + 26 * dirX(r))), ly = Math.max(20, Math.min(PRO.H - 20, ends[i][1] + 26 * dirY(r)));
+        svgText(s, lx, ly, names.ends[i], { 'font-size': 34, 'font-weight': 'bold' });
+      });
+    }
+    function drawTool() {
+      var R = PRO.R;
+      tool = svg('g', { class: 'protractor' }, s);
+      body = svg('path', { d: 'M' + (-R - 14) + ' 26 V0 H' + -R + ' A' + R + ' ' + R + ' 0 0 1 ' + R + ' 0 H' + (R + 14) + ' V26 Z',
+        fill: 'rgba(190, 222, 255, 0.42)', stroke: '#1f6fc5', 'stroke-width': 3, class: 'protractor-body' }, tool);
+      body.setAttribute('tabindex', '0');
+      body.setAttribute('role', 'slider');
+      body.setAttribute('aria-label', T(t('busur derajat', 'protractor')));
+      body.setAttribute('aria-valuemin', '0');
+      body.setAttribute('aria-valuemax', '359');
+      body.addEventListener('keydown', key);
+      focusRing(tool, body);
+      for (var a = 0; a <= 180; a++) {
+        var len = a % 10 === 0 ? 24 : a % 5 === 0 ? 16 : 9, c = Math.cos(a * Math.PI / 180), sn = Math.sin(a * Math.PI / 180);
+        svg('line', { x1: R * c, y1: -R * sn, x2: (R - len) * c, y2: -(R - len) * sn, stroke: '#1d2733', 'stroke-width': a % 10 === 0 ? 2.5 : 1.2, 'pointer-events': 'none' }, tool);
+        if (a % 10 === 0) {
+          // Outer scale from the left end, inner scale from the right end, each written along the arc.
+          var rot = 90 - a;
+          svgText(tool, (R - 42) * c, -(R - 42) * sn, String(180 - a), { 'font-size': 24, fill: '#0d47a1', 'font-weight': 'bold', transform: 'rotate(' + rot + ' ' + (R - 42) * c + ' ' + -(R - 42) * sn + ')', 'pointer-events': 'none' });
+          svgText(tool, (R - 74) * c, -(R - 74) * sn, String(a), { 'font-size': 21, fill: '#b71c1c', 'font-weight': 'bold', transform: 'rotate(' + rot + ' ' + (R - 74) * c + ' ' + -(R - 74) * sn + ')', 'pointer-events': 'none' });
+        }
+      }
+      svg('path', { d: 'M' + -(R - 94) + ' 0 A' + (R - 94) + ' ' + (R - 94) + ' 0 0 1 ' + (R - 94) + ' 0', fill: 'none', stroke: '#1f6fc5', 'stroke-width': 1.5, 'pointer-events': 'none' }, tool);
+      svg('line', { x1: -R, y1: 0, x2: R, y2: 0, stroke: '#1d2733', 'stroke-width': 2, 'pointer-events': 'none' }, tool);
+      svg('line', { x1: 0, y1: 0, x2: 0, y2: -30, stroke: '#1d2733', 'stroke-width': 2, 'pointer-events': 'none' }, tool);
+      svg('circle', { cx: 0, cy: 0, r: 7, fill: 'none', stroke: '#e5533d', 'stroke-width': 3, 'pointer-events': 'none' }, tool);
+      // The knob that turns it.
+      var knob = svg('g', { class: 'protractor-knob', transform: 'translate(0,' + -PRO.KNOB + ')' }, tool);
+      svg('circle', { r: 30, fill: '#ffb300', stroke: '#8a5a00', 'stroke-width': 3 }, knob);
+      svg('path', { d: 'M-14 4 A15 15 0 1 1 4 14', fill: 'none', stroke: '#1d2733', 'stroke-width': 4, 'stroke-linecap': 'round' }, knob);
+      svg('path', { d: 'M-22 0 L-14 10 L-6 0 Z', fill: '#1d2733' }, knob);
+    }
+    // Pointer positions in the protractor's own units (centre at 0, base along x, arc above).
+    function local(p) {
+      var dx = p.x - at.x, dy = p.y - at.y, r = at.turn * Math.PI / 180;
+      return { x: dx * Math.cos(r) - dy * Math.sin(r), y: dx * Math.sin(r) + dy * Math.cos(r) };
+    }
+    function listen() {
+      var mode = null, grip = null;
+      onDrag(s, function (p, phase) {
+        if (phase === 'down') {
+          var l = local(p), k = Math.sqrt(l.x * l.x + Math.pow(l.y + PRO.KNOB, 2));
+          mode = k <= 36 ? 'turn' : (l.y <= 26 && l.y >= -PRO.R - 4 && Math.abs(l.x) <= PRO.R + 14 && l.x * l.x + Math.min(0, l.y) * Math.min(0, l.y) <= (PRO.R + 14) * (PRO.R + 14)) ? 'move' : null;
+          grip = { x: p.x - at.x, y: p.y - at.y };
+          if (mode) body.focus({ preventScroll: true });
+        }
+        if (mode === 'move') { at.x = Math.round(p.x - grip.x); at.y = Math.round(p.y - grip.y); change(); }
+        if (mode === 'turn') {
+          // The knob sits on the 90 line: the base follows the pointer's direction less a right angle.
+          var ang = Math.atan2(-(p.y - at.y), p.x - at.x) * 180 / Math.PI;
+          at.turn = Math.round(ang - 90);
+          change();
+        }
+        if (phase === 'up') mode = null;
+      });
+    }
+    return {
+      render: function () {
+        if (input) typed = input.value;
+        area.innerHTML = '';
+        var wrap = el('div', 'protractor-wrap', area);
+        s = svgBox(wrap, PRO.W, PRO.H, 'protractor-view');
+        describe(s, protractorName(task, names), true);
+        svg('rect', { x: 0, y: 0, width: PRO.W, height: PRO.H, fill: '#fbfdff' }, s);
+        drawAngle();
+        drawTool();
+        place();
+        listen();
+        var side = el('div', 'protractor-side', wrap);
+        var row = el('div', 'number-row', side);
+        input = el('input', 'number-input', row);
+        input.type = 'text';
+        input.id = 'answerInput';
+        input.setAttribute('inputmode', 'numeric');
+        input.setAttribute('autocomplete', 'off');
+        input.setAttribute('aria-label', T(t('Besar sudut dalam derajat', 'The angle in degrees')));
+        input.value = typed;
+        input.addEventListener('input', markDirty);
+        el('span', 'unit', row, '\u00b0');
+        var turns = el('div', 'protractor-turns', side);
+        [[10, t('Putar ke kiri 10 derajat', 'Turn left by 10 degrees'), '\u21ba 10\u00b0'], [1, t('Putar ke kiri 1 derajat', 'Turn left by 1 degree'), '\u21ba 1\u00b0'],
+          [-1, t('Putar ke kanan 1 derajat', 'Turn right by 1 degree'), '\u21bb 1\u00b0'], [-10, t('Putar ke kanan 10 derajat', 'Turn right by 10 degrees'), '\u21bb 10\u00b0']].forEach(function (b) {
+          var btn = el('button', 'small-btn', turns, b[2]);
+          btn.type = 'button';
+          btn.setAttribute('aria-label', T(b[1]));
+          btn.addEventListener('click', function () { turnBy(b[0]); });
+        });
+        keypad(side, function () { return input; }, {});
+      },
+      focus: function () { body.focus({ preventScroll: true }); },
+      key: key,
+      get: function () {
+        var n = readTyped(input ? input.value : typed, false).value;
+        return isNaN(n) ? null : n;
+      },
+      unreadable: function () { var r = readTyped(input ? input.value : typed, false); return !r.empty && isNaN(r.value); },
+      set: function (v) { if (input) input.value = typeof v === 'number' ? fmt(v).replace('\u2212', '-') : String(v); else typed = String(v); },
+      judge: function (v) { return Math.abs(v - task.answer) < 1e-9; },
+      whyWrong: function (v) {
+        if (v !== task.answer && Math.abs(v - (180 - task.answer)) < 1e-9) {
+          return t('Kamu membaca skala yang lain: @v° = 180° \u2212 @a°.', 'You read the other scale: @v° = 180° \u2212 @a°.', { v: v, a: task.answer });
+        }
+        if (v > 180) return t('Busur derajat ini hanya sampai 180°.', 'This protractor only goes up to 180°.');
+        return null;
+      },
+      expected: function () { return task.answer; },
+      wrong: function () { return task.answer <= 170 ? task.answer + 10 : task.answer - 10; },
+      // For the tests: where it lies (in drawing units and window pixels), and a place as a pupil would
+      // leave it: centre on the vertex, base along the first side that has the other one under its arc.
+      where: function () {
+        var w = where(), m = s && s.getScreenCTM();
+        var px = function (x, y) { if (!m) return null; var q = s.createSVGPoint(); q.x = x; q.y = y; q = q.matrixTransform(m); return [q.x, q.y]; };
+        var kr = PRO.KNOB, r = at.turn * Math.PI / 180;
+        w.centreAt = px(at.x, at.y);
+        w.vertexAt = px(V.x, V.y);
+        w.knobAt = px(at.x - kr * Math.sin(r), at.y - kr * Math.cos(r));
+        w.unit = m ? m.a : 1;
+        return w;
+      },
+      place: function () {
+        at.x = V.x;
+        at.y = V.y;
+        var rel = ((rays[1] - rays[0]) % 360 + 360) % 360;
+        at.turn = rel <= 180 ? rays[0] : rays[1];
+        change();
+        return where();
+      }
+    };
+  };
+
+  function protractorName(task, names) {
+    return t('Sudut @a@v@c: dua sisi dari titik sudut @v@s, dan sebuah busur derajat dengan skala luar dan skala dalam dari 0 sampai 180 yang dapat digeser dan diputar.',
+      'Angle @a@v@c: two sides from vertex @v@s, and a protractor with an outer and an inner scale from 0 to 180 that can be moved and turned.',
+      { a: names.ends[0], v: names.vertex, c: names.ends[1], s: task.shapeName ? t(', pada sudut @n', ', at a corner of @n', { n: task.shapeName }) : '' });
+  }
+
+  // ---------- views: the front, top or side view of a building of unit cubes ----------
+  // task: heights (rows from the back to the front, each a list of stack heights from left to right),
+  // view ('front', 'top' or 'side': from the right), options (grids: rows from the top, 1 = a square),
+  // answer (the index of the right grid), from (per option what it is: 'front', 'top', 'side', 'mirror',
+  // 'changed'), optional letters. Picked like a choice.
+
+  var VIEW_NAMES = {
+    front: t('tampak depan', 'front view'), top: t('tampak atas', 'top view'), side: t('tampak samping kanan', 'right side view')
+  };
+
+  // The grid one sees of a building from the front, from the top or from the right.
+  function buildingView(heights, view) {
+    var rows = heights.length, g = [], r, z;
+    if (view === 'top') {
+      for (r = 0; r < rows; r++) g.push(heights[r].map(function (h) { return h > 0 ? 1 : 0; }));
+      return g;
+    }
+    // From the right the front row is on the left.
+    var tall = view === 'front'
+      ? heights[0].map(function (x, c2) { return Math.max.apply(null, heights.map(function (row) { return row[c2]; })); })
+      : heights.map(function (row) { return Math.max.apply(null, row); }).reverse();
+    var top = Math.max.apply(null, tall);
+    for (z = top; z >= 1; z--) g.push(tall.map(function (h) { return h >= z ? 1 : 0; }));
+    return g;
+  }
+
+  // A grid in words, row by row from the top: "baris 1: persegi ke-1 dan ke-3".
+  function gridWords(g) {
+    return function (l) {
+      return g.map(function (row, i) {
+        var on = [];
+        row.forEach(function (x, j) { if (x) on.push(j + 1); });
+        var list = on.length > 1 ? on.slice(0, -1).join(', ') + (l === 'en' ? ' and ' : ' dan ') + on[on.length - 1] : String(on[0] || '');
+        if (l === 'en') return 'row ' + (i + 1) + ': ' + (on.length ? (on.length > 1 ? 'squares ' : 'square ') + list : 'empty');
+        return 'baris ' + (i + 1) + ': ' + (on.length ? 'persegi ke-' + on.join(', ke-').replace(/, ke-(\d+)$/, ' dan ke-$1') : 'kosong');
+      }).join('; ');
+    };
+  }
+
+  function drawViewGrid(s, g, w, h) {
+    var rows = g.length, cols = g[0].length, k = Math.min((w - 24) / cols, (h - 24) / rows, 58);
+    var x0 = (w - cols * k) / 2, y0 = (h - rows * k) / 2;
+    g.forEach(function (row, r) {
+      row.forEach(function (x, c) {
+        svg('rect', { x: x0 + c * k, y: y0 + r * k, width: k, height: k, fill: x ? '#4f9de0' : 'none', stroke: x ? '#1d2733' : '#c5d2e0',
+          'stroke-width': x ? 3 : 1.5, 'stroke-dasharray': x ? 'none' : '4 4' }, s);
+      });
+    });
+  }
+
+  // A building of unit cubes drawn in 3D: rows go towards the front (down to the left), columns to the
+  // right (down to the right); the top faces are light, the front faces middle, the right faces dark.
+  function drawBuilding(parent, heights, opts) {
+    opts = opts || {};
+    var a = 56, cx = a * Math.cos(Math.PI / 6), cy = a * Math.sin(Math.PI / 6);
+    var rows = heights.length, cols = heights[0].length, top = 0;
+    heights.forEach(function (row) { row.forEach(function (h) { top = Math.max(top, h); }); });
+    function P(c, r, z) { return [(c - r) * cx, (c + r) * cy - z * a]; }
+    var minX = P(0, rows, 0)[0], maxX = P(cols, 0, 0)[0], minY = P(0, 0, top)[1], maxY = P(cols, rows, 0)[1];
+    var pad = 70, W = maxX - minX + 2 * pad, H = maxY - minY + 2 * pad - 10;
+    var s = svgBox(parent, W, H, 'building', 1.2);
+    var ox = pad - minX, oy = pad - minY - 20;
+    function pts(list) { return list.map(function (p) { return (p[0] + ox) + ',' + (p[1] + oy); }).join(' '); }
+    var cubes = [];
+    heights.forEach(function (row, r) { row.forEach(function (h, c) { for (var z = 0; z < h; z++) cubes.push([c, r, z]); }); });
+    // Farther cubes first: the sum of the coordinates grows towards the viewer.
+    cubes.sort(function (p, q) { return (p[0] + p[1] + p[2]) - (q[0] + q[1] + q[2]) || p[2] - q[2]; });
+    // The floor's squares, so that an empty place shows as one.
+    for (var fr = 0; fr < rows; fr++) {
+      for (var fc = 0; fc < cols; fc++) {
+        svg('polygon', { points: pts([P(fc, fr, 0), P(fc + 1, fr, 0), P(fc + 1, fr + 1, 0), P(fc, fr + 1, 0)]), fill: '#f1f4f8', stroke: '#aab6c4', 'stroke-width': 1.5 }, s);
+      }
+    }
+    cubes.forEach(function (q) {
+      var c = q[0], r = q[1], z = q[2];
+      var faces = [[[P(c, r, z + 1), P(c + 1, r, z + 1), P(c + 1, r + 1, z + 1), P(c, r + 1, z + 1)], '#e3f0ff'],
+        [[P(c, r + 1, z), P(c + 1, r + 1, z), P(c + 1, r + 1, z + 1), P(c, r + 1, z + 1)], '#7fb3e6'],
+        [[P(c + 1, r, z), P(c + 1, r + 1, z), P(c + 1, r + 1, z + 1), P(c + 1, r, z + 1)], '#3f78b5']];
+      faces.forEach(function (f) { svg('polygon', { points: pts(f[0]), fill: f[1], stroke: '#1d2733', 'stroke-width': 2.5, 'stroke-linejoin': 'round' }, s); });
+    });
+    // Where "front" and "right" are.
+    var front = P(cols / 2, rows, 0), right = P(cols, rows / 2, 0);
+    var fa = [front[0] + ox - 40, front[1] + oy + 34], ra = [right[0] + ox + 40, right[1] + oy + 34];
+    svg('path', { d: 'M' + (fa[0] - 26) + ' ' + (fa[1] + 15) + ' L' + fa[0] + ' ' + fa[1] + ' m-14 -1 l14 1 l-6 12', fill: 'none', stroke: '#c0392b', 'stroke-width': 4, 'stroke-linecap': 'round' }, s);
+    svgText(s, fa[0] - 38, fa[1] + 34, t('depan', 'front'), { 'font-size': 26, fill: '#c0392b', 'font-weight': 'bold' });
+    svg('path', { d: 'M' + (ra[0] + 26) + ' ' + (ra[1] + 15) + ' L' + ra[0] + ' ' + ra[1] + ' m14 -1 l-14 1 l6 12', fill: 'none', stroke: '#c0392b', 'stroke-width': 4, 'stroke-linecap': 'round' }, s);
+    svgText(s, ra[0] + 38, ra[1] + 34, t('kanan', 'right'), { 'font-size': 26, fill: '#c0392b', 'font-weight': 'bold' });
+    describe(s, buildingWords(heights));
+    return s;
+  }
+
+  function buildingWords(heights) {
+    var n = 0;
+    heights.forEach(function (row) { row.forEach(function (h) { n += h; }); });
+    return function (l) {
+      var rows = heights.map(function (row, r) {
+        var which = r === 0 ? (l === 'en' ? 'back row' : 'baris belakang') : r === heights.length - 1 ? (l === 'en' ? 'front row' : 'baris depan') : (l === 'en' ? 'middle row' : 'baris tengah');
+        if (heights.length > 3 && r > 0 && r < heights.length - 1) which += ' ' + (r + 1);
+        return which + ': ' + row.join(', ');
+      });
+      return T(t('Bangunan dari @n kubus satuan. Tinggi tumpukan dari kiri ke kanan, @r', 'A building of @n unit cubes. The stacks\' heights from left to right, @r',
+        { n: n, r: rows.join('; ') }), l);
+    };
+  }
+
+  var VIEW_LETTERS = ['A', 'B', 'C', 'D', 'E', 'F'];
+
+  KINDS.views = function (task, area) {
+    var letters = task.letters || VIEW_LETTERS;
+    var OW = 210, OH = 180;
+    var options = task.options.map(function (g, i) {
+      return { w: OW, h: OH, draw: function (s) { drawViewGrid(s, g, OW, OH); }, label: letters[i],
+        alt: t('Gambar @x: @w', 'Picture @x: @w', { x: letters[i], w: gridWords(g) }) };
+    });
+    var inner = KINDS.choice({ options: options, answer: task.answer }, area);
+    var kind = Object.create(inner);
+    kind.render = function () {
+      inner.render();
+      // The building beside its pictures, which stand two by two: both stay large on a low screen.
+      var wrap = area.querySelector('.choices');
+      var row = el('div', 'views-row');
+      area.insertBefore(row, wrap);
+      var box = el('div', 'views-building', row);
+      row.appendChild(wrap);
+      drawBuilding(box, task.heights);
+      Array.prototype.forEach.call(area.querySelectorAll('.choice'), function (b, i) {
+        b.setAttribute('aria-label', plainOf(options[i].alt));
+        // The picture is named by its button.
+        var pic = b.querySelector('svg');
+        if (pic) pic.setAttribute('aria-hidden', 'true');
+      });
+    };
+    return kind;
+  };
+
   // What to do, in a few words (read aloud); the keys that do it go on a small line of their own,
   // which is never read (KIND_KEYS).
   var KIND_INSTRUCTIONS = {
@@ -993,7 +1401,9 @@
     shade: t('Arsir bagian gambar, lalu tekan Periksa.', 'Shade parts of the picture, then press Check.'),
     grid: t('Pilih titik pada peta, lalu tekan Periksa.', 'Pick a point on the map, then press Check.'),
     clock: t('Atur jarum jam, lalu tekan Periksa.', 'Set the clock hands, then press Check.'),
-    bars: t('Atur tinggi setiap batang, lalu tekan Periksa.', 'Set the height of each bar, then press Check.')
+    bars: t('Atur tinggi setiap batang, lalu tekan Periksa.', 'Set the height of each bar, then press Check.'),
+    protractor: t('Letakkan busur derajat pada sudut, baca besarnya, tulis, lalu tekan Periksa.', 'Put the protractor on the angle, read its size, write it, then press Check.'),
+    views: t('Pilih gambar tampak yang ditanyakan.', 'Choose the view the question asks for.')
   };
   var KIND_KEYS = {
     choice: t('Tombol 1\u20139 memilih jawaban.', 'Keys 1\u20139 pick an answer.'),
@@ -1003,7 +1413,10 @@
     shade: t('Tab: bagian berikutnya. Spasi: arsir. Enter: Periksa.', 'Tab: next part. Space: shade. Enter: Check.'),
     grid: t('Panah: geser titik. Enter: Periksa.', 'Arrows: move the point. Enter: Check.'),
     clock: t('Panah kiri/kanan: menit. Panah atas/bawah: jam. Enter: Periksa.', 'Left/right arrows: minutes. Up/down arrows: hours. Enter: Check.'),
-    bars: t('Tab: batang berikutnya. Panah atas/bawah: tinggi. Enter: Periksa.', 'Tab: next bar. Up/down arrows: height. Enter: Check.')
+    bars: t('Tab: batang berikutnya. Panah atas/bawah: tinggi. Enter: Periksa.', 'Tab: next bar. Up/down arrows: height. Enter: Check.'),
+    protractor: t('Panah: geser busur. [ ]: putar 1°, PgUp/PgDn: 10°. Tab: ke kotak jawaban. Enter: Periksa.',
+      'Arrows: move the protractor. [ ]: turn 1°, PgUp/PgDn: 10°. Tab: to the answer box. Enter: Check.'),
+    views: t('Tab dan Enter/Spasi, atau tombol 1\u20139, memilih gambar.', 'Tab and Enter/Space, or keys 1\u20139, pick a picture.')
   };
 
   // ---------- shared drawings ----------
@@ -1314,7 +1727,7 @@
   // a map point counted from a landmark, ...).
 
   function sameAnswer(kind, a, b) {
-    if (kind === 'number' || kind === 'numberline') return Math.abs(Number(a) - Number(b)) < 1e-6;
+    if (kind === 'number' || kind === 'numberline' || kind === 'protractor') return Math.abs(Number(a) - Number(b)) < 1e-6;
     if (kind === 'fraction') {
       var p = readFraction(a), q = readFraction(b);
       return !!p && !!q && p[0] === q[0] && p[1] === q[1];
@@ -1481,6 +1894,38 @@
       var off = a.filter(function (x, i) { return v[i] !== x; });
       if (off.length === 1 && a.some(function (x, i) { return Math.abs(v[i] - x) === 1; })) {
         return mistake(null, t('Baca angka pada sumbu tegak tepat di puncak batang: satu garis = 1.', 'Read the number on the vertical scale right at the top of the bar: one line = 1.'));
+      }
+      return null;
+    },
+    // The kind itself says that the other scale was read; the hint says how to tell the scales apart.
+    protractor: function (task, v) {
+      var a = task.answer;
+      if (v !== a && Math.abs(v - (180 - a)) < 1e-9) {
+        return mistake(null, t('Pakai skala yang angka 0-nya tepat pada sisi sudut yang dilalui garis dasar, lalu hitung naik dari 0.',
+          'Use the scale whose 0 lies on the side under the base line, and count up from that 0.'));
+      }
+      if (Math.abs(v - a) === 10 || Math.abs(v - a) === 5) {
+        return mistake(t('Hampir! Jawabanmu selisih @d°.', 'Close! Your answer is @d° out.', { d: Math.abs(v - a) }),
+          t('Lihat angka puluhan sebelum sisi sudut, lalu hitung garis-garis kecil sesudahnya: setiap garis kecil 1°.', 'Look at the ten just before the side, then count the small marks after it: each small mark is 1°.'));
+      }
+      return null;
+    },
+    // What the chosen picture is: another view, the view mirrored, or one square out.
+    views: function (task, v) {
+      var from = (task.from || [])[v], want = VIEW_NAMES[task.view];
+      if (from === 'front' || from === 'top' || from === 'side') {
+        return mistake(t('Itu @w, bukan @x.', 'That is the @w, not the @x.', { w: VIEW_NAMES[from], x: want }),
+          task.view === 'top' ? t('Tampak atas: bayangkan melihat bangunan dari atas; setiap tumpukan menjadi satu persegi.', 'Top view: imagine looking down on the building; every stack becomes one square.')
+            : task.view === 'front' ? t('Tampak depan: lihat dari arah tanda "depan"; setiap kolom setinggi tumpukan tertingginya.', 'Front view: look from the "front" mark; every column is as tall as its tallest stack.')
+              : t('Tampak samping kanan: lihat dari arah tanda "kanan"; baris depan ada di sebelah kiri gambar.', 'Right side view: look from the "right" mark; the front row is on the left of the picture.'));
+      }
+      if (from === 'mirror') {
+        return mistake(t('Kiri dan kanannya terbalik.', 'Left and right are the wrong way round.'),
+          t('Bayangkan kamu berdiri di arah pandang itu: apa yang ada di sebelah kirimu?', 'Imagine standing where you look from: what is on your left?'));
+      }
+      if (from === 'changed') {
+        return mistake(t('Hampir: satu persegi tidak cocok.', 'Close: one square does not match.'),
+          t('Hitung tumpukan kubus satu per satu dan cocokkan dengan setiap kolom gambar.', 'Count the stacks of cubes one by one and match them with each column of the picture.'));
       }
       return null;
     }
@@ -1693,6 +2138,14 @@
         var h = Number(String(task.answer).split(':')[0]), mm = String(task.answer).split(':')[1];
         var ok2 = end.indexOf(h + ':' + mm) >= 0 || end.indexOf(h + '.' + mm) >= 0;
         return ok2 ? null : say(task.answer);
+      }
+      case 'protractor': {
+        var d = lastValue(end, l);
+        return d && Math.abs(d[0] / d[1] - task.answer) < 1e-6 ? null : say(fmt(task.answer, l) + '\u00b0');
+      }
+      case 'views': {
+        var letter = (task.letters || VIEW_LETTERS)[task.answer];
+        return containsWords(end, letter) ? null : say('"' + letter + '"');
       }
       case 'bars': {
         // One step per bar, each ending on the bar's height.
@@ -2483,7 +2936,14 @@
       ['line', { x1: 20, y1: 20, x2: 28, y2: 20, stroke: '#1f4e79', 'stroke-width': 3.5, 'stroke-linecap': 'round' }]],
     bars: [['line', { x1: 4, y1: 36, x2: 36, y2: 36, stroke: '#334', 'stroke-width': 2 }],
       ['rect', { x: 8, y: 18, width: 7, height: 18, fill: '#3b8fd9' }], ['rect', { x: 25, y: 8, width: 7, height: 28, fill: '#3b8fd9' }],
-      ['path', { d: 'M28.5 2 l-4 4 h8 z', fill: '#e5533d' }]]
+      ['path', { d: 'M28.5 2 l-4 4 h8 z', fill: '#e5533d' }]],
+    protractor: [['path', { d: 'M4 30 A16 16 0 0 1 36 30 Z', fill: '#cfe6ff', stroke: '#1f6fc5', 'stroke-width': 2 }],
+      ['line', { x1: 20, y1: 30, x2: 38, y2: 30, stroke: '#334', 'stroke-width': 2.5 }],
+      ['line', { x1: 20, y1: 30, x2: 31, y2: 12, stroke: '#334', 'stroke-width': 2.5 }]],
+    views: [['path', { d: 'M6 14 L16 9 L26 14 L16 19 Z', fill: '#e3f0ff', stroke: '#334', 'stroke-width': 1.5 }],
+      ['path', { d: 'M6 14 V26 L16 31 V19 Z', fill: '#7fb3e6', stroke: '#334', 'stroke-width': 1.5 }],
+      ['path', { d: 'M26 14 V26 L16 31 V19 Z', fill: '#3f78b5', stroke: '#334', 'stroke-width': 1.5 }],
+      ['rect', { x: 29, y: 22, width: 9, height: 9, fill: '#4f9de0', stroke: '#334', 'stroke-width': 1.5 }]]
   };
 
   function howPicture(parent, kind) {
@@ -2564,7 +3024,8 @@
 
   function optionText(b, i) {
     var copy = b.cloneNode(true);
-    var text = plainText(copy).replace(/[.]$/, '');
+    // A picture option whose button carries a name (the views' grids) is read by that name.
+    var text = (b.getAttribute('aria-label') || plainText(copy)).replace(/[.]$/, '');
     return (i + 1) + ': ' + (text || T(t('gambar', 'picture')));
   }
 
@@ -2681,6 +3142,8 @@
       };
     }
     if (kind === 'shade') return t('@k bagian', '@k parts', { k: v });
+    if (kind === 'protractor') return function (l) { return fmt(v, l) + '\u00b0'; };
+    if (kind === 'views') return t('gambar @x', 'picture @x', { x: (task.letters || VIEW_LETTERS)[v] || String(v + 1) });
     if (typeof v === 'number') return function (l) { return fmt(v, l) + (task.suffix ? T(task.suffix, l) : '') +
       (task.unit ? ' ' + T(task.unit, l) : ''); };
     return String(v);
@@ -2799,6 +3262,10 @@
     spoken: function () { return spoken.map(function (s) { return [s.what, s.text]; }); },
     // The hint as the live region beside the feedback announces it (empty while there is none).
     hintAnnounced: function () { return nodes.hintLive ? nodes.hintLive.textContent : ''; },
+    // The protractor kind: where it lies ({ x, y, turn, vertex, rays, onVertex, onRay, placed, inner,
+    // outer, centreAt, vertexAt, knobAt, unit }; the ...At in window pixels), and placing it on the angle.
+    protractor: function () { return state.input && state.input.where ? state.input.where() : null; },
+    placeProtractor: function () { return state.input && state.input.place ? state.input.place() : null; },
     fitted: function () {
       var settled = !fitPending && (!document.fonts || document.fonts.status === 'loaded');
       return settled ? fittedTo : '';
@@ -2829,6 +3296,7 @@
     focusAnswer: function () { if (state.input && !round.done) quietly(focusControl); },
     t: t, T: T, fmt: fmt, count: count, mistake: mistake, fmtTex: fmtTex, gcd: gcd, lcm: lcm, R: R,
     draw: { svg: svg, text: svgText, box: svgBox, describe: describe, things: objectsName, time: timeWords, icon: icon, objectRows: objectRows, pictogram: pictogram,
-      barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag }
+      barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag,
+      building: drawBuilding, buildingView: buildingView, buildingWords: buildingWords, gridWords: gridWords }
   };
 })();

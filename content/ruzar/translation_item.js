@@ -207,5 +207,21 @@ var ruzarTranslations = [
   {"ID": "Menghitung volume prisma segitiga", "EN": "Work out the volume of a triangular prism"},
   {"ID": "Menghitung volume tabung", "EN": "Work out the volume of a cylinder"},
   {"ID": "Menyajikan data dari tabel frekuensi ke diagram batang", "EN": "Present data from a frequency table in a bar chart"},
-  {"ID": "Membandingkan hasil percobaan dengan peluangnya", "EN": "Compare the results of an experiment with what is likely"}
+  {"ID": "Membandingkan hasil percobaan dengan peluangnya", "EN": "Compare the results of an experiment with what is likely"},
+  {"ID": "Perbandingan Dua Besaran", "EN": "Comparing Two Quantities"},
+  {"ID": "Kecepatan", "EN": "Speed"},
+  {"ID": "Debit", "EN": "Flow Rate"},
+  {"ID": "Bilangan Negatif", "EN": "Negative Numbers"},
+  {"ID": "Operasi Bilangan Bulat", "EN": "Operations with Integers"},
+  {"ID": "Prisma", "EN": "Prisms"},
+  {"ID": "Tabung", "EN": "Cylinders"},
+  {"ID": "Tampak Depan, Atas, dan Samping", "EN": "Front, Top and Side Views"},
+  {"ID": "Bangunan Kubus dari Tiga Arah", "EN": "A Building of Cubes from Three Sides"},
+  {"ID": "Peserta didik dapat menentukan tampak depan, tampak atas, dan tampak samping suatu bangunan dari kubus satuan", "EN": "Pupils can tell the front, top and side views of a building made of unit cubes"},
+  {"ID": "Kelas 6 · Bab 10: Mengukur Sudut", "EN": "Grade 6 · Chapter 10: Measuring Angles"},
+  {"ID": "Busur Derajat", "EN": "The Protractor"},
+  {"ID": "Mengukur Sudut dengan Busur Derajat", "EN": "Measuring Angles with a Protractor"},
+  {"ID": "Peserta didik dapat meletakkan busur derajat dengan tepat pada sudut dan membaca besar sudut dalam derajat", "EN": "Pupils can place a protractor correctly on an angle and read the angle's size in degrees"},
+  {"ID": "Sudut pada Bangun Datar", "EN": "Angles in Flat Shapes"},
+  {"ID": "Peserta didik dapat mengukur besar sudut pada titik sudut segitiga dan segi empat dengan busur derajat", "EN": "Pupils can measure the angles at the corners of triangles and quadrilaterals with a protractor"}
 ];

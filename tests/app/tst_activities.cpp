@@ -36,6 +36,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -318,6 +319,7 @@ private slots:
     void fitsEveryScreen();
     void keyboardOnly_data();
     void keyboardOnly();
+    void protractorByMouse();
     void solutionsEndOnTheAnswer_data();
     void solutionsEndOnTheAnswer();
     void picturesAgreeWithTheAnswer_data();
@@ -902,6 +904,10 @@ void TstActivities::keyboardOnly_data()
     QTest::newRow("map point") << u"MC6051"_s << u"grid"_s << false;
     QTest::newRow("clock hands") << u"MA2041"_s << u"clock"_s << false;
     QTest::newRow("bars") << u"MC6071"_s << u"bars"_s << false;
+    QTest::newRow("protractor on an angle") << u"MC6101"_s << u"protractor"_s << false;
+    QTest::newRow("protractor on a shape's corner") << u"MC6102"_s << u"protractor"_s << false;
+    QTest::newRow("views by number key") << u"MC5052"_s << u"views"_s << false;
+    QTest::newRow("views by Tab and Space") << u"MC5052"_s << u"views"_s << true;
 }
 
 void TstActivities::keyboardOnly()
@@ -921,10 +927,12 @@ void TstActivities::keyboardOnly()
     const int scoreBefore = run(u"numbaraTest.round().score"_s).toInt();
     const QVariant expected = run(u"numbaraTest.expected()"_s);
     const auto value = [this] { return run(u"numbaraTest.value()"_s); };
+    // Views are picked as options are.
+    const bool picked = kind == u"choice"_s || kind == u"views"_s;
 
-    if (kind == u"choice"_s && !byTab) {
+    if (picked && !byTab) {
         type(QString::number(expected.toInt() + 1));
-    } else if (kind == u"choice"_s) {
+    } else if (picked) {
         const QString onAnswer =
             u"document.activeElement === document.querySelectorAll('.choice')[numbaraTest.expected()]"_s;
         for (int i = 0; i < 12 && !run(onAnswer).toBool(); ++i)
@@ -978,6 +986,42 @@ void TstActivities::keyboardOnly()
             else
                 break;
         }
+    } else if (kind == u"protractor"_s) {
+        // The protractor has the focus: the arrows bring its centre onto the vertex, then [ ] and Page
+        // Up/Down turn its base onto the side that has the other one under its arc; Tab goes on to the box.
+        const auto where = [this] { return run(u"numbaraTest.protractor()"_s).toMap(); };
+        QVariantMap at = where();
+        QVERIFY(!at.value(u"placed"_s).toBool());
+        for (int i = 0; i < 80; ++i) {
+            at = where();
+            const QVariantList vertex = at.value(u"vertex"_s).toList();
+            const double dx = vertex.at(0).toDouble() - at.value(u"x"_s).toDouble();
+            const double dy = vertex.at(1).toDouble() - at.value(u"y"_s).toDouble();
+            if (qAbs(dx) <= 5 && qAbs(dy) <= 5)
+                break;
+            press(qAbs(dx) > 5 ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left) : (dy > 0 ? Qt::Key_Down : Qt::Key_Up));
+        }
+        QVERIFY2(where().value(u"onVertex"_s).toBool(), QJsonDocument::fromVariant(where()).toJson(QJsonDocument::Compact).constData());
+        const QVariantList rays = at.value(u"rays"_s).toList();
+        const double first = rays.at(0).toDouble(), second = rays.at(1).toDouble();
+        const double target = std::fmod(std::fmod(second - first, 360.0) + 360.0, 360.0) <= 180 ? first : second;
+        for (int i = 0; i < 80; ++i) {
+            const double diff = std::remainder(target - where().value(u"turn"_s).toDouble(), 360.0);
+            if (qAbs(diff) <= 0.5)
+                break;
+            if (qAbs(diff) >= 10)
+                press(diff > 0 ? Qt::Key_PageUp : Qt::Key_PageDown);
+            else
+                type(diff > 0 ? u"["_s : u"]"_s);
+        }
+        at = where();
+        QVERIFY2(at.value(u"placed"_s).toBool(), QJsonDocument::fromVariant(at).toJson(QJsonDocument::Compact).constData());
+        // The placed protractor reads the angle on one of its scales.
+        QVERIFY(at.value(u"inner"_s).toInt() == expected.toInt() || at.value(u"outer"_s).toInt() == expected.toInt());
+        for (int i = 0; i < 8 && run(u"document.activeElement.id"_s).toString() != u"answerInput"_s; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(run(u"document.activeElement.id"_s).toString(), u"answerInput"_s);
+        type(QString::number(expected.toInt()));
     } else if (kind == u"bars"_s) {
         const QVariantList target = expected.toList();
         for (int bar = 0; bar < target.size(); ++bar) {
@@ -992,7 +1036,7 @@ void TstActivities::keyboardOnly()
         }
     }
     const QString state = run(u"JSON.stringify([numbaraTest.value(), numbaraTest.expected()])"_s).toString();
-    if (kind != u"choice"_s) {
+    if (!picked) {
         QVERIFY2(
             run(u"JSON.stringify(numbaraTest.value()) === JSON.stringify(numbaraTest.expected())"_s).toBool(),
             qPrintable(state));
@@ -1002,7 +1046,7 @@ void TstActivities::keyboardOnly()
     QCOMPARE(run(u"numbaraTest.round().score"_s).toInt(), scoreBefore + 1);
     QVERIFY2(run(u"document.getElementById('feedback').classList.contains('right')"_s).toBool(),
              qPrintable(state));
-    if (kind == u"choice"_s)
+    if (picked)
         QCOMPARE(run(u"document.querySelectorAll('.choice.right').length"_s).toInt(), 1);
 
     // Enter again checks again and scores nothing more; N moves on.
@@ -1011,6 +1055,69 @@ void TstActivities::keyboardOnly()
     type(u"n"_s);
     QVERIFY(run(u"numbaraTest.round().question"_s).toInt() == question + 1 ||
             run(u"numbaraTest.round().done"_s).toBool());
+    const QString errors = _view->property("errors").toString();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+// The protractor dragged with the mouse as a pupil does: by its body onto the vertex, by its knob round
+// onto a side; then the angle it shows is typed and checked.
+void TstActivities::protractorByMouse()
+{
+    QVERIFY(openView());
+    QVERIFY(loadInView(assetPathOf(u"MC6101"_s)));
+    QVERIFY(resizeView(kViewports[1].width, kViewports[1].height));
+    QCOMPARE(run(kToKind + u"('protractor')"_s).toString(), u"protractor"_s);
+    QVERIFY(run(kCountKeys).toBool());
+    _window->requestActivate();
+    _view->forceActiveFocus();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    const auto where = [this] { return run(u"numbaraTest.protractor()"_s).toMap(); };
+    const auto point = [](const QVariant &xy) {
+        const QVariantList p = xy.toList();
+        return QPointF(p.at(0).toDouble(), p.at(1).toDouble());
+    };
+    // Moves the pressed mouse in small steps, as a hand does.
+    const auto drag = [&](const QList<QPointF> &path) {
+        QTest::mousePress(_window.get(), Qt::LeftButton, {}, path.first().toPoint());
+        for (const QPointF &p : path)
+            QTest::mouseMove(_window.get(), p.toPoint(), 15);
+        QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, path.last().toPoint(), 15);
+    };
+    QVariantMap at = where();
+    QVERIFY(!at.value(u"onVertex"_s).toBool());
+    const QPointF from = point(at.value(u"centreAt"_s)), to = point(at.value(u"vertexAt"_s));
+    QList<QPointF> path;
+    for (int i = 0; i <= 12; ++i)
+        path << from + (to - from) * (i / 12.0);
+    drag(path);
+    QVERIFY(QTest::qWaitFor([&] { return where().value(u"onVertex"_s).toBool(); }, 3000));
+    at = where();
+
+    // The knob turns it about its centre: round to the side with the other side under its arc.
+    const QVariantList rays = at.value(u"rays"_s).toList();
+    const double first = rays.at(0).toDouble(), second = rays.at(1).toDouble();
+    const double target = std::fmod(std::fmod(second - first, 360.0) + 360.0, 360.0) <= 180 ? first : second;
+    const QPointF centre = point(at.value(u"centreAt"_s)), knob = point(at.value(u"knobAt"_s));
+    const double radius = std::hypot(knob.x() - centre.x(), knob.y() - centre.y());
+    const double now = at.value(u"turn"_s).toDouble(), turn = std::remainder(target - now, 360.0);
+    path.clear();
+    for (int i = 0; i <= 24; ++i) {
+        const double a = (now + 90 + turn * i / 24.0) * M_PI / 180;
+        path << centre + QPointF(radius * std::cos(a), -radius * std::sin(a));
+    }
+    drag(path);
+    const bool placed = QTest::qWaitFor([&] { return where().value(u"placed"_s).toBool(); }, 3000);
+    at = where();
+    QVERIFY2(placed, QJsonDocument::fromVariant(at).toJson(QJsonDocument::Compact).constData());
+    QVERIFY(run(u"document.activeElement.getAttribute('role') === 'slider'"_s).toBool());
+
+    // What it reads is typed in and checked.
+    const int answer = run(u"numbaraTest.expected()"_s).toInt();
+    QVERIFY(at.value(u"inner"_s).toInt() == answer || at.value(u"outer"_s).toInt() == answer);
+    type(QString::number(answer));
+    QCOMPARE(run(u"numbaraTest.value()"_s).toInt(), answer);
+    press(Qt::Key_Return);
+    QVERIFY(run(u"document.getElementById('feedback').classList.contains('right')"_s).toBool());
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
 }
@@ -1079,6 +1186,41 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
         << u"window.bahasa = 'en'; document.querySelector('#divQ .experiment button').click();"
            "var texts = document.getElementById('divQ').textContent + ' ' + numbaraTest.showSolution();"
            "window.bahasa = 'id'; /\\((A|G)\\)|\\b[AG]\\b/.test(texts) ? texts : ''"_s;
+    // The angle drawn is the answer, and a protractor laid on it reads the answer on one of its scales.
+    const QString protractorReads =
+        u"var t = numbaraTest.task(), w = numbaraTest.placeProtractor();"
+        "var d = Math.abs(((t.rays[1] - t.rays[0]) % 360 + 540) % 360 - 180);"
+        "Math.abs(d - t.answer) > 0.3 ? 'rays ' + t.rays + ' for ' + t.answer"
+        "  : !w.placed || (w.inner !== t.answer && w.outer !== t.answer) ? 'placed, it reads ' + JSON.stringify(w) : ''"_s;
+    QTest::newRow("the angle is the answer") << u"MC6101"_s << protractorReads;
+    // The shape's corner, measured from its drawn corners, is the answer; the corners add up as they must.
+    QTest::newRow("the shape's corner is the answer")
+        << u"MC6102"_s
+        << protractorReads +
+               u" || (function () { var p = t.shape, n = p.length, sum = 0, at = -1;"
+               "  p.forEach(function (q, i) {"
+               "    var a = p[(i + n - 1) % n], b = p[(i + 1) % n];"
+               "    var u = [a[0] - q[0], a[1] - q[1]], v = [b[0] - q[0], b[1] - q[1]];"
+               "    var deg = Math.acos((u[0] * v[0] + u[1] * v[1]) / Math.hypot(u[0], u[1]) / Math.hypot(v[0], v[1])) * 180 / Math.PI;"
+               "    sum += deg; if (Math.hypot(q[0], q[1]) < 1e-9) at = deg; });"
+               "  return Math.abs(at - t.answer) > 0.3 ? 'corner drawn ' + at + ' for ' + t.answer"
+               "    : Math.abs(sum - 180 * (n - 2)) > 0.5 ? 'corners add up to ' + sum : ''; })()"_s;
+    // The right picture is the view of the building shown, worked out here on its own, and only one
+    // picture shows it; the building is drawn with every cube.
+    QTest::newRow("the right view is the building's")
+        << u"MC5052"_s
+        << u"var t = numbaraTest.task(), h = t.heights, g;"
+           "var col = function (c) { return Math.max.apply(null, h.map(function (r) { return r[c]; })); };"
+           "var stacks = t.view === 'front' ? h[0].map(function (x, c) { return col(c); })"
+           "  : t.view === 'side' ? h.map(function (r) { return Math.max.apply(null, r); }).reverse() : null;"
+           "if (stacks) { g = []; for (var z = Math.max.apply(null, stacks); z >= 1; z--)"
+           "  g.push(stacks.map(function (x) { return x >= z ? 1 : 0; })); }"
+           "else g = h.map(function (r) { return r.map(function (x) { return x > 0 ? 1 : 0; }); });"
+           "var same = t.options.filter(function (o) { return JSON.stringify(o) === JSON.stringify(g); }).length;"
+           "var cubes = h.reduce(function (n, r) { return n + r.reduce(function (a, b) { return a + b; }, 0); }, 0);"
+           "var faces = document.querySelectorAll('#inputArea .views-building polygon').length;"
+           "JSON.stringify(t.options[t.answer]) !== JSON.stringify(g) ? 'answer ' + JSON.stringify(t.options[t.answer]) + ' for ' + JSON.stringify(g)"
+           "  : same !== 1 ? same + ' pictures show it' : faces !== h.length * h[0].length + 3 * cubes ? faces + ' faces for ' + cubes + ' cubes' : ''"_s;
     QTest::newRow("the drawn pattern has the answer's number of pictures")
         << u"MA1011"_s
         << u"var n = document.querySelectorAll('#divQ svg .tap').length;"
@@ -1338,6 +1480,15 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     QTest::newRow("map: counted from the origin")
         << u"MC6051"_s << u"t.from && t.move[0] > 0 && t.move[1] > 0"_s << u"t.move[0] + ',' + t.move[1]"_s
         << u"menghitung dari titik"_s << u"Mulai menghitung dari"_s;
+    QTest::newRow("protractor: the other scale read")
+        << u"MC6101"_s << u"t.answer !== 90"_s << u"180 - t.answer"_s << u"membaca skala yang lain"_s
+        << u"Pakai skala yang angka 0-nya"_s;
+    QTest::newRow("views: the top view taken for the front view")
+        << u"MC5052"_s << u"t.view === 'front' && t.from.indexOf('top') >= 0"_s << u"t.from.indexOf('top')"_s
+        << u"Itu tampak atas, bukan tampak depan"_s << u"setinggi tumpukan tertingginya"_s;
+    QTest::newRow("views: mirrored")
+        << u"MC5052"_s << u"t.from.indexOf('mirror') >= 0"_s << u"t.from.indexOf('mirror')"_s
+        << u"Kiri dan kanannya terbalik"_s << u"sebelah kirimu"_s;
     QTest::newRow("bars: heights swapped") << u"MC6071"_s << u"t.answer[0] !== t.answer[1]"_s
                                            << u"[t.answer[1], t.answer[0]].concat(t.answer.slice(2))"_s
                                            << u"tertukar antara batang"_s << u"Cocokkan setiap nama"_s;

@@ -974,6 +974,31 @@ def m_unit_cubes(c, v, rng):
     return out
 
 
+def m_views(c, v, rng):
+    """A small building of cubes on the left, its front view as a grid of squares on the right."""
+    a = 30
+    heights = {(0, 0): 2, (1, 0): 1, (0, 1): 1, (1, 1): 1, (2, 1): 2}
+    cells = [(i, j, k) for (i, j), h in heights.items() for k in range(h)]
+    cw = a * math.cos(math.radians(30))
+    ox, oy = 128, 118
+    out = [ellipse(120, 232, 92, 14, c.ink, opacity=0.12)]
+    for i, j, k in sorted(cells, key=lambda t: (t[0] + t[1] + t[2], t[2])):
+        x = ox + (i - j) * cw
+        y = oy + (i + j) * a * 0.5 - k * a + a * 0.5
+        out += iso_cube(x, y + a * 0.5, a, c.acc[0])
+    # the eye and the arrow it looks along, then what it sees
+    out += [path("M118 262 Q150 250 196 236", stroke=c.acc[1], sw=4, stroke_dasharray="6 6"),
+            arrow_head(200, 234, -20, 12, c.acc[1])]
+    s, gx, gy = 34, 246, 96
+    front = [[1, 0, 1], [1, 1, 1]]
+    out += card(gx - 16, gy - 18, 3 * s + 32, 2 * s + 36, c)
+    for r, row in enumerate(front):
+        for col, on in enumerate(row):
+            out.append(rect(gx + col * s, gy + r * s, s, s, light(c.acc[2], 0.2) if on else "none",
+                            c.ink if on else c.soft, sw=3 if on else 1.5))
+    return out
+
+
 def pips(cx, cy, s, n, colour):
     off = s * 0.27
     spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
@@ -1354,6 +1379,7 @@ def m_polygons(c, v, rng):
 
 # Ordered rules: the first whose keyword occurs in the title, sub-chapter or element wins.
 RULES = [
+    (("tampak",), m_views),
     (("jaring",), m_cube_net),
     (("kubus satuan", "menyusun kubus"), m_unit_cubes),
     (("prisma",), m_prism),

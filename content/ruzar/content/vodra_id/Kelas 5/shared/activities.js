@@ -381,4 +381,95 @@
       };
     }
   });
+
+  // ---------- views of a building of unit cubes ----------
+
+  var VIEW_WORDS = { front: t('tampak depan', 'front view'), top: t('tampak atas', 'top view'), side: t('tampak samping kanan', 'right side view') };
+  function sameGrid(a, b) { return JSON.stringify(a) === JSON.stringify(b); }
+  // A building whose every cube shows in the drawing: no stack stands higher right in front of another
+  // (diagonally nearer), every row and column has a cube.
+  function building(R, rows, cols, tallest) {
+    for (var tries = 0; tries < 200; tries++) {
+      var h = [], r, c, ok = true;
+      for (r = 0; r < rows; r++) {
+        h.push([]);
+        for (c = 0; c < cols; c++) h[r].push(R.chance(R.at(0.15, 0.22, 0.25)) ? 0 : R.int(1, tallest));
+      }
+      for (r = 0; r < rows && ok; r++) {
+        if (!h[r].some(Boolean)) ok = false;
+        for (c = 0; c < cols && ok; c++) {
+          if (!h.some(function (row) { return row[c] > 0; })) ok = false;
+          var here = h[r][c], diag = r + 1 < rows && c + 1 < cols ? h[r + 1][c + 1] : 0;
+          var right = c + 1 < cols ? h[r][c + 1] : 0, before = r + 1 < rows ? h[r + 1][c] : 0;
+          if (here > 0 && (diag > here || right > here && before > here)) ok = false;
+          // An empty place must show as one: its floor square is not hidden behind the stacks in front.
+          if (here === 0 && (diag > 0 || right > 0 && before > 0)) ok = false;
+        }
+      }
+      var total = h.reduce(function (n, row) { return n + row.reduce(function (a, b) { return a + b; }, 0); }, 0);
+      if (ok && total >= rows * cols && Math.max.apply(null, h.map(function (row) { return Math.max.apply(null, row); })) > 1) return h;
+    }
+    return [[2, 1], [1, 1]];
+  }
+  function mirrored(g) { return g.map(function (row) { return row.slice().reverse(); }); }
+  // The view with one square more or less: a column one higher or lower, or a top view square moved.
+  function changed(R, g, view) {
+    var out = g.map(function (row) { return row.slice(); });
+    var cols = out[0].length, c = R.int(0, cols - 1);
+    if (view === 'top') {
+      var r = R.int(0, out.length - 1);
+      out[r][c] = 1 - out[r][c];
+      return out.some(function (row) { return row.some(Boolean); }) ? out : null;
+    }
+    var tall = [];
+    for (var j = 0; j < cols; j++) tall.push(out.filter(function (row) { return row[j]; }).length);
+    tall[c] += tall[c] > 1 && R.chance(0.5) ? -1 : 1;
+    var top = Math.max.apply(null, tall), grid = [];
+    for (var z = top; z >= 1; z--) grid.push(tall.map(function (x) { return x >= z ? 1 : 0; }));
+    return grid;
+  }
+
+  N.define('MC5052', {
+    title: t('Bangunan Kubus dari Tiga Arah', 'A Building of Cubes from Three Sides'),
+    intro: t('Sebuah tampak adalah bangunan yang dilihat dari satu arah saja.', 'A view is the building seen from one side only.'),
+    make: function (R) {
+      // Easy: two rows, stacks of at most two, front or top view, three pictures; hard: up to three rows
+      // and four columns, the side view more often, and pictures that differ by a mirror or one square.
+      var rows = R.at(2, R.int(2, 3), 3), cols = R.at(R.int(2, 3), R.int(2, 3), R.int(3, 4));
+      var heights = building(R, rows, cols, R.at(2, 3, 3));
+      var view = R.pick(R.at(['front', 'top'], ['front', 'top', 'side'], ['front', 'top', 'side', 'side']));
+      var answer = N.draw.buildingView(heights, view), count = R.at(3, 4, 4);
+      var pool = [];
+      ['front', 'top', 'side'].forEach(function (v) { if (v !== view) pool.push({ g: N.draw.buildingView(heights, v), from: v }); });
+      var near = [{ g: mirrored(answer), from: 'mirror' }];
+      for (var k = 0; k < 6; k++) { var ch = changed(R, answer, view); if (ch) near.push({ g: ch, from: 'changed' }); }
+      var order = R.level === 2 ? near.concat(R.shuffle(pool)) : R.level === 0 ? R.shuffle(pool).concat(near) : R.shuffle(pool.concat(near.slice(0, 3))).concat(near.slice(3));
+      var list = [{ g: answer, from: 'answer' }];
+      order.forEach(function (o) { if (list.length < count && list.every(function (x) { return !sameGrid(x.g, o.g); })) list.push(o); });
+      list = R.shuffle(list);
+      var at = -1;
+      list.forEach(function (o, i) { if (o.from === 'answer') at = i; });
+      var letters = ['A', 'B', 'C', 'D'];
+      var tall = heights[0].map(function (x, c) { return Math.max.apply(null, heights.map(function (row) { return row[c]; })); });
+      var deep = heights.map(function (row) { return Math.max.apply(null, row); }).reverse();
+      var how = {
+        front: t('Lihat dari arah tanda "depan". Setiap kolom, dari kiri ke kanan, setinggi tumpukan tertinggi di kolom itu: @l.', 'Look from the "front" mark. Each column, from left to right, is as tall as the tallest stack in it: @l.', { l: tall.join(', ') }),
+        top: t('Lihat dari atas: setiap tumpukan menjadi satu persegi, berapa pun tingginya. Baris belakang ada di atas gambar, baris depan di bawah.', 'Look from above: every stack becomes one square, however tall it is. The back row is at the top of the picture, the front row at the bottom.'),
+        side: t('Lihat dari arah tanda "kanan". Baris depan ada di kiri gambar, baris belakang di kanan; setiap kolom setinggi tumpukan tertinggi di baris itu: @l.', 'Look from the "right" mark. The front row is on the left of the picture, the back row on the right; each column is as tall as the tallest stack in that row: @l.', { l: deep.join(', ') })
+      }[view];
+      return {
+        key: JSON.stringify([heights, view]),
+        text: t('Manakah @v bangunan kubus ini?', 'Which picture is the @v of this building of cubes?', { v: VIEW_WORDS[view] }),
+        input: { kind: 'views', heights: heights, view: view, options: list.map(function (o) { return o.g; }), from: list.map(function (o) { return o.from; }), answer: at },
+        hint: {
+          front: t('Dari depan, kubus yang di belakang tertutup oleh kubus di depannya: yang terlihat hanya tumpukan tertinggi setiap kolom.', 'From the front, cubes at the back hide behind the ones in front: you see only the tallest stack of each column.'),
+          top: t('Dari atas, tinggi tumpukan tidak terlihat: hitung saja di mana ada kubus.', 'From above you cannot see how tall a stack is: just mark where there are cubes.'),
+          side: t('Bayangkan berdiri di sebelah kanan bangunan: baris depan ada di sebelah kirimu.', 'Imagine standing on the right of the building: the front row is on your left.')
+        }[view],
+        solution: [how, t('Gambar yang cocok adalah gambar @x. Jawabannya @x.', 'The picture that matches is picture @x. The answer is @x.', { x: letters[at] })],
+        explain: t('Tampak depan dan tampak samping menunjukkan tinggi tumpukan tertinggi pada setiap kolom atau baris; tampak atas menunjukkan letak tumpukan, tanpa tingginya. Dari ketiga tampak itu, bangunannya dapat disusun kembali.',
+          'The front and side views show the tallest stack of each column or row; the top view shows where the stacks stand, but not how tall they are. From the three views the building can be built again.')
+      };
+    }
+  });
 })();

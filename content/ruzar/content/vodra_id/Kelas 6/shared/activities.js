@@ -352,4 +352,87 @@
       };
     }
   });
+
+  // ---------- measuring angles with a protractor ----------
+
+  var ANGLE_LETTERS = [['A', 'B', 'C'], ['P', 'Q', 'R'], ['K', 'L', 'M'], ['D', 'E', 'F'], ['X', 'Y', 'Z'], ['S', 'T', 'U']];
+  function angleKind(a) {
+    return a < 90 ? t('lancip (kurang dari 90°)', 'acute (less than 90°)') : a === 90 ? t('siku-siku (tepat 90°)', 'a right angle (exactly 90°)') : t('tumpul (lebih dari 90°)', 'obtuse (more than 90°)');
+  }
+  function protractorSteps(v, a, c, x) {
+    return [t('Letakkan titik tengah busur tepat di titik @v, dengan garis dasarnya pada sisi @v@a.', 'Put the centre of the protractor exactly on point @v, with its base line along side @v@a.', { v: v, a: a }),
+      t('Baca skala yang angka 0-nya ada pada sisi @v@a, lalu ikuti skala itu sampai sisi @v@c.', 'Read the scale whose 0 is on side @v@a and follow that scale round to side @v@c.', { v: v, a: a, c: c }),
+      t('Sudut itu @k. Besar sudut @a@v@c = @x°.', 'The angle is @k. Angle @a@v@c = @x°.', { k: angleKind(x), a: a, v: v, c: c, x: x })];
+  }
+  var PROTRACTOR_EXPLAIN = t('Busur derajat mempunyai dua skala, masing-masing dari 0 sampai 180. Pakai skala yang mulai dari 0 pada sisi sudut yang kamu letakkan di garis dasar. Sudut lancip kurang dari 90°, sudut siku-siku 90°, sudut tumpul di antara 90° dan 180°.',
+    'A protractor has two scales, each from 0 to 180. Use the scale that starts at 0 on the side you put along the base line. An acute angle is less than 90°, a right angle is 90°, an obtuse angle is between 90° and 180°.');
+
+  N.define('MC6101', {
+    title: t('Mengukur Sudut dengan Busur Derajat', 'Measuring Angles with a Protractor'),
+    intro: t('Besar sudut diukur dalam derajat (°).', 'Angles are measured in degrees (°).'),
+    make: function (R) {
+      // Easy: tens, one side level; medium: fives, turned by fifteens; hard: any whole degree, any way round.
+      var a = R.level === 0 ? 10 * R.int(2, 16) : R.level === 1 ? 5 * R.int(3, 33) : R.int(12, 168);
+      if (R.level === 2 && a % 5 === 0 && R.chance(0.7)) a += R.pick([1, 2, 3, -1, -2]);
+      var start = R.level === 0 ? R.pick([0, 180]) : R.level === 1 ? 15 * R.int(0, 23) : R.int(0, 359);
+      var turn = R.chance(0.5) ? 1 : -1;
+      var letters = R.pick(ANGLE_LETTERS), names = { vertex: letters[1], ends: [letters[0], letters[2]] };
+      return {
+        text: t('Berapa derajat besar sudut @a@v@c? Ukurlah dengan busur derajat.', 'How many degrees is angle @a@v@c? Measure it with the protractor.', { a: letters[0], v: letters[1], c: letters[2] }),
+        input: { kind: 'protractor', answer: a, rays: [start, start + turn * a], names: names },
+        hint: t('Titik tengah busur di titik @v, garis dasarnya pada sisi @v@a. Skala yang benar mulai dari 0 pada sisi @v@a.', 'The protractor\'s centre on point @v, its base line along side @v@a. The right scale starts at 0 on side @v@a.', { v: letters[1], a: letters[0] }),
+        solution: protractorSteps(letters[1], letters[0], letters[2], a),
+        explain: PROTRACTOR_EXPLAIN
+      };
+    }
+  });
+
+  // The corners of a shape (counter-clockwise, y up) with their angles, made from whole degrees.
+  function polygonWithAngles(R, kind, step) {
+    var L = 300, pick = function (lo, hi) { return step * R.int(Math.ceil(lo / step), Math.floor(hi / step)); };
+    if (kind === 'triangle') {
+      var A, B;
+      do { A = pick(25, 120); B = pick(25, 120); } while (A + B > 180 - 25 || A + B < 60);
+      var C = 180 - A - B, b = L * Math.sin(B * Math.PI / 180) / Math.sin((A + B) * Math.PI / 180);
+      return { pts: [[0, 0], [L, 0], [b * Math.cos(A * Math.PI / 180), b * Math.sin(A * Math.PI / 180)]], angles: [A, B, C],
+        name: t('segitiga', 'triangle') };
+    }
+    var al = kind === 'trapezoid' ? pick(45, 80) : pick(40, 140), m = R.int(150, 220), dx = m * Math.cos(al * Math.PI / 180), dy = m * Math.sin(al * Math.PI / 180);
+    if (kind === 'trapezoid') {
+      var base = Math.max(L, 2 * dx + 90);
+      return { pts: [[0, 0], [base, 0], [base - dx, dy], [dx, dy]], angles: [al, al, 180 - al, 180 - al], name: t('trapesium', 'trapezium') };
+    }
+    return { pts: [[0, 0], [L, 0], [L + dx, dy], [dx, dy]], angles: [al, 180 - al, al, 180 - al], name: t('jajar genjang', 'parallelogram') };
+  }
+
+  N.define('MC6102', {
+    title: t('Sudut pada Bangun Datar', 'Angles in Flat Shapes'),
+    intro: t('Sudut bangun datar diukur di titik sudutnya, di antara dua sisi yang bertemu di sana.', 'An angle of a flat shape is measured at its corner, between the two sides that meet there.'),
+    make: function (R) {
+      // Easy: triangles in tens; medium: triangles and parallelograms in fives; hard: any whole degree,
+      // trapeziums too.
+      var kind = R.pick(R.at(['triangle'], ['triangle', 'parallelogram'], ['triangle', 'parallelogram', 'trapezoid']));
+      var shape = polygonWithAngles(R, kind, R.at(10, 5, 1));
+      var n = shape.pts.length, k = R.int(0, n - 1), spin = R.level === 0 ? R.pick([0, 90, 180, 270]) : R.int(0, 359);
+      var cos = Math.cos(spin * Math.PI / 180), sin = Math.sin(spin * Math.PI / 180);
+      var moved = shape.pts.map(function (p) { var x = p[0] - shape.pts[k][0], y = p[1] - shape.pts[k][1]; return [x * cos - y * sin, x * sin + y * cos]; });
+      var far = Math.max.apply(null, moved.map(function (p) { return Math.sqrt(p[0] * p[0] + p[1] * p[1]); }));
+      moved = moved.map(function (p) { return [Math.round(p[0] * 265 / far * 10) / 10, Math.round(p[1] * 265 / far * 10) / 10]; });
+      var dir = function (p) { return Math.atan2(p[1], p[0]) * 180 / Math.PI; };
+      var prev = (k + n - 1) % n, next = (k + 1) % n;
+      var letters = R.pick([['A', 'B', 'C', 'D'], ['K', 'L', 'M', 'N'], ['P', 'Q', 'R', 'S'], ['E', 'F', 'G', 'H']]).slice(0, n);
+      var a = shape.angles[k], whole = letters.join('');
+      var names = { vertex: letters[k], ends: [letters[next], letters[prev]] };
+      return {
+        text: t('Berapa derajat besar sudut @v pada @s @w? Ukurlah dengan busur derajat.', 'How many degrees is the angle at @v in @s @w? Measure it with the protractor.', { v: letters[k], s: shape.name, w: whole }),
+        input: { kind: 'protractor', answer: a, rays: [dir(moved[next]), dir(moved[prev])], names: names, shape: moved, shapeLabels: letters,
+          shapeName: t('@s @w', '@s @w', { s: shape.name, w: whole }) },
+        hint: t('Sisi yang pendek boleh diperpanjang: garis putus-putus meneruskan sisi @v@a dan @v@c sampai melewati skala busur.', 'A short side may be drawn on: the dashed lines carry sides @v@a and @v@c on past the protractor\'s scale.', { v: letters[k], a: letters[next], c: letters[prev] }),
+        solution: protractorSteps(letters[k], letters[next], letters[prev], a),
+        explain: kind === 'triangle'
+          ? [t('Ketiga sudut segitiga jumlahnya selalu 180°.', 'The three angles of a triangle always add up to 180°.'), PROTRACTOR_EXPLAIN]
+          : [t('Keempat sudut segi empat jumlahnya selalu 360°; pada jajar genjang dan trapesium ini, dua sudut yang berdampingan jumlahnya 180°.', 'The four angles of a quadrilateral always add up to 360°; in this parallelogram or trapezium, two angles next to each other add up to 180°.'), PROTRACTOR_EXPLAIN]
+      };
+    }
+  });
 })();
