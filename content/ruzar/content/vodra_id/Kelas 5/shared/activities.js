@@ -1034,7 +1034,7 @@
     } }));
     D.svg('path', { d: 'M60 50 Q15 270 200 270 Q385 270 340 50 Z', fill: '#d7ccc8', stroke: '#6d4c41', 'stroke-width': 5 }, s);
     D.svg('path', { d: 'M60 50 Q200 22 340 50', fill: 'none', stroke: '#6d4c41', 'stroke-width': 8 }, s);
-    if (label) D.text(s, 200, 30, label, { 'font-size': 34, 'font-weight': 'bold', fill: '#4e342e' });
+    if (label) D.text(s, 30, 40, label, { 'font-size': 38, 'font-weight': 'bold', fill: '#4e342e' });
     var k = 0, gap = perRow === 6 ? 42 : 50;
     counts.forEach(function (c, ci) {
       for (var j = 0; j < c; j++, k++) D.icon(s, MARBLE[ci][0], 200 - (perRow - 1) * gap / 2 + (k % perRow) * gap, 238 - Math.floor(k / perRow) * 44, 19);
@@ -1069,8 +1069,8 @@
           visual: function (box) { var wrap = D.el('div', '', box); wrap.style.display = 'flex'; wrap.style.gap = '1.5rem'; wrap.style.justifyContent = 'center'; marbleBag(wrap, bagA, 'A'); marbleBag(wrap, bagB, 'B'); },
           input: { kind: 'choice', answer: ans, options: LIKELY,
             mistake: function (i) {
-              if (i === byCount) return mistake(t('Kamu membandingkan banyaknya saja. Kedua kantong tidak sama isinya: bandingkan bagiannya, $' + frac('@a', '@ta') + '$ dan $' + frac('@b', '@tb') + '$.', 'You compared only the counts. The bags do not hold the same number of marbles: compare the shares, $' + frac('@a', '@ta') + '$ and $' + frac('@b', '@tb') + '$.', v2),
-                t('Samakan penyebutnya: $' + frac('@A', '@n') + '$ dan $' + frac('@B', '@n') + '$.', 'Make the denominators the same: $' + frac('@A', '@n') + '$ and $' + frac('@B', '@n') + '$.', v2));
+              if (i === byCount) return mistake(t('Kamu membandingkan banyaknya saja, padahal isi kedua kantong tidak sama banyak.', 'You compared only the counts, but the bags do not hold the same number of marbles.'),
+                t('Bandingkan bagiannya: $' + frac('@a', '@ta') + ' = ' + frac('@A', '@n') + '$ dan $' + frac('@b', '@tb') + ' = ' + frac('@B', '@n') + '$.', 'Compare the shares: $' + frac('@a', '@ta') + ' = ' + frac('@A', '@n') + '$ and $' + frac('@b', '@tb') + ' = ' + frac('@B', '@n') + '$.', v2));
               return mistake(t('Bandingkan lagi bagian kelereng @c di setiap kantong.', 'Compare again the share of @c marbles in each bag.', v2), null);
             } },
           hint: t('Di kantong A, @a dari @ta kelereng berwarna @c; di kantong B, @b dari @tb. Bandingkan kedua pecahan itu.', 'In bag A, @a of the @ta marbles are @c; in bag B, @b of the @tb. Compare the two fractions.', v2),
@@ -1124,7 +1124,7 @@
   // A cuboid measured in centimetres, drawn to scale, each edge labelled with its length or "?".
   function cuboidPicture(box, p, l, h, missing) {
     var k = Math.min(260 / (p + l * 0.5), 170 / (h + l * 0.35)), W = p * k, Hh = h * k, dx = l * k * 0.5, dy = l * k * 0.35;
-    var x0 = 70, y0 = 20 + dy, s = D.box(box, W + dx + 170, Hh + dy + 80);
+    var x0 = 110, y0 = 20 + dy, s = D.box(box, W + dx + 210, Hh + dy + 80);
     var label = function (i, v) { return missing === i ? '?' : v + ' cm'; };
     D.describe(s, t('Balok: panjang @a, lebar @b, tinggi @c', 'A cuboid: length @a, width @b, height @c', { a: label(0, p), b: label(1, l), c: label(2, h) }));
     D.svg('path', { d: 'M' + x0 + ' ' + y0 + ' l' + dx + ' ' + -dy + ' h' + W + ' l' + -dx + ' ' + dy + 'Z', fill: '#ffe0b2', stroke: '#6d4c41', 'stroke-width': 3 }, s);
@@ -1227,8 +1227,8 @@
         visual: function (box) { bagsExperiment(box, [{ counts: bagA, label: 'A' }, { counts: bagB, label: 'B' }]); },
         input: { kind: 'choice', answer: ans, options: options,
           mistake: function (i) {
-            if (i === byCount) return mistake(t('Kamu membandingkan banyaknya saja. Bandingkan bagiannya: $' + frac('@a', '@ta') + '$ dan $' + frac('@b', '@tb') + '$.', 'You compared only the counts. Compare the shares: $' + frac('@a', '@ta') + '$ and $' + frac('@b', '@tb') + '$.', v),
-              t('Samakan penyebutnya: $' + frac('@A', '@n') + '$ dan $' + frac('@B', '@n') + '$.', 'Make the denominators the same: $' + frac('@A', '@n') + '$ and $' + frac('@B', '@n') + '$.', v));
+            if (i === byCount) return mistake(t('Kamu membandingkan banyaknya saja, padahal isi kedua kantong tidak sama banyak.', 'You compared only the counts, but the bags do not hold the same number of marbles.'),
+              t('Bandingkan bagiannya: $' + frac('@a', '@ta') + ' = ' + frac('@A', '@n') + '$ dan $' + frac('@b', '@tb') + ' = ' + frac('@B', '@n') + '$.', 'Compare the shares: $' + frac('@a', '@ta') + ' = ' + frac('@A', '@n') + '$ and $' + frac('@b', '@tb') + ' = ' + frac('@B', '@n') + '$.', v));
             return mistake(t('Bandingkan lagi bagian kelereng @c di setiap kantong.', 'Compare again the share of @c marbles in each bag.', v), null);
           } },
         hint: t('Kantong A: @a dari @ta kelereng berwarna @c. Kantong B: @b dari @tb. Bandingkan pecahannya.', 'Bag A: @a of the @ta marbles are @c. Bag B: @b of the @tb. Compare the fractions.', v),
