@@ -1325,6 +1325,25 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     QTest::newRow("bars: heights swapped") << u"MC6071"_s << u"t.answer[0] !== t.answer[1]"_s
                                            << u"[t.answer[1], t.answer[0]].concat(t.answer.slice(2))"_s
                                            << u"tertukar antara batang"_s << u"Cocokkan setiap nama"_s;
+    // The question's numbers are read from its text (the task key starts with it).
+    const QString twoFractions = uR"(/frac\{(\d+)\}\{(\d+)\} - \\frac\{(\d+)\}\{(\d+)\}/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("fractions: subtracting numerators and denominators")
+        << u"MC5014"_s << u"(function (m) { return !!m && +m[1] > +m[3] && +m[2] > +m[4]; })(%1)"_s.arg(twoFractions)
+        << u"(function (m) { return (m[1] - m[3]) + '/' + (m[2] - m[4]); })(%1)"_s.arg(twoFractions)
+        << u"mengurangkan pembilang dan juga penyebutnya"_s << u"kurangkan pembilangnya saja"_s;
+    const QString shared = uR"(/frac\{(\d+)\}\{(\d+)\} : (\d+) = \?/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("fractions: multiplying instead of dividing")
+        << u"MC5015"_s << u"!!%1"_s.arg(shared) << u"(function (m) { return m[1] * m[3] + '/' + m[2]; })(%1)"_s.arg(shared)
+        << u"Kamu mengalikan"_s << u"penyebutnya dikali"_s;
+    const QString times = uR"(/setiap (\d+)\D+setiap (\d+)\D+\?/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("KPK: the product of the times")
+        << u"MC5091"_s << u"(function (m) { return !!m && Numbara.lcm(+m[1], +m[2]) !== m[1] * m[2]; })(%1)"_s.arg(times)
+        << u"(function (m) { return m[1] * m[2]; })(%1)"_s.arg(times) << u"bukan yang pertama"_s
+        << u"yang sama paling kecil"_s;
+    const QString things = uR"(/mempunyai (\d+) \D+ dan (\d+) \D+ paling banyak/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("FPB: the KPK given") << u"MC5092"_s << u"!!%1"_s.arg(things)
+                                        << u"(function (m) { return Numbara.lcm(+m[1], +m[2]); })(%1)"_s.arg(things)
+                                        << u"Itu KPK"_s << u"membagi habis"_s;
 }
 
 void TstActivities::mistakesGetTheirOwnMessage()

@@ -845,7 +845,8 @@
       var perBag = R.level > 0 && R.chance(0.4), ask = R.int(0, nums.length - 1);
       var v = { a: nums[0], b: nums[1], c: nums[2], x: items[0], y: items[1], z: items[2], g: g, k: nums[ask] / g, n: nums[ask], w: items[ask] };
       var have = three ? t('@a @x, @b @y, dan @c @z', '@a @x, @b @y and @c @z', v) : t('@a @x dan @b @y', '@a @x and @b @y', v);
-      v.h = have;
+      // The text's own values: the list of things names v, which must not name itself (the task is copied as JSON).
+      var tv = { h: have, w: v.w };
       var traps = [], seen = {};
       function trap(at, why, hint) { if (at !== (perBag ? v.k : g) && !seen[at] && at > 0) { seen[at] = true; traps.push({ at: at, why: why, hint: hint }); } }
       if (perBag) {
@@ -864,8 +865,8 @@
       var solution = factorSteps.concat([t('Faktor persekutuan terbesar: @g. Jadi paling banyak @g kantong.', 'The greatest common factor is @g, so there can be at most @g bags.', v)]);
       if (perBag) solution.push(t('Setiap kantong berisi $@n : @g = @k$ @w.', 'Each bag holds $@n \\div @g = @k$ @w.', v));
       return {
-        text: perBag ? t('Ibu mempunyai @h. Semuanya dimasukkan ke dalam kantong sebanyak mungkin sehingga isi setiap kantong sama dan tidak ada yang tersisa. Berapa @w di setiap kantong?', 'Mother has @h. She puts them all into as many bags as she can, so that every bag holds the same and nothing is left over. How many @w go into each bag?', v)
-          : t('Ibu mempunyai @h. Semuanya dimasukkan ke dalam kantong sehingga isi setiap kantong sama dan tidak ada yang tersisa. Berapa kantong paling banyak yang dapat dibuat?', 'Mother has @h. She puts them all into bags so that every bag holds the same and nothing is left over. What is the greatest number of bags she can fill?', v),
+        text: perBag ? t('Ibu mempunyai @h. Semuanya dimasukkan ke dalam kantong sebanyak mungkin sehingga isi setiap kantong sama dan tidak ada yang tersisa. Berapa @w di setiap kantong?', 'Mother has @h. She puts them all into as many bags as she can, so that every bag holds the same and nothing is left over. How many @w go into each bag?', tv)
+          : t('Ibu mempunyai @h. Semuanya dimasukkan ke dalam kantong sehingga isi setiap kantong sama dan tidak ada yang tersisa. Berapa kantong paling banyak yang dapat dibuat?', 'Mother has @h. She puts them all into bags so that every bag holds the same and nothing is left over. What is the greatest number of bags she can fill?', tv),
         visual: R.level === 0 ? function (box) {
           var s = D.box(box, 640, 70 * nums.length + 20);
           D.describe(s, have);
