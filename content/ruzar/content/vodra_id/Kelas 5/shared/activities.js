@@ -653,12 +653,15 @@
   var GOODS = [[t('sepeda', 'bicycle'), 'bicycles'], [t('tas sekolah', 'school bag'), 'school bags'], [t('topi', 'hat'), 'hats'], [t('kipas angin', 'electric fan'), 'electric fans'],
     [t('helm', 'helmet'), 'helmets'], [t('jam tangan', 'watch'), 'watches'], [t('raket', 'racket'), 'rackets'], [t('gitar', 'guitar'), 'guitars']];
   var SAVERS = ['Sinta', 'Raka', 'Dimas', 'Ayu', 'Bayu', 'Nisa'];
+  // Cheaper things for the smaller sums of the easy level (and the shopping of the medium one).
+  var CHEAP = [[t('buku cerita', 'storybook'), 'storybooks'], [t('kotak pensil', 'pencil case'), 'pencil cases'], [t('bola', 'ball'), 'balls'],
+    [t('payung', 'umbrella'), 'umbrellas'], [t('botol minum', 'water bottle'), 'water bottles'], [t('topi', 'hat'), 'hats']];
   N.define('MC5083', {
     title: t('Menabung sampai Satu Juta Rupiah', 'Saving up to a Million Rupiah'),
     intro: t('Uang dihitung seperti bilangan lain: Rp250.000 adalah 250 ribu rupiah.', 'Money is counted like any other number: Rp250,000 is 250 thousand rupiah.'),
     make: function (R) {
       // Easy: whole thousands to Rp100.000; medium: to Rp500.000; hard: to Rp1.000.000, also two steps.
-      var kind = R.pick(R.at([0, 1, 2, 3], [0, 1, 2, 3, 4], [1, 2, 3, 4, 4])), who = R.pick(SAVERS), good = R.pick(GOODS);
+      var kind = R.pick(R.at([0, 1, 2, 3], [0, 1, 2, 3, 4], [1, 2, 3, 4, 4])), who = R.pick(SAVERS), good = R.pick(R.level === 0 ? CHEAP : GOODS);
       var step = R.at(1000, 500, 500), price = step * R.int(R.at(10, 40, 300), R.at(100, 1000, 2000));
       var v = { w: who, g: good[0] };
       if (kind === 0) {
@@ -695,7 +698,7 @@
         };
       }
       // Shopping from a price list: the total (kind 3) or the change (kind 4).
-      var list = R.shuffle(GOODS).slice(0, 3), prices = list.map(function () { return step * R.int(R.at(5, 20, 40), R.at(30, 150, 300)); });
+      var list = R.shuffle(R.level < 2 ? CHEAP : GOODS).slice(0, 3), prices = list.map(function () { return step * R.int(R.at(5, 20, 40), R.at(30, 150, 300)); });
       var take = R.level === 2 ? [R.int(1, 3), R.int(1, 3)] : [1, 1], total = take[0] * prices[0] + take[1] * prices[1];
       var things = [0, 1].map(function (i) { return N.count(take[i], list[i][0], N.T(list[i][0], 'en'), list[i][1]); });
       var table = function (box) {
