@@ -650,7 +650,7 @@
     }
   });
 
-  var GOODS = [[t('sepeda', 'bicycle'), 'bicycles'], [t('tas sekolah', 'school bag'), 'school bags'], [t('topi', 'hat'), 'hats'], [t('kipas angin', 'electric fan'), 'electric fans'],
+  var GOODS = [[t('sepeda', 'bicycle'), 'bicycles'], [t('tas sekolah', 'school bag'), 'school bags'], [t('sepatu roda', 'pair of roller skates'), 'pairs of roller skates'], [t('kipas angin', 'electric fan'), 'electric fans'],
     [t('helm', 'helmet'), 'helmets'], [t('jam tangan', 'watch'), 'watches'], [t('raket', 'racket'), 'rackets'], [t('gitar', 'guitar'), 'guitars']];
   var SAVERS = ['Sinta', 'Raka', 'Dimas', 'Ayu', 'Bayu', 'Nisa'];
   // Cheaper things for the smaller sums of the easy level (and the shopping of the medium one).
@@ -824,7 +824,7 @@
         visual: function (box) { repeatsPicture(box, ctx, every); },
         input: { kind: 'number', answer: L, unit: ctx.unit, traps: traps },
         hint: t('Tulis kelipatan setiap bilangan, lalu cari bilangan terkecil yang ada di semua daftar.', 'List the multiples of each number, then find the smallest number that is in every list.'),
-        solution: solution.concat([t('Jadi keduanya @g lagi setelah @L @u.', 'So they @g again after @L @u.', v)]),
+        solution: solution.concat([c ? t('Jadi ketiganya @g lagi setelah @L @u.', 'So all three @g again after @L @u.', v) : t('Jadi keduanya @g lagi setelah @L @u.', 'So they @g again after @L @u.', v)]),
         explain: explain
       };
     }
