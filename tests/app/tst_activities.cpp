@@ -1034,17 +1034,19 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
 {
     QTest::addColumn<QString>("activityId");
     QTest::addColumn<QString>("check");
-    // Each check sees one shown question and gives an empty text when it agrees, else what is wrong.
+    // Each check sees one shown question and gives an empty text when it agrees, else what is wrong: the value
+    // of its last expression. The recipe's amounts are its second row; MA1032's object is named in "Benda ini
+    // adalah ..." (a question asking which object has a shape names the shape).
     QTest::newRow("the recipe table leaves the answer out")
         << u"MC5021"_s
-        << u"var cells = [].map.call(document.querySelectorAll('#divQ td'), function (c) { return "
+        << u"var cells = [].map.call(document.querySelectorAll('#divQ tr:nth-child(2) td'), function (c) { return "
            u"c.textContent; });"
            "cells.indexOf(String(numbaraTest.expected())) >= 0 ? 'table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("an object's name does not name its solid")
         << u"MA1032"_s
         << u"var q = document.querySelector('#divQ .qtext').textContent.toLowerCase(), hit = '';"
            "['kubus', 'balok', 'tabung', 'bola', 'kerucut', 'cube', 'cuboid', 'cylinder', 'sphere', 'cone']"
-           ".forEach(function (w) { if (new RegExp('\\\\b' + w + "
+           ".forEach(function (w) { if (/^benda ini/.test(q) && new RegExp('\\\\b' + w + "
            "'\\\\b').test(q.split('?')[0].split('.')[0])) hit = w; });"
            "hit ? 'names ' + hit + ': ' + q : ''"_s;
     const QString longerThanWide =
@@ -1063,6 +1065,10 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
         << u"window.bahasa = 'en'; document.querySelector('#divQ .experiment button').click();"
            "var texts = document.getElementById('divQ').textContent + ' ' + numbaraTest.showSolution();"
            "window.bahasa = 'id'; /\\((A|G)\\)|\\b[AG]\\b/.test(texts) ? texts : ''"_s;
+    QTest::newRow("the number to write in digits is in no place value table")
+        << u"MC5081"_s
+        << u"var q = document.querySelector('#divQ .qtext').textContent;"
+           "/^Tulislah/.test(q) && document.querySelector('#divQ table') ? 'a table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("the drawn pattern has the answer's number of pictures")
         << u"MA1011"_s
         << u"var n = document.querySelectorAll('#divQ svg .tap').length;"
@@ -1079,7 +1085,7 @@ void TstActivities::picturesAgreeWithTheAnswer()
         eval(u"numbaraTest.setLevel(%1)"_s.arg(level));
         for (int i = 0; i < 60; ++i) {
             eval(u"numbaraTest.redraw()"_s);
-            const QString wrong = eval(u"(function () { %1 })()"_s.arg(check)).toString();
+            const QString wrong = eval(u"(function () { return eval(%1); })()"_s.arg(jsString(check))).toString();
             QVERIFY2(wrong.isEmpty(), qPrintable(u"level %1: %2"_s.arg(level).arg(wrong)));
         }
     }
