@@ -153,9 +153,9 @@ const QString kFind = uR"((function (pred) {
 // Indonesian words no English text may hold, and a count of one with a plural noun ("1 apples",
 // "1 young coconuts"); verbs and small words after "1" are no nouns.
 const QString kNotEnglish =
-    uR"((yang|adalah|dan|jadi|benar|belum|petunjuk|coba|berapa|dari|untuk|dengan|setiap|bilangan|jawaban|kelompok|sama|lagi|hitung|kali|buah|langkah|bagian|pukul|Moskow|menit|jam)|(^|[^\d.,])1 (?:(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as))[a-z]+ )?(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as))[a-z]+s)"_s;
+    uR"(\b(yang|adalah|dan|jadi|benar|belum|petunjuk|coba|berapa|dari|untuk|dengan|setiap|bilangan|jawaban|kelompok|sama|lagi|hitung|kali|buah|langkah|bagian|pukul|Moskow|menit|jam)\b|(^|[^\d.,])1 (?:(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as)\b)[a-z]+ )?(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as)\b)[a-z]+s\b)"_s;
 // English words no Indonesian text may hold.
-const QString kNotIndonesian = uR"((the|and|is|of|steps|parts))"_s;
+const QString kNotIndonesian = uR"(\b(the|and|is|of|steps|parts)\b)"_s;
 
 // What a screen reader gets of the page, as the accessibility tree has it: called with a pattern of words
 // the page's language does not use; lists each drawing without a name (or named in the other language),
@@ -1157,17 +1157,19 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
 {
     QTest::addColumn<QString>("activityId");
     QTest::addColumn<QString>("check");
-    // Each check sees one shown question and gives an empty text when it agrees, else what is wrong.
+    // Each check sees one shown question and gives an empty text when it agrees, else what is wrong: the value
+    // of its last expression. The recipe's amounts are its second row; MA1032's object is named in "Benda ini
+    // adalah ..." (a question asking which object has a shape names the shape).
     QTest::newRow("the recipe table leaves the answer out")
         << u"MC5021"_s
-        << u"var cells = [].map.call(document.querySelectorAll('#divQ td'), function (c) { return "
+        << u"var cells = [].map.call(document.querySelectorAll('#divQ tr:nth-child(2) td'), function (c) { return "
            u"c.textContent; });"
            "cells.indexOf(String(numbaraTest.expected())) >= 0 ? 'table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("an object's name does not name its solid")
         << u"MA1032"_s
         << u"var q = document.querySelector('#divQ .qtext').textContent.toLowerCase(), hit = '';"
            "['kubus', 'balok', 'tabung', 'bola', 'kerucut', 'cube', 'cuboid', 'cylinder', 'sphere', 'cone']"
-           ".forEach(function (w) { if (new RegExp('\\\\b' + w + "
+           ".forEach(function (w) { if (/^benda ini/.test(q) && new RegExp('\\\\b' + w + "
            "'\\\\b').test(q.split('?')[0].split('.')[0])) hit = w; });"
            "hit ? 'names ' + hit + ': ' + q : ''"_s;
     const QString longerThanWide =
@@ -1221,6 +1223,10 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
            "var faces = document.querySelectorAll('#inputArea .views-building polygon').length;"
            "JSON.stringify(t.options[t.answer]) !== JSON.stringify(g) ? 'answer ' + JSON.stringify(t.options[t.answer]) + ' for ' + JSON.stringify(g)"
            "  : same !== 1 ? same + ' pictures show it' : faces !== h.length * h[0].length + 3 * cubes ? faces + ' faces for ' + cubes + ' cubes' : ''"_s;
+    QTest::newRow("the number to write in digits is in no place value table")
+        << u"MC5081"_s
+        << u"var q = document.querySelector('#divQ .qtext').textContent;"
+           "/^Tulislah/.test(q) && document.querySelector('#divQ table') ? 'a table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("the drawn pattern has the answer's number of pictures")
         << u"MA1011"_s
         << u"var n = document.querySelectorAll('#divQ svg .tap').length;"
@@ -1237,7 +1243,7 @@ void TstActivities::picturesAgreeWithTheAnswer()
         eval(u"numbaraTest.setLevel(%1)"_s.arg(level));
         for (int i = 0; i < 60; ++i) {
             eval(u"numbaraTest.redraw()"_s);
-            const QString wrong = eval(u"(function () { %1 })()"_s.arg(check)).toString();
+            const QString wrong = eval(u"(function () { return eval(%1); })()"_s.arg(jsString(check))).toString();
             QVERIFY2(wrong.isEmpty(), qPrintable(u"level %1: %2"_s.arg(level).arg(wrong)));
         }
     }
@@ -1492,6 +1498,25 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     QTest::newRow("bars: heights swapped") << u"MC6071"_s << u"t.answer[0] !== t.answer[1]"_s
                                            << u"[t.answer[1], t.answer[0]].concat(t.answer.slice(2))"_s
                                            << u"tertukar antara batang"_s << u"Cocokkan setiap nama"_s;
+    // The question's numbers are read from its text (the task key starts with it).
+    const QString twoFractions = uR"(/frac\{(\d+)\}\{(\d+)\} - \\frac\{(\d+)\}\{(\d+)\}/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("fractions: subtracting numerators and denominators")
+        << u"MC5014"_s << u"(function (m) { return !!m && +m[1] > +m[3] && +m[2] > +m[4]; })(%1)"_s.arg(twoFractions)
+        << u"(function (m) { return (m[1] - m[3]) + '/' + (m[2] - m[4]); })(%1)"_s.arg(twoFractions)
+        << u"mengurangkan pembilang dan juga penyebutnya"_s << u"kurangkan pembilangnya saja"_s;
+    const QString shared = uR"(/frac\{(\d+)\}\{(\d+)\} : (\d+) = \?/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("fractions: multiplying instead of dividing")
+        << u"MC5015"_s << u"!!%1"_s.arg(shared) << u"(function (m) { return m[1] * m[3] + '/' + m[2]; })(%1)"_s.arg(shared)
+        << u"Kamu mengalikan"_s << u"penyebutnya dikali"_s;
+    const QString times = uR"(/setiap (\d+)\D+setiap (\d+)\D+\?/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("KPK: the product of the times")
+        << u"MC5091"_s << u"(function (m) { return !!m && Numbara.lcm(+m[1], +m[2]) !== m[1] * m[2]; })(%1)"_s.arg(times)
+        << u"(function (m) { return m[1] * m[2]; })(%1)"_s.arg(times) << u"bukan yang pertama"_s
+        << u"yang sama paling kecil"_s;
+    const QString things = uR"(/mempunyai (\d+) \D+ dan (\d+) \D+ paling banyak/.exec(numbaraTest.key()))"_s;
+    QTest::newRow("FPB: the KPK given") << u"MC5092"_s << u"!!%1"_s.arg(things)
+                                        << u"(function (m) { return Numbara.lcm(+m[1], +m[2]); })(%1)"_s.arg(things)
+                                        << u"Itu KPK"_s << u"membagi habis"_s;
 }
 
 void TstActivities::mistakesGetTheirOwnMessage()

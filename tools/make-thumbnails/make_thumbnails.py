@@ -1378,8 +1378,131 @@ def m_polygons(c, v, rng):
 
 
 # Ordered rules: the first whose keyword occurs in the title, sub-chapter or element wins.
+
+# ----------------------------------------------------------------- grade 5: big numbers, KPK and FPB, more fractions
+
+
+def m_million(c, v, rng):
+    digits = "845302" if v % 2 == 0 else "610975"
+    out = card(20, 58, 360, 184, c, rx=20)
+    heads = ["RT", "PT", "Rb", "R", "P", "S"]
+    cols = [c.acc[0], c.acc[0], c.acc[1], c.acc[2], c.acc[2], c.acc[3]]
+    for i, d in enumerate(digits):
+        x = 44 + i * 54
+        out += [rect(x, 78, 46, 34, light(cols[i], 0.55), rx=8), text(x + 23, 95, heads[i], 16, c.ink),
+                rect(x, 122, 46, 62, cols[i], dark(cols[i]), sw=3, rx=10),
+                text(x + 23, 153, d, 38, WHITE if cols[i] != YELLOW else c.ink)]
+    out += [text(200, 214, digits[:3] + "." + digits[3:], 32, c.main)]
+    return out
+
+
+def m_four_ops(c, v, rng):
+    out = []
+    signs = ["+", "\u2212", "\u00D7", ":"]
+    for i, sgn in enumerate(signs):
+        x, y = 64 + (i % 2) * 150, 56 + (i // 2) * 110
+        col = c.acc[i % len(c.acc)]
+        out += [rect(x + 4, y + 6, 120, 92, c.ink, rx=22, opacity=0.12), rect(x, y, 120, 92, col, dark(col), sw=3, rx=22),
+                text(x + 60, y + 46, sgn, 58, WHITE if col != YELLOW else c.ink)]
+    out += [rect(330, 92, 52, 120, WHITE, c.soft, sw=3, rx=14), text(356, 152, "=", 40, c.main)]
+    return out
+
+
+def m_savings(c, v, rng):
+    pig = "#F9A8D4"
+    out = [shadow(150, 250, 100, 10, c),
+           ellipse(150, 170, 110, 78, pig, dark(pig, 0.35), sw=4),
+           circle(252, 160, 30, pig, dark(pig, 0.35), sw=4), circle(262, 154, 5, dark(pig, 0.6)),
+           poly([(96, 108), (118, 80), (132, 110)], pig, dark(pig, 0.35), sw=3),
+           rect(86, 232, 26, 26, pig, dark(pig, 0.35), sw=3, rx=6), rect(186, 232, 26, 26, pig, dark(pig, 0.35), sw=3, rx=6),
+           rect(118, 98, 64, 10, dark(pig, 0.5), rx=5), circle(124, 160, 6, dark(pig, 0.6))]
+    out += coin(150, 66, 30, "#FBBF24", "1000", c.ink)
+    note = light(c.acc[2], 0.3)
+    out += [group([rect(292, 70, 96, 56, note, dark(note, 0.35), sw=3, rx=8), text(340, 98, "100.000", 15, dark(note, 0.6))],
+                  transform="rotate(-12 340 98)"),
+            group([rect(286, 146, 96, 56, light(c.acc[0], 0.35), dark(c.acc[0], 0.2), sw=3, rx=8),
+                   text(334, 174, "50.000", 16, dark(c.acc[0], 0.5))], transform="rotate(8 334 174)")]
+    return out
+
+
+def m_lcm(c, v, rng):
+    out = card(20, 50, 360, 200, c, rx=20)
+    rows = ((4, c.acc[0], 100), (6, c.acc[1], 170))
+    for step, col, y in rows:
+        out.append(line(44, y, 356, y, c.ink, sw=3))
+        for k in range(0, 13):
+            x = 44 + k * 26
+            out.append(line(x, y - 6, x, y + 6, c.ink, sw=2))
+            if k % step == 0:
+                out += counter(x, y - 22, 11, col)
+        out.append(text(40, y + 26, "0", 14, c.ink))
+    out += [rect(44 + 12 * 26 - 18, 64, 36, 150, "none", c.main, sw=4, rx=12), text(356, 228, "12", 22, c.main)]
+    return out
+
+
+def m_gcf(c, v, rng):
+    out = []
+    for b in range(3):
+        x = 40 + b * 112
+        out += [shadow(x + 48, 252, 50, 7, c), path(f"M{x} 120 Q{x - 12} 246 {x + 48} 246 Q{x + 108} 246 {x + 96} 120 Z",
+                                                   fill=light(WOOD, 0.55), stroke=WOOD, sw=4),
+                path(f"M{x} 120 Q{x + 48} 104 {x + 96} 120", stroke=WOOD, sw=5)]
+        for k in range(3):
+            out += counter(x + 24 + k * 24, 212, 10, c.acc[0])
+        for k in range(2):
+            out += counter(x + 36 + k * 24, 186, 10, c.acc[2])
+    out += [rect(130, 36, 140, 50, WHITE, c.soft, sw=3, rx=14), text(200, 61, "FPB", 30, c.main)]
+    return out
+
+
+def m_fraction_subtract(c, v, rng):
+    out = bar(40, 70, 320, 56, 6, [c.acc[0]] * 3 + [c.acc[1]] * 2, c.ink)
+    for i in (3, 4):
+        x = 40 + (i + 0.5) * 320 / 6
+        out.append(path(f"M{num(x - 18)} 80 L{num(x + 18)} 116 M{num(x + 18)} 80 L{num(x - 18)} 116", stroke=c.ink, sw=4))
+    out += frac(110, 210, 5, 6, 32, c.ink) + [text(168, 210, "\u2212", 36, c.ink)]
+    out += frac(224, 210, 2, 6, 32, c.ink) + [text(278, 210, "=", 36, c.ink)] + frac(334, 210, 3, 6, 32, c.main)
+    return out
+
+
+def m_fraction_divide(c, v, rng):
+    out = []
+    w = 320 / 4
+    for i in range(4):
+        x = 40 + i * w
+        out.append(rect(x, 66, w, 60, c.acc[0] if i < 3 else WHITE, c.ink, sw=3))
+        out.append(line(x + w / 2, 70, x + w / 2, 122, c.ink, sw=2, stroke_dasharray="6 5"))
+    for i in range(3):
+        out.append(rect(40 + i * w + 3, 69, w / 2 - 3, 54, c.acc[2], opacity=0.85))
+    out += frac(104, 214, 3, 4, 32, c.ink) + [text(160, 214, ":", 36, c.ink), text(198, 214, "2", 36, c.ink),
+                                              text(240, 214, "=", 36, c.ink)] + frac(300, 214, 3, 8, 32, c.main)
+    return out
+
+
+def m_more_likely(c, v, rng):
+    out = []
+    for k, (cx, reds) in enumerate(((110, 5), (290, 2))):
+        out += [shadow(cx, 250, 70, 8, c)]
+        for i in range(6):
+            col = c.acc[0] if i < reds else c.acc[2]
+            out.append(sector(cx, 150, 76, -90 + i * 60, -30 + i * 60, col, WHITE, sw=4))
+        out += [circle(cx, 150, 76, "none", c.ink, sw=4),
+                poly([(cx, 150 - 58), (cx + 9, 150), (cx, 159), (cx - 9, 150)], c.ink, transform=f"rotate({30 + k * 100} {cx} 150)"),
+                circle(cx, 150, 8, WHITE, c.ink, sw=3)]
+    out += [circle(200, 150, 24, WHITE, c.main, sw=4), text(200, 150, ">", 30, c.main)]
+    return out
+
+
 RULES = [
     (("tampak",), m_views),
+    (("menabung",), m_savings),
+    (("satu juta",), m_million),
+    (("operasi hitung", "berhitung sampai"), m_four_ops),
+    (("kpk", "bertemu lagi"), m_lcm),
+    (("fpb", "sama banyak ke kantong"), m_gcf),
+    (("pengurangan pecahan", "mengurangkan pecahan"), m_fraction_subtract),
+    (("pembagian pecahan", "membagi pecahan"), m_fraction_divide),
+    (("lebih mungkin",), m_more_likely),
     (("jaring",), m_cube_net),
     (("kubus satuan", "menyusun kubus"), m_unit_cubes),
     (("prisma",), m_prism),
