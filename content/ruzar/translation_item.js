@@ -150,5 +150,18 @@ var ruzarTranslations = [
   {"ID": "Kelas 6 · Bab 8: Percobaan Peluang", "EN": "Grade 6 · Chapter 8: Probability Experiments"},
   {"ID": "Koin dan Dadu", "EN": "Coins and Dice"},
   {"ID": "Melempar Koin Sepuluh Kali", "EN": "Tossing a Coin Ten Times"},
-  {"ID": "Menjumlahkan Pecahan", "EN": "Adding Fractions"}
+  {"ID": "Menjumlahkan Pecahan", "EN": "Adding Fractions"},
+  {"ID": "Volume dengan Kubus Satuan", "EN": "Volume with Unit Cubes"},
+  {"ID": "Menghitung Volume dengan Kubus", "EN": "Finding Volume by Counting Cubes"},
+  {"ID": "Menentukan volume balok dan tumpukan kubus dengan menghitung kubus satuan penyusunnya", "EN": "Find the volume of cuboids and stacks of cubes by counting the unit cubes they are made of"},
+  {"ID": "Membuat Diagram Batang", "EN": "Making Bar Charts"},
+  {"ID": "Dari Tabel ke Diagram Batang", "EN": "From a Table to a Bar Chart"},
+  {"ID": "Menyajikan data dari tabel turus, tabel frekuensi, atau daftar data dalam diagram batang", "EN": "Present data from a tally chart, a frequency table or a list of data in a bar chart"},
+  {"ID": "Kelas 4 · Bab 7: Kelipatan dan Faktor", "EN": "Grade 4 · Chapter 7: Multiples and Factors"},
+  {"ID": "Kelipatan", "EN": "Multiples"},
+  {"ID": "Kelipatan Suatu Bilangan", "EN": "Multiples of a Number"},
+  {"ID": "Menentukan kelipatan suatu bilangan dan kelipatan persekutuan dua bilangan sampai 100", "EN": "Find the multiples of a number and the common multiples of two numbers up to 100"},
+  {"ID": "Faktor", "EN": "Factors"},
+  {"ID": "Faktor Suatu Bilangan", "EN": "Factors of a Number"},
+  {"ID": "Menentukan semua faktor suatu bilangan sampai 100 dan pasangan faktornya", "EN": "Find all the factors of a number up to 100 and its factor pairs"}
 ];
