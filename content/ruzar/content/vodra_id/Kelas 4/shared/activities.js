@@ -184,11 +184,13 @@
       // Easy: a few squares to count. Medium: more squares, now and then two half squares. Hard: an L-shape
       // on a larger grid, best split into two rectangles, or a shape with half squares.
       var lShape = R.level === 2 && R.chance(0.5);
-      var W = R.level === 2 ? (lShape ? 12 : 10) : 8, H = R.level === 2 ? (lShape ? 8 : 7) : 6, cells = {}, list = [], halves = [], L = null;
+      var W = R.level === 2 ? 10 : 8, H = R.level === 2 ? 7 : 6, cells = {}, list = [], halves = [], L = null;
       var target = R.int(R.at(4, 8, 12), R.at(9, 16, 22)), halfCount = R.at(0, R.pick([0, 2]), R.pick([2, 4]));
       if (lShape) {
         // Outer w × h with a corner of cw × ch cut away.
-        var w = R.int(5, 9), h = R.int(4, 6), cw = R.int(2, w - 2), ch = R.int(1, h - 2), ox = R.int(1, W - w - 1), oy = R.int(1, H - h - 1);
+        // The grid leaves one free square around it, so that the shape is drawn as large as it can be.
+        var w = R.int(5, 9), h = R.int(4, 6), cw = R.int(2, w - 2), ch = R.int(1, h - 2), ox = 1, oy = 1;
+        W = w + 2; H = h + 2;
         var cutRight = R.chance(0.5), cutTop = R.chance(0.5);
         for (var yy = 0; yy < h; yy++) for (var xx = 0; xx < w; xx++) {
           var inCut = (cutRight ? xx >= w - cw : xx < cw) && (cutTop ? yy < ch : yy >= h - ch);
@@ -608,7 +610,7 @@
     make: function (R) {
       // Easy: a frequency table; medium: a tally chart; hard: every pupil's answer drawn, to be counted first.
       var n = R.at(3, 4, 4), picked = R.shuffle(FRUITS).slice(0, n), cats = picked.map(function (f) { return f[1]; });
-      var vals = cats.map(function () { return R.at(R.int(1, 9), R.int(3, 14), R.int(2, 9)); });
+      var vals = cats.map(function () { return R.at(R.int(1, 9), R.int(3, 14), R.int(2, 8)); });
       var max = R.at(10, 15, 10);
       var input = { kind: 'bars', labels: cats, max: max, answer: vals, colors: ['#3b8fd9', '#e5533d', '#2eaa6a', '#f39c12'] };
       var visual, text, hint, solution;
