@@ -565,9 +565,11 @@
       var solution, hint;
       if (cuboid) {
         hint = t('Hitung kubus pada satu lapisan, lalu kalikan dengan banyak lapisan.', 'Count the cubes in one layer, then multiply by the number of layers.');
-        solution = [t('Ke samping @p kubus, ke belakang @l, ke atas @h.', '@p across, @l going back, @h up.', { p: p, l: l, h: h }),
-          t('Satu lapisan: $@p \\times @l = @a$; ada @h lapisan.', 'One layer: $@p \\times @l = @a$; there are @n.', { p: p, l: l, a: p * l, h: h, n: N.count(h, '', 'layer') }),
-          t('$@a \\times @h = @v$', '$@a \\times @h = @v$', { a: p * l, h: h, v: V }), ending];
+        solution = h === 1 ? [t('Hanya ada satu lapisan: @p kubus ke samping, @l ke belakang.', 'There is only one layer: @p across, @l going back.', { p: p, l: l }),
+          t('$@p \\times @l = @v$', '$@p \\times @l = @v$', { p: p, l: l, v: V }), ending]
+          : [t('Ke samping @p kubus, ke belakang @l, ke atas @h.', '@p across, @l going back, @h up.', { p: p, l: l, h: h }),
+            t('Satu lapisan: $@p \\times @l = @a$; ada @h lapisan.', 'One layer: $@p \\times @l = @a$; there are @n.', { p: p, l: l, a: p * l, h: h, n: N.count(h, '', 'layer') }),
+            t('$@a \\times @h = @v$', '$@a \\times @h = @v$', { a: p * l, h: h, v: V }), ending];
       } else {
         var all = [];
         heights.forEach(function (r) { r.forEach(function (v) { all.push(v); }); });
@@ -645,6 +647,8 @@
         hint = t('Hitung ikatan lima-lima dulu (5, 10, 15), lalu tambahkan turus yang sisa.', 'Count the bundles of five first (5, 10, 15), then add the single marks left over.');
         solution = cats.map(function (c, i) {
           var f = Math.floor(vals[i] / 5), o = vals[i] % 5;
+          if (!f) return t('@c: @o turus tanpa ikat lima, jadi @v.', '@c: @m and no bundle, so @v.', { c: c, o: o, v: vals[i], m: N.count(o, '', 'single mark') });
+          if (!o) return t('@c: @f ikat lima, $@f \\times 5 = @v$.', '@c: @b of five, $@f \\times 5 = @v$.', { c: c, f: f, v: vals[i], b: N.count(f, '', 'bundle') });
           return t('@c: @f ikat lima dan @o turus, $@f \\times 5 + @o = @v$.', '@c: @b of five and @m, $@f \\times 5 + @o = @v$.',
             { c: c, f: f, o: o, v: vals[i], b: N.count(f, '', 'bundle'), m: N.count(o, '', 'single mark') });
         });
