@@ -488,6 +488,11 @@
       D.svg('path', { d: 'M' + ox + ' ' + (oy - U) + ' l' + dx + ' ' + -dy + ' h' + U + ' l' + -dx + ' ' + dy + 'Z', fill: '#ffe0b2', stroke: ink, 'stroke-width': 2 }, s);
       D.svg('path', { d: 'M' + (ox + U) + ' ' + oy + ' l' + dx + ' ' + -dy + ' v' + -U + ' l' + -dx + ' ' + dy + 'Z', fill: '#fb8c00', stroke: ink, 'stroke-width': 2 }, s);
     }
+    // The floor's squares first, so that the place of every column can be told.
+    for (var fd = rows - 1; fd >= 0; fd--) for (var fx = 0; fx < cols; fx++) {
+      var fox = 20 + fx * U + fd * dx, foy = Hd - 20 - fd * dy;
+      D.svg('path', { d: 'M' + fox + ' ' + foy + ' l' + dx + ' ' + -dy + ' h' + U + ' l' + -dx + ' ' + dy + 'Z', fill: '#e0e0e0', stroke: '#9e9e9e', 'stroke-width': 1.5 }, s);
+    }
     // Back to front, bottom to top, left to right: nearer cubes cover farther ones.
     for (var d = rows - 1; d >= 0; d--) for (var y = 0; y < top; y++) for (var x = 0; x < cols; x++) if (heights[d][x] > y) cube(x, y, d);
     return s;
@@ -526,7 +531,7 @@
         heights = [row];
       } else if (shape === 'stack') {
         // Each row behind is at least as high as the one in front, so that every column's top is seen.
-        var w = R.int(3, 4), deep = R.int(2, 3), front = [];
+        var w = R.int(3, 4), deep = 2, front = [];
         for (var x0 = 0; x0 < w; x0++) front.push(R.int(1, 2));
         heights = [front];
         for (var d0 = 1; d0 < deep; d0++) heights.push(heights[d0 - 1].map(function (v) { return Math.min(4, v + R.int(0, 2)); }));
