@@ -926,7 +926,9 @@
             explain: explain
           };
         }
-        var inner2 = fs.filter(function (f) { return f > 1 && f < n; }), f0 = R.pick(inner2), nots = [];
+        // At the hard level the factor is not one that an even number or a glance gives away.
+        var inner2 = fs.filter(function (f) { return f > 1 && f < n; }), harder = inner2.filter(function (f) { return f > 3; });
+        var f0 = R.pick(R.level === 2 && harder.length ? harder : inner2), nots = [];
         [2 * n, f0 + 1, f0 - 1, R.int(2, 12), R.int(2, 12), n - 1, n + f0].forEach(function (v) { if (v > 1 && n % v !== 0 && nots.indexOf(v) < 0) nots.push(v); });
         var o2 = R.options(f0, R.shuffle(nots));
         return {
