@@ -613,7 +613,7 @@
   }
   N.define('MB4062', {
     title: t('Dari Tabel ke Diagram Batang', 'From a Table to a Bar Chart'),
-    intro: t('Tinggi setiap batang menunjukkan banyak data pada tabel.', 'The height of each bar shows how many there are in the table.'),
+    intro: t('Tinggi setiap batang menunjukkan banyaknya data.', 'The height of each bar shows how many there are.'),
     make: function (R) {
       // Easy: a frequency table; medium: a tally chart; hard: every pupil's answer drawn, to be counted first.
       var n = R.at(3, 4, 4), picked = R.shuffle(FRUITS).slice(0, n), cats = picked.map(function (f) { return f[1]; });
