@@ -2098,7 +2098,8 @@
 
   function containsWords(s, words) {
     var clean = function (x) { return x.toLowerCase().replace(/[\s\u00a0]+/g, ' ').trim(); };
-    var hay = ' ' + clean(s).replace(/[.,;:!?()]/g, ' ') + ' ';
+    // Both sides lose their punctuation the same way, so that an option such as "1, 2, 3" is found.
+    var hay = ' ' + clean(s).replace(/[.,;:!?()]/g, ' ').replace(/\s+/g, ' ') + ' ';
     var needle = clean(words).replace(/[.,;:!?()]/g, ' ').replace(/\s+/g, ' ').trim();
     return needle !== '' && hay.indexOf(' ' + needle + ' ') >= 0;
   }

@@ -248,5 +248,18 @@ var ruzarTranslations = [
   {"ID": "Peserta didik dapat menyelesaikan soal cerita dengan penjumlahan, pengurangan, perkalian, dan pembagian sampai 100.000", "EN": "Pupils can solve word problems with addition, subtraction, multiplication and division up to 100,000"},
   {"ID": "Peserta didik dapat menyelesaikan masalah uang sampai Rp1.000.000 tentang menabung, harga barang, dan uang kembalian", "EN": "Pupils can solve money problems up to Rp1,000,000 about saving, prices and change"},
   {"ID": "Peserta didik dapat menyelesaikan masalah kejadian berulang dengan kelipatan persekutuan terkecil (KPK)", "EN": "Pupils can solve problems about repeating events with the lowest common multiple (LCM)"},
-  {"ID": "Peserta didik dapat menyelesaikan masalah pembagian sama banyak dengan faktor persekutuan terbesar (FPB)", "EN": "Pupils can solve problems of sharing equally with the greatest common factor (GCF)"}
+  {"ID": "Peserta didik dapat menyelesaikan masalah pembagian sama banyak dengan faktor persekutuan terbesar (FPB)", "EN": "Pupils can solve problems of sharing equally with the greatest common factor (GCF)"},
+  {"ID": "Volume dengan Kubus Satuan", "EN": "Volume with Unit Cubes"},
+  {"ID": "Menghitung Volume dengan Kubus", "EN": "Finding Volume by Counting Cubes"},
+  {"ID": "Menentukan volume balok dan tumpukan kubus dengan menghitung kubus satuan penyusunnya", "EN": "Find the volume of cuboids and stacks of cubes by counting the unit cubes they are made of"},
+  {"ID": "Membuat Diagram Batang", "EN": "Making Bar Charts"},
+  {"ID": "Dari Tabel ke Diagram Batang", "EN": "From a Table to a Bar Chart"},
+  {"ID": "Menyajikan data dari tabel turus, tabel frekuensi, atau daftar data dalam diagram batang", "EN": "Present data from a tally chart, a frequency table or a list of data in a bar chart"},
+  {"ID": "Kelas 4 · Bab 7: Kelipatan dan Faktor", "EN": "Grade 4 · Chapter 7: Multiples and Factors"},
+  {"ID": "Kelipatan", "EN": "Multiples"},
+  {"ID": "Kelipatan Suatu Bilangan", "EN": "Multiples of a Number"},
+  {"ID": "Menentukan kelipatan suatu bilangan dan kelipatan persekutuan dua bilangan sampai 100", "EN": "Find the multiples of a number and the common multiples of two numbers up to 100"},
+  {"ID": "Faktor", "EN": "Factors"},
+  {"ID": "Faktor Suatu Bilangan", "EN": "Factors of a Number"},
+  {"ID": "Menentukan semua faktor suatu bilangan sampai 100 dan pasangan faktornya", "EN": "Find all the factors of a number up to 100 and its factor pairs"}
 ];

@@ -1517,6 +1517,17 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     QTest::newRow("FPB: the KPK given") << u"MC5092"_s << u"!!%1"_s.arg(things)
                                         << u"(function (m) { return Numbara.lcm(+m[1], +m[2]); })(%1)"_s.arg(things)
                                         << u"Itu KPK"_s << u"membagi habis"_s;
+    QTest::newRow("bars: a bundle of tally marks read as four")
+        << u"MB4062"_s << u"t.traps && t.traps.length"_s << u"t.traps[0].at"_s << u"garis miringnya juga dihitung"_s
+        << u"ikatan lima-lima"_s;
+    QTest::newRow("factors: the list without 1 and the number itself")
+        << u"MB4072"_s << u"t.kind === 'choice' && String(t.options[t.answer]).indexOf(', ') > 0"_s
+        << u"t.options.indexOf(t.options[t.answer].split(', ').slice(1, -1).join(', '))"_s << u"juga faktor dari"_s
+        << u"Mulailah dari pasangan"_s;
+    QTest::newRow("volume: only the cubes in sight counted")
+        << u"MB4043"_s << u"(t.traps || []).some(function (x) { return /terlihat/.test(x.why.id); })"_s
+        << u"t.traps.filter(function (x) { return /terlihat/.test(x.why.id); })[0].at"_s
+        << u"hanya menghitung kubus yang terlihat"_s << u"lalu kalikan dengan banyak lapisan"_s;
 }
 
 void TstActivities::mistakesGetTheirOwnMessage()

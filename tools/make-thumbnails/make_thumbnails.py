@@ -1377,6 +1377,77 @@ def m_polygons(c, v, rng):
     return out
 
 
+def m_multiples(c, v, rng):
+    """A number chart: multiples of 3 ringed, multiples of 4 coloured in, their common ones both."""
+    cell, cols, rows = 32, 10, 4
+    x0, y0 = 200 - cols * cell / 2, 150 - rows * cell / 2 - 6
+    out = card(x0 - 14, y0 - 14, cols * cell + 28, rows * cell + 28, c, rx=14)
+    for i in range(1, cols * rows + 1):
+        x, y = x0 + (i - 1) % cols * cell, y0 + (i - 1) // cols * cell
+        out.append(rect(x, y, cell, cell, light(c.acc[0], 0.55) if i % 4 == 0 else WHITE, c.soft, sw=1.5))
+        if i % 3 == 0:
+            out.append(circle(x + cell / 2, y + cell / 2, cell / 2 - 3, "none", c.acc[3], sw=3))
+        out.append(text(x + cell / 2, y + cell / 2, str(i), 13, c.ink, weight="bold" if i % 12 == 0 else "normal"))
+    out += [rect(118, 246, 164, 34, WHITE, c.soft, sw=2, rx=17), text(200, 263, "3, 6, 9, 12, …", 16, c.ink)]
+    return out
+
+
+def m_factors(c, v, rng):
+    """The factor pairs of 12 as rectangles of squares."""
+    s = 15
+    out = []
+    shapes = [(1, 12, 44, 52), (2, 6, 44, 110), (3, 4, 214, 110)]
+    cols = [c.acc[0], c.acc[2], c.acc[3]]
+    for (rws, cls, x, y), col in zip(shapes, cols):
+        out.append(rect(x + 4, y + 5, cls * s, rws * s, c.ink, opacity=0.12))
+        for j in range(rws):
+            for i in range(cls):
+                out.append(rect(x + i * s, y + j * s, s, s, light(col, 0.25), dark(col, 0.3), sw=1.5))
+        out.append(text(x + cls * s + 14, y + rws * s / 2, f"{rws}×{cls}", 15, c.ink, anchor="start"))
+    out += [circle(300, 208, 46, WHITE, c.main, sw=5), text(300, 208, "12", 38, c.ink),
+            text(120, 220, "1 2 3 4 6 12", 20, c.ink)]
+    return out
+
+
+def m_table_bars(c, v, rng):
+    """A tally table turned into a bar chart."""
+    vals = [4, 7, 3]
+    cols = [c.acc[0], c.acc[3], c.acc[2]]
+    out = card(22, 62, 150, 170, c, rx=14)
+    for k, val in enumerate(vals):
+        y = 96 + k * 50
+        out.append(circle(48, y, 11, cols[k], dark(cols[k]), sw=2))
+        for m in range(min(val, 4)):
+            out.append(line(72 + m * 11, y - 14, 72 + m * 11, y + 14, c.ink, sw=3))
+        if val >= 5:
+            out.append(line(66, y + 10, 112, y - 10, RED, sw=3))
+        for m in range(val - 5 if val >= 5 else 0):
+            out.append(line(124 + m * 11, y - 14, 124 + m * 11, y + 14, c.ink, sw=3))
+    out += [path("M184 150 L214 150", stroke=c.ink, sw=5), arrow_head(222, 150, 0, 14, c.ink)]
+    out += card(236, 40, 146, 214, c, rx=14)
+    base, unit = 226, 22
+    out.append(line(254, base, 368, base, c.ink, sw=3))
+    out.append(line(254, base, 254, 58, c.ink, sw=3))
+    for k, val in enumerate(vals):
+        x = 266 + k * 34
+        out.append(rect(x, base - val * unit, 26, val * unit, cols[k], dark(cols[k]), sw=2, rx=3))
+    return out
+
+
+def m_cube_count(c, v, rng):
+    """A cuboid of unit cubes, its count beside it."""
+    a = 38
+    out = [ellipse(170, 238, 118, 16, c.ink, opacity=0.12)]
+    cw = a * math.cos(math.radians(30))
+    cells = [(i, j, k) for i in range(3) for j in range(2) for k in range(2)]
+    for i, j, k in sorted(cells, key=lambda t: (t[0] + t[1], t[2])):
+        x = 170 + (i - j) * cw - cw
+        y = 120 + (i + j) * a * 0.5 - k * a + a * 0.5
+        out += iso_cube(x, y + a * 0.5, a, c.acc[0])
+    out += [circle(322, 150, 50, WHITE, c.main, sw=6), text(322, 150, "12", 44, c.ink)]
+    return out
+
+
 # Ordered rules: the first whose keyword occurs in the title, sub-chapter or element wins.
 
 # ----------------------------------------------------------------- grade 5: big numbers, KPK and FPB, more fractions
@@ -1503,6 +1574,10 @@ RULES = [
     (("pengurangan pecahan", "mengurangkan pecahan"), m_fraction_subtract),
     (("pembagian pecahan", "membagi pecahan"), m_fraction_divide),
     (("lebih mungkin",), m_more_likely),
+    (("kelipatan",), m_multiples),
+    (("faktor",), m_factors),
+    (("membuat diagram batang",), m_table_bars),
+    (("menghitung volume",), m_cube_count),
     (("jaring",), m_cube_net),
     (("kubus satuan", "menyusun kubus"), m_unit_cubes),
     (("prisma",), m_prism),
