@@ -331,7 +331,7 @@
         var u = [a[0] - p[0], a[1] - p[1]], v = [b[0] - p[0], b[1] - p[1]];
         var lu = Math.hypot(u[0], u[1]), lv = Math.hypot(v[0], v[1]);
         var turn = Math.acos((u[0] * v[0] + u[1] * v[1]) / (lu * lv)) * 180 / Math.PI;
-        return lv > 70 && turn < 155 && turn > 30;
+        return lv > 70 && turn < 145 && turn > 30;
       });
       if (ok && pts.every(function (p) { return p[0] > 30 && p[0] < 370 && p[1] > 30 && p[1] < 340; })) return pts;
     }
@@ -624,7 +624,7 @@
         };
       }
       if (kind === 'expanded') {
-        var shown = d.map(function (x, i) { return i === pl ? '\\square' : String(x * UNITS[i]); });
+        var shown = d.map(function (x, i) { return i === pl ? '\\square' : String(x * UNITS[i]); }).filter(function (x, i) { return d[i] || i === pl; });
         return {
           text: t('Bilangan berapa di dalam kotak? $@n = @s$', 'Which number goes in the box? $@n = @s$', { n: n, s: shown.join(' + ') }),
           input: { kind: 'number', answer: v, traps: [{ at: g, why: t('@g adalah angkanya. Nilainya bergantung pada tempatnya.', '@g is the digit. Its value depends on its place.', { g: g }),
@@ -735,19 +735,18 @@
       var places = [t('Satuan', 'Ones'), t('Puluhan', 'Tens'), t('Ratusan', 'Hundreds')];
       var left = [t('puluhan', 'tens'), t('ratusan', 'hundreds'), t('ribuan', 'thousands')];
       for (var i = 0; i < 3; i++) {
-        var x = digitAt(a, i), y = digitAt(b, i);
+        var x = digitAt(a, i), y = digitAt(b, i), v = { p: places[i], l: left[i] };
         if (op === '+') {
-          var sum = x + y + carry;
-          steps.push(t(carry ? '@p: $@x + @y + 1 = @s$' : '@p: $@x + @y = @s$', carry ? '@p: $@x + @y + 1 = @s$' : '@p: $@x + @y = @s$', { p: places[i], x: x, y: y, s: sum }));
-          if (sum >= 10) steps[i] = [steps[i], t('tulis @o, simpan 1 ke @l.', 'write @o, carry 1 to the @l.', { o: sum - 10, l: left[i] })];
-          carry = sum >= 10 ? 1 : 0;
+          v.f = x + ' + ' + y + (carry ? ' + 1' : '') + ' = ' + (x + y + carry);
+          v.o = (x + y + carry) % 10;
+          steps.push(x + y + carry >= 10 ? t('@p: $@f$; tulis @o, simpan 1 ke @l.', '@p: $@f$; write @o, carry 1 to the @l.', v) : t('@p: $@f$', '@p: $@f$', v));
+          carry = x + y + carry >= 10 ? 1 : 0;
         } else {
-          var top = x - carry, lend = top < y;
-          var line = t('@p: $@x - @y = @s$', '@p: $@x - @y = @s$', { p: places[i], x: lend ? top + 10 : top, y: y, s: (lend ? top + 10 : top) - y });
-          var notes = [];
-          if (carry) notes.push(t('sudah dipinjam 1', '1 was borrowed'));
-          if (lend) notes.push(t('pinjam 1 dari @l', 'borrow 1 from the @l', { l: left[i] }));
-          steps.push(notes.length ? [t('@p (@n):', '@p (@n):', { p: places[i], n: function (l) { return joinWith(notes, l); } }), t('$@x - @y = @s$', '$@x - @y = @s$', { x: lend ? top + 10 : top, y: y, s: (lend ? top + 10 : top) - y })] : line);
+          var top = x - carry, lend = top < y, from = lend ? top + 10 : top;
+          v.f = from + ' - ' + y + ' = ' + (from - y);
+          steps.push(carry && lend ? t('@p: sudah dipinjam 1, lalu pinjam 1 dari @l: $@f$', '@p: 1 was borrowed, then borrow 1 from the @l: $@f$', v)
+            : carry ? t('@p: sudah dipinjam 1, jadi $@f$', '@p: 1 was borrowed, so $@f$', v)
+              : lend ? t('@p: pinjam 1 dari @l: $@f$', '@p: borrow 1 from the @l: $@f$', v) : t('@p: $@f$', '@p: $@f$', v));
           carry = lend ? 1 : 0;
         }
       }
@@ -839,21 +838,23 @@
         // How many smaller notes or coins make a bigger one.
         var pairs = R.at([[1000, 5000], [1000, 10000], [2000, 10000], [1000, 2000]], [[2000, 10000], [500, 5000], [5000, 10000], [500, 2000], [1000, 10000]],
           [[5000, 20000], [2000, 20000], [500, 10000], [5000, 50000], [10000, 50000], [2000, 50000]]);
-        var pr = R.pick(pairs), times = R.at(1, R.int(1, 2), R.int(1, 3)), big = pr[1] * times, small = pr[0], many = big / small;
+        var pr = R.pick(pairs), times = R.int(1, Math.floor(R.at(10000, 20000, 50000) / pr[1])), big = pr[1] * times, small = pr[0], many = big / small;
         var coinSmall = small === 500;
         return {
           text: coinSmall ? t('Berapa keping uang logam @s yang nilainya sama dengan @b?', 'How many @s coins are worth the same as @b?', { s: rp(small), b: rp(big) })
             : t('Berapa lembar uang @s yang nilainya sama dengan @b?', 'How many @s notes are worth the same as @b?', { s: rp(small), b: rp(big) }),
           input: { kind: 'number', answer: many, unit: coinSmall ? t('keping', 'coins') : t('lembar', 'notes'), op: { op: ':', a: big, b: small } },
-          hint: t('Berapa kali @s sampai menjadi @b?', 'How many times @s make @b?', { s: rp(small), b: rp(big) }),
+          hint: t('Berapa kali @s sampai menjadi @b?', 'How many lots of @s make @b?', { s: rp(small), b: rp(big) }),
           solution: [t('$@b : @s = @n$', '$@b : @s = @n$', { b: big, s: small, n: many }),
             coinSmall ? t('Jadi @n keping.', 'So @c.', { n: many, c: N.count(many, '', 'coin') }) : t('Jadi @n lembar.', 'So @c.', { n: many, c: N.count(many, '', 'note') })],
           explain: t('Uang yang nilainya besar dapat ditukar dengan beberapa uang yang nilainya kecil: $@b : @s = @n$.', 'A note worth a lot can be swapped for several worth less: $@b : @s = @n$.', { b: big, s: small, n: many })
         };
       }
-      var it = R.pick(GOODS), p1 = price(R, it, step);
+      // Easy: cheap things only, so that two of them stay within Rp10.000.
+      var goods = R.level === 0 ? GOODS.filter(function (g) { return g[2] <= 6000; }) : GOODS;
+      var it = R.pick(goods), p1 = price(R, it, step);
       if (kind === 'total') {
-        var it2 = R.pick(GOODS.filter(function (g) { return g !== it; })), p2 = price(R, it2, step);
+        var it2 = R.pick(goods.filter(function (g) { return g !== it; })), p2 = price(R, it2, step);
         return {
           text: t('Harga @a @p dan harga @b @q. Berapa harga keduanya?', 'Dimas buys @a for @p and @b for @q. How much does he pay altogether?', { a: it[0], p: rp(p1), b: it2[0], q: rp(p2) }),
           input: { kind: 'number', answer: p1 + p2, prefix: 'Rp', op: { op: '+', a: p1, b: p2 } },
@@ -922,8 +923,10 @@
     make: function (R) {
       // Easy: halves, thirds and quarters of small collections drawn in groups; medium: unit fractions to
       // eighths, drawn in rows, or shaded; hard: fractions such as 3/4 of 20, stories and the part left over.
-      var d = R.pick(R.at([2, 3, 4], [2, 3, 4, 5, 6, 8], [3, 4, 5, 6, 8])), k = R.level === 2 ? R.int(2, d - 1) : 1;
-      var each = R.int(2, R.at(7, 6, d >= 6 ? 5 : 8)), n = d * each, part = each * k;
+      var d = R.pick(R.at([2, 3, 4], [2, 3, 4, 5, 6, 8], [3, 4, 5, 6, 8])), k = 1;
+      // Hard: a fraction in its simplest form with more than one part (3/4, not 2/4).
+      if (R.level === 2) k = R.pick([2, 3, 4, 5, 6, 7].filter(function (x) { return x < d && N.gcd(x, d) === 1; }));
+      var each = R.int(R.at(2, 2, 3), R.at(7, 6, d >= 6 ? 5 : 8)), n = d * each, part = each * k;
       var kind = R.pick(R.at(['find', 'find', 'shade'], ['find', 'find', 'shade'], ['find', 'story', 'story', 'rest', 'shade']));
       var frac = '$\\frac{' + k + '}{' + d + '}$';
       var explain = t('Untuk mencari $\\frac{1}{@d}$ dari sebuah kumpulan, bagi kumpulan itu menjadi @d kelompok yang sama banyak dan ambil satu kelompok. Untuk $\\frac{3}{@d}$, ambil tiga kelompok.',
@@ -951,7 +954,7 @@
       if (kind === 'story' || kind === 'rest') {
         var st = R.pick(SET_STORIES), rest = kind === 'rest';
         var tr = rest ? [] : traps;
-        if (rest) tr.push({ at: part, why: t('Itu yang @k per @d. Soal menanyakan sisanya.', 'That is the @k out of @d. The question asks for the rest.', { k: k, d: d }), hint: t('Kurangkan bagian itu dari semuanya.', 'Take that part away from the whole.') });
+        if (rest) tr.push({ at: part, why: t('Itu banyak yang $\\frac{@k}{@d}$. Soal menanyakan sisanya.', 'That is the $\\frac{@k}{@d}$. The question asks for the rest.', { k: k, d: d }), hint: t('Kurangkan bagian itu dari semuanya.', 'Take that part away from the whole.') });
         return {
           text: [t(st[0].id, st[0].en, { n: n, k: k, d: d }), rest ? st[2] : st[1]],
           input: { kind: 'number', answer: rest ? n - part : part, traps: tr },
@@ -1029,8 +1032,8 @@
       if (kind === 'split') {
         return {
           text: t('$@a \\text{ cm} = @m \\text{ m } \\ldots \\text{ cm}$', '$@a \\text{ cm} = @m \\text{ m } \\ldots \\text{ cm}$', { a: cm, m: m }),
-          input: { kind: 'number', answer: c, unit: 'cm', traps: [{ at: cm - 100, why: t('Setiap 100 cm adalah 1 m, dan ada @m meter.', 'Every 100 cm is 1 m, and there are @m metres.', { m: m }),
-            hint: t('$@m \\text{ m} = @h \\text{ cm}$. Berapa cm lagi?', '$@m \\text{ m} = @h \\text{ cm}$. How many cm more?', { m: m, h: m * 100 }) }] },
+          input: { kind: 'number', answer: c, unit: 'cm', traps: m > 1 ? [{ at: cm - 100, why: t('Setiap 100 cm adalah 1 m, dan ada @m meter.', 'Every 100 cm is 1 m, and there are @m metres.', { m: m }),
+            hint: t('$@m \\text{ m} = @h \\text{ cm}$. Berapa cm lagi?', '$@m \\text{ m} = @h \\text{ cm}$. How many cm more?', { m: m, h: m * 100 }) }] : [] },
           hint: t('$@m \\text{ m} = @h \\text{ cm}$.', '$@m \\text{ m} = @h \\text{ cm}$.', { m: m, h: m * 100 }),
           solution: toCmSteps.concat([t('$@a - @h = @c$', '$@a - @h = @c$', { a: cm, h: m * 100, c: c })]),
           explain: explain
@@ -1097,7 +1100,7 @@
     for (var v = 0; v <= sc.max; v += sc.minor) {
       var a = ang(v), big = v % sc.major === 0, r0 = r - (big ? 26 : 14);
       D.svg('line', { x1: cx + r0 * Math.cos(a), y1: cy + r0 * Math.sin(a), x2: cx + r * Math.cos(a), y2: cy + r * Math.sin(a), stroke: '#334', 'stroke-width': big ? 4 : 2 }, s);
-      if (big) D.text(s, cx + (r - 50) * Math.cos(a), cy + (r - 50) * Math.sin(a), sc.inKg ? String(v / 1000) : grouped(v), { 'font-size': sc.inKg ? 28 : sc.max / sc.major > 6 ? 19 : 22, 'font-weight': 'bold' });
+      if (big) D.text(s, cx + (r - 48) * Math.cos(a), cy + (r - 48) * Math.sin(a), sc.inKg ? String(v / 1000) : grouped(v), { 'font-size': sc.inKg ? 32 : sc.max / sc.major > 6 ? 23 : 26, 'font-weight': 'bold' });
     }
     D.text(s, cx, cy + 70, sc.inKg ? 'kg' : 'g', { 'font-size': 30, 'font-weight': 'bold', fill: '#555' });
     var an = ang(sc.grams);
@@ -1134,7 +1137,8 @@
     intro: t('1 kilogram sama dengan 1.000 gram.', '1 kilogram is 1,000 grams.'),
     make: function (R) {
       // Easy: the needle on a number, whole kilograms; medium: between the numbers, kg and g together;
-      // hard: a kilogram dial read in grams, fewer than 100 grams left over (4 kg 50 g), mixed units compared.
+      // hard: a kilogram dial read in grams, fewer than 100 grams left over (4 kg 50 g), and how much heavier
+      // one thing is than another weighed in other units.
       var kind = R.pick(R.at(['read', 'read', 'toG', 'compare'], ['read', 'read', 'toG', 'toKg', 'compare'], ['read', 'toG', 'split', 'compare', 'difference']));
       var explain = t('1 kg = 1.000 g. Untuk membaca timbangan, lihat angka terakhir yang dilewati jarum, lalu hitung garis kecil sesudahnya.',
         '1 kg = 1,000 g. To read a scale, find the last number the needle has passed, then count the small marks after it.');
@@ -1146,7 +1150,7 @@
       }
       function readSteps(sc) {
         var below = Math.floor(sc.grams / sc.major) * sc.major, marks = (sc.grams - below) / sc.minor;
-        var out = [marks ? t('Jarum melewati @a, lalu @m garis kecil lagi; setiap garis kecil @s g.', 'The needle has passed @a, then @m more small marks; each small mark is @s g.', { a: kgg(below), m: marks, s: sc.minor })
+        var out = [marks ? t('Jarum melewati @a, lalu @m lagi; setiap garis kecil @s g.', 'The needle has passed @a, then @m more; each small mark is @s g.', { a: kgg(below), m: N.count(marks, 'garis kecil', 'small mark'), s: sc.minor })
           : t('Jarum menunjuk tepat pada @a.', 'The needle points exactly at @a.', { a: kgg(below) })];
         if (marks) out.push(t('$@a + @m \\times @s = @g$ g', '$@a + @m \\times @s = @g$ g', { a: below, m: marks, s: sc.minor, g: sc.grams }));
         else if (below >= 1000) out.push(t('@a = @g g', '@a = @g g', { a: kgg(below), g: sc.grams }));
@@ -1158,7 +1162,7 @@
         if (marks && below + marks !== sc.grams) traps.push({ at: below + marks, why: t('Setiap garis kecil bernilai @s g, bukan 1 g.', 'Each small mark is worth @s g, not 1 g.', { s: sc.minor }), hint: t('Hitung garis kecil sesudah angka, lalu kalikan dengan @s.', 'Count the small marks after the number, then multiply by @s.', { s: sc.minor }) });
         if (marks && below + marks * 10 !== sc.grams && below + marks * 10 !== below + marks) traps.push({ at: below + marks * 10, why: t('Setiap garis kecil bernilai @s g.', 'Each small mark is worth @s g.', { s: sc.minor }), hint: t('Ada berapa garis kecil di antara dua angka?', 'How many small marks are there between two numbers?') });
         return {
-          text: t('Berapa gram berat @t pada timbangan ini?', 'How many grams does the @t on this scale weigh?', { t: thing[0] }),
+          text: t('Berapa gram berat @t pada timbangan ini?', 'Read the scale: how many grams of @t are on it?', { t: thing[0] }),
           key: 'read' + JSON.stringify(sc),
           visual: function (box) { scales(box, [{ sc: sc, thing: thing }]); },
           input: { kind: 'number', answer: sc.grams, unit: 'g', traps: traps },
@@ -1180,7 +1184,7 @@
           input: { kind: 'choice', options: [ta[0], tb[0]], answer: heavier,
             mistake: function () { return mistake(t('Baca kedua timbangan dulu, lalu bandingkan.', 'Read both scales first, then compare.'), t('Jarum yang lebih jauh berputar menunjukkan benda yang lebih berat.', 'The needle that has turned further shows the heavier thing.')); } },
           hint: t('Baca berat pada setiap timbangan.', 'Read the weight on each scale.'),
-          solution: [t('@a: @x g. @b: @y g.', '@a: @x g. @b: @y g.', { a: ta[0], x: a.grams, b: tb[0], y: b.grams }),
+          solution: [t('Berat @a @x g; berat @b @y g.', '@x g of @a; @y g of @b.', { a: ta[0], x: a.grams, b: tb[0], y: b.grams }),
             t('Jadi yang lebih berat: @w.', 'So the heavier one is the @w.', { w: [ta, tb][heavier][0] })],
           explain: explain
         };
