@@ -1043,11 +1043,14 @@
         // Easy: in fifties; medium: in tens, off the whole metres.
         var top = R.at(5, 4, 4), at = R.level === 0 ? R.int(1, 2 * top - 1) * 50 : R.int(1, top - 1) * 100 + R.int(1, 9) * 10;
         var mm = Math.floor(at / 100), cc = at % 100;
+        var tick = R.level === 0 ? 50 : 10;
         var lineSteps = mm ? [t('$@m \\text{ m} = @h \\text{ cm}$', '$@m \\text{ m} = @h \\text{ cm}$', { m: mm, h: mm * 100 })] : [];
         if (cc) lineSteps.push(mm ? t('$@h + @c = @a$ cm', '$@h + @c = @a$ cm', { h: mm * 100, c: cc, a: at }) : t('Dari 0, maju @c cm.', 'From 0, go on @c cm.', { c: cc }));
         return {
           text: t('Tandai $@l$ pada garis bilangan sentimeter ini.', 'Mark $@l$ on this centimetre number line.', { l: (mm ? mm + ' \\text{ m}' : '') + (mm && cc ? ' \\; ' : '') + (cc ? cc + ' \\text{ cm}' : '') }),
-          input: { kind: 'numberline', min: 0, max: top * 100, tick: R.level === 0 ? 50 : 10, labelEvery: R.level === 0 ? 2 : 10, answer: at, suffix: ' cm' },
+          input: { kind: 'numberline', min: 0, max: top * 100, tick: tick, labelEvery: R.level === 0 ? 2 : 10, answer: at, suffix: ' cm', traps: [
+            { at: at + tick, why: t('Penandanya satu garis kecil terlalu jauh.', 'The marker is one small mark too far.'), hint: t('Setiap garis kecil @s cm.', 'Each small mark is @s cm.', { s: tick }) },
+            { at: at - tick, why: t('Penandanya kurang satu garis kecil.', 'The marker is one small mark short.'), hint: t('Setiap garis kecil @s cm.', 'Each small mark is @s cm.', { s: tick }) }] },
           hint: R.level === 0 ? t('Setiap garis kecil adalah 50 cm; dari 0 ke 100 adalah 1 m.', 'Each small mark is 50 cm; from 0 to 100 is 1 m.')
             : t('Setiap garis kecil adalah 10 cm; dari 0 ke 100 adalah 1 m.', 'Each small mark is 10 cm; from 0 to 100 is 1 m.'),
           solution: lineSteps,
@@ -1118,7 +1121,7 @@
     var s = D.box(box, 400 * list.length + 20 * (list.length - 1), 440);
     D.describe(s, function (l) {
       return list.map(function (it) {
-        return N.T(t('Timbangan dengan @t: skala 0 sampai @x, garis kecil setiap @m g; @w', 'A scale with @t: dial from 0 to @x, a small mark every @m g; @w',
+        return N.T(t('Timbangan dengan @t: skala 0 sampai @x, garis setiap @m g; @w', 'A scale with @t: dial from 0 to @x, a mark every @m g; @w',
           { t: it.thing[0], x: it.sc.inKg ? t('@k kg', '@k kg', { k: it.sc.max / 1000 }) : t('@g g', '@g g', { g: grouped(it.sc.max) }), m: it.sc.minor, w: needleWords(it.sc) }), l);
       }).join('. ');
     });
@@ -1167,7 +1170,8 @@
           visual: function (box) { scales(box, [{ sc: sc, thing: thing }]); },
           input: { kind: 'number', answer: sc.grams, unit: 'g', traps: traps },
           hint: sc.inKg ? t('Angka pada timbangan ini dalam kg: 1 kg = 1.000 g. Setiap garis kecil @s g.', 'The numbers on this scale are in kg: 1 kg = 1,000 g. Each small mark is @s g.', { s: sc.minor })
-            : t('Setiap garis kecil bernilai @s g.', 'Each small mark is worth @s g.', { s: sc.minor }),
+            : sc.minor === sc.major ? t('Baca angka yang ditunjuk jarum.', 'Read the number the needle points at.')
+              : t('Setiap garis kecil bernilai @s g.', 'Each small mark is worth @s g.', { s: sc.minor }),
           solution: readSteps(sc),
           explain: explain
         };
