@@ -979,7 +979,8 @@
   // Whole metres as sticks and the centimetres left as a short piece, end to end.
   function metreSticks(box, m, c) {
     var U = 2, w = m * 100 * U + c * U + 40, s = D.box(box, Math.max(300, w), 150);
-    D.describe(s, t('@m dan sepotong @c cm, disambung', '@m and a @c cm piece, end to end', { m: N.count(m, 'tongkat satu meter', 'one-metre stick'), c: c }));
+    D.describe(s, c ? t('@m dan sepotong @c cm, disambung', '@m and a @c cm piece, end to end', { m: N.count(m, 'tongkat satu meter', 'one-metre stick'), c: c })
+      : t(m > 1 ? '@m, disambung' : '@m', m > 1 ? '@m, end to end' : '@m', { m: N.count(m, 'tongkat satu meter', 'one-metre stick') }));
     for (var i = 0; i < m; i++) {
       var x = 20 + i * 100 * U;
       D.svg('rect', { x: x, y: 40, width: 100 * U, height: 44, fill: i % 2 ? '#ffe082' : '#ffca28', stroke: '#8d6e00', 'stroke-width': 3 }, s);
