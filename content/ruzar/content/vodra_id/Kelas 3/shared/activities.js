@@ -1101,14 +1101,19 @@
     D.svg('rect', { x: cx - 20, y: 90, width: 40, height: 14, fill: '#78909c' }, s);
     D.svg('rect', { x: cx - 185, y: 100, width: 370, height: 330, rx: 40, fill: '#ef5350', stroke: '#b71c1c', 'stroke-width': 4 }, s);
     D.svg('circle', { cx: cx, cy: cy, r: r + 12, fill: '#fff', stroke: '#334', 'stroke-width': 4 }, s);
+    var an = ang(sc.grams), labels = [];
     for (var v = 0; v <= sc.max; v += sc.minor) {
       var a = ang(v), big = v % sc.major === 0, r0 = r - (big ? 26 : 14);
       D.svg('line', { x1: cx + r0 * Math.cos(a), y1: cy + r0 * Math.sin(a), x2: cx + r * Math.cos(a), y2: cy + r * Math.sin(a), stroke: '#334', 'stroke-width': big ? 4 : 2 }, s);
-      if (big) D.text(s, cx + (r - 48) * Math.cos(a), cy + (r - 48) * Math.sin(a), sc.inKg ? String(v / 1000) : grouped(v), { 'font-size': sc.inKg ? 32 : sc.max / sc.major > 6 ? 23 : 26, 'font-weight': 'bold' });
+      if (big) labels.push([a, v]);
     }
     D.text(s, cx, cy + 70, sc.inKg ? 'kg' : 'g', { 'font-size': 30, 'font-weight': 'bold', fill: '#555' });
-    var an = ang(sc.grams);
     D.svg('line', { x1: cx, y1: cy, x2: cx + (r - 8) * Math.cos(an), y2: cy + (r - 8) * Math.sin(an), stroke: '#d32f2f', 'stroke-width': 6, 'stroke-linecap': 'round' }, s);
+    // The numbers over the needle, with a white edge, so that the one it points at stays readable.
+    labels.forEach(function (l) {
+      D.text(s, cx + (r - 48) * Math.cos(l[0]), cy + (r - 48) * Math.sin(l[0]), sc.inKg ? String(l[1] / 1000) : grouped(l[1]),
+        { 'font-size': sc.inKg ? 32 : sc.max / sc.major > 6 ? 23 : 26, 'font-weight': 'bold', stroke: '#fff', 'stroke-width': 6, 'paint-order': 'stroke' });
+    });
     D.svg('circle', { cx: cx, cy: cy, r: 12, fill: '#334' }, s);
   }
   // What the eye sees on the dial: the needle at a number, or so many marks past one.
