@@ -1157,42 +1157,44 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
 {
     QTest::addColumn<QString>("activityId");
     QTest::addColumn<QString>("check");
-    // Each check sees one shown question and gives an empty text when it agrees, else what is wrong: the value
-    // of its last expression. The recipe's amounts are its second row; MA1032's object is named in "Benda ini
-    // adalah ..." (a question asking which object has a shape names the shape).
+    // Each check is the body of a function that sees one shown question and returns an empty text when it
+    // agrees, else what is wrong (without a return it would agree with anything).
     QTest::newRow("the recipe table leaves the answer out")
         << u"MC5021"_s
+        // The amounts' row: the glasses' row may hold the same number by chance.
         << u"var cells = [].map.call(document.querySelectorAll('#divQ tr:nth-child(2) td'), function (c) { return "
            u"c.textContent; });"
-           "cells.indexOf(String(numbaraTest.expected())) >= 0 ? 'table shows ' + numbaraTest.expected() : ''"_s;
+           "return cells.indexOf(String(numbaraTest.expected())) >= 0 ? 'table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("an object's name does not name its solid")
         << u"MA1032"_s
+        // Only where an object is named ("Benda ini adalah ..."); "Benda mana yang berbentuk balok?" names the solid asked for.
         << u"var q = document.querySelector('#divQ .qtext').textContent.toLowerCase(), hit = '';"
+           "if (q.indexOf('benda ini adalah') !== 0) return '';"
            "['kubus', 'balok', 'tabung', 'bola', 'kerucut', 'cube', 'cuboid', 'cylinder', 'sphere', 'cone']"
            ".forEach(function (w) { if (/^benda ini/.test(q) && new RegExp('\\\\b' + w + "
            "'\\\\b').test(q.split('?')[0].split('.')[0])) hit = w; });"
-           "hit ? 'names ' + hit + ': ' + q : ''"_s;
+           "return hit ? 'names ' + hit + ': ' + q : ''"_s;
     const QString longerThanWide =
         u"var r = document.querySelector('#divQ svg rect[fill=\"none\"], #divQ svg rect[fill=\"#e3f2fd\"]');"
         "var w = Number(r.getAttribute('width')), h = Number(r.getAttribute('height'));"
-        "w + 0.5 < h ? 'drawn ' + w + ' wide and ' + h + ' high' : ''"_s;
+        "return w + 0.5 < h ? 'drawn ' + w + ' wide and ' + h + ' high' : ''"_s;
     QTest::newRow("a rectangle's length is drawn longer (perimeter)") << u"MB3042"_s << longerThanWide;
     QTest::newRow("a rectangle's length is drawn longer (area)") << u"MB4042"_s << longerThanWide;
     QTest::newRow("the pattern's rule is not printed on the jumps")
         << u"MB3031"_s
         << u"var signs = [].filter.call(document.querySelectorAll('#divQ svg text'), function (e) {"
            "  return /^[+\\u2212]\\d+$/.test(e.textContent); });"
-           "signs.length > 1 ? signs.length + ' jumps labelled' : ''"_s;
+           "return signs.length > 1 ? signs.length + ' jumps labelled' : ''"_s;
     QTest::newRow("the coins speak English")
         << u"MC6081"_s
         << u"window.bahasa = 'en'; document.querySelector('#divQ .experiment button').click();"
            "var texts = document.getElementById('divQ').textContent + ' ' + numbaraTest.showSolution();"
-           "window.bahasa = 'id'; /\\((A|G)\\)|\\b[AG]\\b/.test(texts) ? texts : ''"_s;
+           "window.bahasa = 'id'; return /\\((A|G)\\)|\\b[AG]\\b/.test(texts) ? texts : ''"_s;
     // The angle drawn is the answer, and a protractor laid on it reads the answer on one of its scales.
     const QString protractorReads =
         u"var t = numbaraTest.task(), w = numbaraTest.placeProtractor();"
         "var d = Math.abs(((t.rays[1] - t.rays[0]) % 360 + 540) % 360 - 180);"
-        "Math.abs(d - t.answer) > 0.3 ? 'rays ' + t.rays + ' for ' + t.answer"
+        "return Math.abs(d - t.answer) > 0.3 ? 'rays ' + t.rays + ' for ' + t.answer"
         "  : !w.placed || (w.inner !== t.answer && w.outer !== t.answer) ? 'placed, it reads ' + JSON.stringify(w) : ''"_s;
     QTest::newRow("the angle is the answer") << u"MC6101"_s << protractorReads;
     // The shape's corner, measured from its drawn corners, is the answer; the corners add up as they must.
@@ -1221,16 +1223,46 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
            "var same = t.options.filter(function (o) { return JSON.stringify(o) === JSON.stringify(g); }).length;"
            "var cubes = h.reduce(function (n, r) { return n + r.reduce(function (a, b) { return a + b; }, 0); }, 0);"
            "var faces = document.querySelectorAll('#inputArea .views-building polygon').length;"
-           "JSON.stringify(t.options[t.answer]) !== JSON.stringify(g) ? 'answer ' + JSON.stringify(t.options[t.answer]) + ' for ' + JSON.stringify(g)"
+           "return JSON.stringify(t.options[t.answer]) !== JSON.stringify(g) ? 'answer ' + JSON.stringify(t.options[t.answer]) + ' for ' + JSON.stringify(g)"
            "  : same !== 1 ? same + ' pictures show it' : faces !== h.length * h[0].length + 3 * cubes ? faces + ' faces for ' + cubes + ' cubes' : ''"_s;
     QTest::newRow("the number to write in digits is in no place value table")
         << u"MC5081"_s
         << u"var q = document.querySelector('#divQ .qtext').textContent;"
-           "/^Tulislah/.test(q) && document.querySelector('#divQ table') ? 'a table shows ' + numbaraTest.expected() : ''"_s;
+           "return /^Tulislah/.test(q) && document.querySelector('#divQ table') ? 'a table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("the drawn pattern has the answer's number of pictures")
         << u"MA1011"_s
         << u"var n = document.querySelectorAll('#divQ svg .tap').length;"
-           "n !== numbaraTest.expected() ? n + ' drawn for ' + numbaraTest.expected() : ''"_s;
+           "return n !== numbaraTest.expected() ? n + ' drawn for ' + numbaraTest.expected() : ''"_s;
+    QTest::newRow("the abacus shows the answer")
+        << u"MB3071"_s
+        << u"if (!/sempoa/.test(document.querySelector('#divQ .qtext').textContent)) return '';"
+           "var d = [0, 0, 0, 0]; [].forEach.call(document.querySelectorAll('#divQ svg ellipse'), function (e) {"
+           "  d[Math.round((Number(e.getAttribute('cx')) - 90) / 120)]++; });"
+           "var n = d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3];"
+           "return n !== numbaraTest.expected() ? 'beads show ' + n + ' for ' + numbaraTest.expected() : ''"_s;
+    QTest::newRow("the money drawn adds up to the answer")
+        << u"MB3074"_s
+        << u"if (!/jumlah uang/.test(document.querySelector('#divQ .qtext').textContent)) return '';"
+           "var sum = 0; [].forEach.call(document.querySelectorAll('#divQ svg text'), function (e) {"
+           "  if (/^[\\d.]+$/.test(e.textContent)) sum += Number(e.textContent.replace(/\\./g, '')); });"
+           "return sum !== numbaraTest.expected() ? 'drawn ' + sum + ' for ' + numbaraTest.expected() : ''"_s;
+    QTest::newRow("as many marbles drawn as the question says")
+        << u"MB3024"_s
+        << u"var s = document.querySelector('#divQ svg'); if (!s) return '';"
+           "var said = Number(document.querySelector('#divQ .qtext').textContent.match(/dari (\\d+)/)[1]);"
+           "var n = s.querySelectorAll('circle').length;"
+           "return n !== said ? n + ' marbles drawn for ' + said : ''"_s;
+    QTest::newRow("the scale's needle stands at the answer")
+        << u"MB3044"_s
+        << u"if (!/Berapa gram berat/.test(document.querySelector('#divQ .qtext').textContent)) return '';"
+           "var s = document.querySelector('#divQ svg'), n = s.querySelector('line[stroke=\"#d32f2f\"]');"
+           "var a = Math.atan2(n.getAttribute('y2') - n.getAttribute('y1'), n.getAttribute('x2') - n.getAttribute('x1')) * 180 / Math.PI;"
+           "while (a < 135) a += 360;"
+           "var top = 0, kg = false; [].forEach.call(s.querySelectorAll('text'), function (e) {"
+           "  if (e.textContent === 'kg') kg = true;"
+           "  if (/^[\\d.]+$/.test(e.textContent)) top = Math.max(top, Number(e.textContent.replace(/\\./g, ''))); });"
+           "var g = (a - 135) / 270 * top * (kg ? 1000 : 1);"
+           "return Math.abs(g - numbaraTest.expected()) > 10 ? 'needle at ' + Math.round(g) + ' g for ' + numbaraTest.expected() : ''"_s;
 }
 
 void TstActivities::picturesAgreeWithTheAnswer()
@@ -1243,7 +1275,7 @@ void TstActivities::picturesAgreeWithTheAnswer()
         eval(u"numbaraTest.setLevel(%1)"_s.arg(level));
         for (int i = 0; i < 60; ++i) {
             eval(u"numbaraTest.redraw()"_s);
-            const QString wrong = eval(u"(function () { return eval(%1); })()"_s.arg(jsString(check))).toString();
+            const QString wrong = eval(u"(function () { %1 })()"_s.arg(check)).toString();
             QVERIFY2(wrong.isEmpty(), qPrintable(u"level %1: %2"_s.arg(level).arg(wrong)));
         }
     }
@@ -1495,6 +1527,25 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     QTest::newRow("views: mirrored")
         << u"MC5052"_s << u"t.from.indexOf('mirror') >= 0"_s << u"t.from.indexOf('mirror')"_s
         << u"Kiri dan kanannya terbalik"_s << u"sebelah kirimu"_s;
+    QTest::newRow("column addition: not carried")
+        << u"MB3073"_s << u"t.op.op === '+' && t.traps.length"_s << u"t.traps[0].at"_s << u"lupa menyimpan"_s
+        << u"simpan 1"_s;
+    QTest::newRow("column subtraction: the smaller digit from the larger")
+        << u"MB3073"_s << u"t.op.op === '-' && t.traps.length"_s << u"t.traps[0].at"_s
+        << u"angka yang kecil dari yang besar"_s << u"pinjam 1"_s;
+    QTest::newRow("place value: an empty place left out")
+        << u"MB3071"_s << u"t.kind === 'number' && /tetap ditulis/.test(JSON.stringify(t.traps))"_s
+        << u"t.traps[0].at"_s << u"Tempat yang kosong"_s << u"satu angka untuk setiap tempat"_s;
+    QTest::newRow("a fraction of a collection: the denominator given back")
+        << u"MB3024"_s << u"t.kind === 'number' && t.traps.some(function (x) { return /penyebutnya/.test(JSON.stringify(x)); })"_s
+        << u"t.traps.filter(function (x) { return /penyebutnya/.test(JSON.stringify(x)); })[0].at"_s
+        << u"Itu penyebutnya"_s << u"hitung isi satu kelompok"_s;
+    QTest::newRow("metres and centimetres added as they stand")
+        << u"MB3043"_s << u"(t.traps || []).length && t.answer > 100"_s << u"t.traps[0].at"_s
+        << u"tidak bisa dijumlahkan begitu saja"_s << u"1 m = 100 cm"_s;
+    QTest::newRow("scale: a small mark read as 1 g")
+        << u"MB3044"_s << u"/bukan 1 g/.test(JSON.stringify(t.traps || []))"_s << u"t.traps[0].at"_s
+        << u"bukan 1 g"_s << u"kalikan dengan"_s;
     QTest::newRow("bars: heights swapped") << u"MC6071"_s << u"t.answer[0] !== t.answer[1]"_s
                                            << u"[t.answer[1], t.answer[0]].concat(t.answer.slice(2))"_s
                                            << u"tertukar antara batang"_s << u"Cocokkan setiap nama"_s;

@@ -1376,6 +1376,96 @@ def m_polygons(c, v, rng):
         out += [circle(x, y, 7, c.ink) for x, y in p]
     return out
 
+# Grade 3: numbers to 10.000, column sums, notes, a fraction of a collection, metres, a kitchen scale.
+
+
+def m_thousands(c, v, rng):
+    out = [shadow(100, 210, 70, 8, c)]
+    out += iso_cube(100, 118, 74, c.acc[3] if c.acc[3] != PINK else VIOLET, sw=2.5)
+    digits = [str(rng.randint(2, 9)), str(rng.randint(1, 9)), str(rng.randint(0, 9)), str(rng.randint(1, 9))]
+    cols = [c.acc[3], c.acc[0], c.acc[2], c.acc[1]]
+    for i, (dgt, col) in enumerate(zip(digits, cols)):
+        x = 222 + i * 44
+        out += [rect(x - 19, 96, 38, 52, col, dark(col), sw=3, rx=9),
+                text(x, 122, dgt, 32, WHITE if col != YELLOW else c.ink)]
+    for i, lab in enumerate(("Rb", "R", "P", "S")):
+        out.append(text(222 + i * 44, 172, lab, 17, c.ink))
+    out += [rect(206, 200, 176, 44, WHITE, c.soft, sw=3, rx=12), text(294, 222, "10.000", 28, c.ink)]
+    return out
+
+
+def m_column_sum(c, v, rng):
+    out = card(110, 40, 190, 224, c)
+    # the ones carry, as the little 1 above the tens says
+    a, b = rng.randint(15, 49) * 10 + rng.randint(5, 9), rng.randint(15, 49) * 10 + rng.randint(5, 9)
+    for i, ch in enumerate(str(a)):
+        out.append(text(196 + i * 34, 92, ch, 34, c.ink))
+    out.append(text(138, 142, "+", 36, c.main))
+    for i, ch in enumerate(str(b)):
+        out.append(text(196 + i * 34, 142, ch, 34, c.ink))
+    out.append(line(130, 176, 284, 176, c.ink, sw=4))
+    for i, ch in enumerate(str(a + b)):
+        out.append(text(196 + i * 34, 214, ch, 34, c.acc[0]))
+    out += [circle(232, 62, 13, c.acc[1], dark(c.acc[1]), sw=2), text(232, 62, "1", 16, c.ink)]
+    return out
+
+
+def m_notes(c, v, rng):
+    out = []
+    for k, (val, col, rot, dx, dy) in enumerate((("10.000", "#C4B5FD", -10, 0, 0), ("5.000", "#D6B896", 6, 56, 74))):
+        x, y = 60 + dx, 56 + dy
+        out.append(group([rect(x + 6, y + 6, 200, 104, c.ink, rx=12, opacity=0.14),
+                          rect(x, y, 200, 104, col, dark(col, 0.4), sw=3, rx=12),
+                          rect(x + 12, y + 12, 176, 80, "none", dark(col, 0.35), sw=2, rx=8),
+                          text(x + 86, y + 48, val, 32, dark(col, 0.6)),
+                          circle(x + 164, y + 52, 18, WHITE, opacity=0.55)],
+                         transform=f"rotate({rot} {x + 100} {y + 52})"))
+    out += coin(300, 236, 40, "#FBBF24", "1000", c.ink)
+    return out
+
+
+def m_fraction_of_set(c, v, rng):
+    out = []
+    for g in range(3):
+        x0 = 40 + g * 110
+        hot = g == 0
+        out.append(rect(x0, 86, 96, 96, WHITE if hot else light(c.main, 0.8), c.acc[0] if hot else c.soft,
+                        sw=5 if hot else 3, rx=26, stroke_dasharray=None if hot else "8 6"))
+        for k in range(4):
+            out += counter(x0 + 28 + (k % 2) * 40, 114 + (k // 2) * 40, 15, c.acc[0] if hot else c.acc[2])
+    out += [rect(300, 200, 70, 84, WHITE, c.soft, sw=3, rx=14)] + frac(335, 242, 1, 3, 30, c.ink)
+    return out
+
+
+def m_metre_tape(c, v, rng):
+    out = [shadow(200, 196, 160, 8, c)]
+    out.append(rect(40, 120, 320, 62, "#FDE047", dark("#FDE047", 0.4), sw=3, rx=6))
+    for k in range(0, 41):
+        x = 48 + k * 7.6
+        out.append(line(x, 120, x, 120 + (26 if k % 10 == 0 else 16 if k % 5 == 0 else 9), dark("#FDE047", 0.6), sw=2 if k % 10 else 3))
+    for k, lab in enumerate(("0", "25", "50", "75", "100")):
+        out.append(text(48 + k * 76, 164, lab, 17, c.ink))
+    out += [rect(92, 42, 216, 54, WHITE, c.soft, sw=3, rx=14), text(200, 69, "1 m = 100 cm", 27, c.ink)]
+    out += [rect(96, 214, 88, 40, c.acc[0], dark(c.acc[0]), sw=3, rx=10), text(140, 234, "2 m", 22, WHITE),
+            rect(200, 214, 112, 40, c.acc[2], dark(c.acc[2]), sw=3, rx=10), text(256, 234, "35 cm", 22, WHITE)]
+    return out
+
+
+def m_kitchen_scale(c, v, rng):
+    cx, cy, r = 200, 178, 86
+    out = [shadow(200, 278, 110, 9, c),
+           poly([(110, 58), (290, 58), (266, 80), (134, 80)], "#CBD5E1", dark("#CBD5E1", 0.4), sw=3),
+           rect(150, 30, 100, 30, c.acc[1], dark(c.acc[1]), sw=3, rx=8),
+           rect(96, 84, 208, 186, c.acc[0], dark(c.acc[0]), sw=4, rx=34),
+           circle(cx, cy, r, WHITE, c.ink, sw=4)]
+    for k in range(0, 11):
+        deg = 135 + 27 * k
+        x1, y1 = polar(cx, cy, r - (16 if k % 5 == 0 else 9), deg)
+        x2, y2 = polar(cx, cy, r - 3, deg)
+        out.append(line(x1, y1, x2, y2, c.ink, sw=3 if k % 5 == 0 else 2))
+    nx, ny = polar(cx, cy, r - 14, 135 + 27 * rng.choice([3, 4, 6, 7]))
+    out += [line(cx, cy, nx, ny, RED, sw=5), circle(cx, cy, 8, c.ink), text(cx, cy + 44, "kg", 22, c.ink)]
+    return out
 
 def m_multiples(c, v, rng):
     """A number chart: multiples of 3 ringed, multiples of 4 coloured in, their common ones both."""
@@ -1578,6 +1668,12 @@ RULES = [
     (("faktor",), m_factors),
     (("membuat diagram batang",), m_table_bars),
     (("menghitung volume",), m_cube_count),
+    (("uang ribuan",), m_notes),
+    (("ribuan",), m_thousands),
+    (("menjumlahkan dan mengurangkan",), m_column_sum),
+    (("pecahan dari kumpulan",), m_fraction_of_set),
+    (("sentimeter dan meter", "meter ke sentimeter"), m_metre_tape),
+    (("gram", "kilogram", "menimbang"), m_kitchen_scale),
     (("jaring",), m_cube_net),
     (("kubus satuan", "menyusun kubus"), m_unit_cubes),
     (("prisma",), m_prism),
