@@ -1164,6 +1164,9 @@
   KINDS.sort = function (task, area) {
     var n = task.items.length, k = task.groups.length;
     var where = task.items.map(function () { return -1; }), bad = [], revealed = false;
+    // What the objects are called: task.noun [Indonesian, English one, English many], "benda" by default.
+    var noun = task.noun || ['benda', 'object', 'objects'];
+    function objects(m, verb) { return count(m, noun[0], noun[1] + (verb ? ' is' : ''), (noun[2] || noun[1] + 's') + (verb ? ' are' : '')); }
     // Each box holds its objects in two or three columns and as many rows as the largest group needs
     // (more are drawn closer together); the tray above holds them all, in one row where it can.
     var C = 112, titleH = 52, cols = k === 2 ? 3 : 2;
@@ -1204,7 +1207,7 @@
       });
       bins.forEach(function (b, g) {
         var m = where.filter(function (x) { return x === g; }).length;
-        b.setAttribute('aria-label', T(t('Kelompok @n: @g, @m', 'Group @n: @g, @m', { n: g + 1, g: task.groups[g], m: count(m, 'benda', 'object') })));
+        b.setAttribute('aria-label', T(t('Kelompok @n: @g, @m', 'Group @n: @g, @m', { n: g + 1, g: task.groups[g], m: objects(m) })));
       });
     }
     function put(i, g) {
@@ -1253,7 +1256,7 @@
         area.innerHTML = '';
         s = svgBox(area, W, H, 'sort-board');
         describe(s, function (l) {
-          return T(t('Papan memilah: @n, @k: @g', 'Sorting board: @n, @k: @g', { n: count(n, 'benda', 'object'), k: count(k, 'kelompok', 'group'),
+          return T(t('Papan memilah: @n, @k: @g', 'Sorting board: @n, @k: @g', { n: objects(n), k: count(k, 'kelompok', 'group'),
             g: function (l2) { return listed(task.groups.map(function (x) { return T(x, l2); }), l2); } }), l);
         }, true);
         svg('rect', { x: 4, y: 2, width: W - 8, height: trayH, rx: 16, fill: '#f1f4f8', stroke: '#c5d2e0', 'stroke-width': 3, 'stroke-dasharray': '12 8' }, s);
@@ -1339,7 +1342,7 @@
       reveal: function () { where = task.items.map(function (x) { return x.group; }); bad = []; revealed = true; if (s) paint(); },
       whyWrong: function (v) {
         var off = v.filter(function (g, i) { return g !== task.items[i].group; }).length;
-        return off ? t('@k belum masuk kelompok yang tepat.', '@k not in the right group yet.', { k: count(off, 'benda', 'object is', 'objects are') }) : null;
+        return off ? t('@k belum masuk kelompok yang tepat.', '@k not in the right group yet.', { k: objects(off, true) }) : null;
       },
       expected: function () { return task.items.map(function (x) { return x.group; }); },
       wrong: function () {

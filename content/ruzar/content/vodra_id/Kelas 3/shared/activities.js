@@ -431,6 +431,18 @@
     return list.map(function (x, i) { return i; }).sort(function (a, b) { return key(list[a]) - key(list[b]) || a - b; });
   }
   function fracTex(f) { return '\\frac{' + f[0] + '}{' + f[1] + '}'; }
+  // One strip per fraction, in the order the cards are shown, its numerator's parts coloured.
+  function fracStrips(box, list) {
+    var s = D.box(box, 820, list.length * 80 + 10);
+    D.describe(s, t('Pita pecahan: @l', 'Fraction strips: @l', { l: function (l) {
+      return list.map(function (f) { return N.T(t('@a dari @b bagian diwarnai (@a/@b)', '@a of @b parts coloured (@a/@b)', { a: f[0], b: f[1] }), l); }).join('; ');
+    } }));
+    list.forEach(function (f, i) {
+      var y = 10 + i * 80, w = 700 / f[1];
+      for (var k = 0; k < f[1]; k++) D.svg('rect', { x: 100 + k * w, y: y, width: w, height: 62, fill: k < f[0] ? ['#ef6c00', '#1e88e5', '#2eaa6a'][i % 3] : '#fff', stroke: '#334', 'stroke-width': 3 }, s);
+      D.text(s, 50, y + 32, f[0] + '/' + f[1], { 'font-size': 30, 'font-weight': 'bold' });
+    });
+  }
 
   N.define('MB3023', {
     title: t('Mengurutkan Pecahan Berpenyebut Sama', 'Ordering Fractions with the Same Denominator'),
@@ -461,6 +473,7 @@
       var dirText = desc ? t('dari yang terbesar sampai yang terkecil', 'from the largest to the smallest') : t('dari yang terkecil sampai yang terbesar', 'from the smallest to the largest');
       return {
         text: t('Urutkan pecahan @d.', 'Put the fractions in order @d.', { d: dirText }),
+        visual: R.level === 0 ? function (box) { fracStrips(box, shown); } : undefined,
         input: { kind: 'order', items: shown, order: desc ? 'desc' : 'asc', traps: traps },
         hint: unit ? t('Pembilangnya sama-sama 1. Semakin besar penyebutnya, semakin kecil pecahannya.', 'All numerators are 1. The larger the denominator, the smaller the fraction.')
           : t('Penyebutnya sama, jadi bagiannya sama besar. Bandingkan pembilangnya: banyak bagian yang diambil.', 'The denominators are the same, so the parts are the same size. Compare the numerators: how many parts are taken.'),
@@ -548,7 +561,7 @@
       return {
         text: byRight ? t('Kelompokkan bangun-bangun ini: punya sudut siku-siku atau tidak?', 'Sort these shapes: does each have a right angle or not?')
           : t('Kelompokkan bangun-bangun ini menurut banyak sisinya.', 'Sort these shapes by their number of sides.'),
-        input: { kind: 'sort', items: items, groups: groups },
+        input: { kind: 'sort', items: items, groups: groups, noun: ['bangun', 'shape'] },
         hint: byRight ? t('Sudut siku-siku seperti sudut buku atau sudut meja. Periksa setiap sudut bangun.', 'A right angle is like the corner of a book or a table. Check every corner of the shape.')
           : t('Hitung sisinya sambil menunjuk setiap sisi satu kali.', 'Count the sides, pointing at each side once.'),
         solution: [byRight ? t('Periksa setiap sudut dengan sudut buku: sudut siku-siku pas dengan sudut buku.', 'Check each corner with the corner of a book: a right angle fits it exactly.')
