@@ -816,6 +816,26 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
         << u"numbaraTest.answer(numbaraTest.wrong());"
            "document.querySelectorAll('.sort-item.wrong').length + ' marked: ' + numbaraTest.feedback()"_s
         << u"1 marked: 1 benda belum masuk kelompok yang tepat"_s;
+    // The summary shows a wrong order as its cards in that order, a sorting group by group.
+    QTest::newRow("the summary lists a wrong order")
+        << u"MA2014"_s
+        << u"var w = numbaraTest.wrong(), e = numbaraTest.expected(), items = numbaraTest.task().items;"
+           "numbaraTest.answer(w);"
+           "for (var i = 0; i < 12 && !numbaraTest.round().done; i++) numbaraTest.next();"
+           "var cell = function (c) { return document.querySelector('.missed-list .missed-' + c).textContent; };"
+           "var of = function (o) { return o.map(function (i) { return items[i]; }).join(', '); };"
+           "cell('given') === of(w) && cell('right') === of(e) ? 'listed' : cell('given') + ' | ' + cell('right')"_s
+        << u"listed"_s;
+    QTest::newRow("the summary lists a wrong sorting")
+        << u"MA1062"_s
+        << u"var w = numbaraTest.wrong(), t = numbaraTest.task();"
+           "numbaraTest.answer(w);"
+           "for (var i = 0; i < 12 && !numbaraTest.round().done; i++) numbaraTest.next();"
+           "var given = document.querySelector('.missed-list .missed-given').textContent;"
+           "var first = t.groups[w[0]].id + ': ';"
+           "var box = given.split('; ').filter(function (g) { return g.indexOf(first) === 0; })[0] || '';"
+           "box.slice(first.length).split(', ').indexOf(t.items[0].label.id) >= 0 ? 'listed' : given"_s
+        << u"listed"_s;
     // An object left out is no answer yet: nothing is judged.
     QTest::newRow("sort waits for every object")
         << u"MA1062"_s
