@@ -34,7 +34,9 @@
  * Keyboard: options and views by Tab and Enter/Space or by the keys 1-9; number line, map point and clock
  * by the arrow keys; bars by Tab and Up/Down; shaded parts by Tab and Space; the protractor by Tab, the
  * arrows (Shift: small steps) to move it, [ ] (1°) and Page Up/Down (10°) to turn it, then Tab to its
- * number field (a digit typed on the protractor goes there too); Enter checks, N moves on.
+ * number field (a digit typed on the protractor goes there too); order cards by Tab and Left/Right (or
+ * Up/Down; the card keeps the focus); objects to sort by Tab and the group's key 1-4 (the focus goes on
+ * to the next one not sorted) or Left/Right; Enter checks, N moves on.
  *
  * Test hooks, window.numbaraTest:
  *   expected()     the correct answer of the current question, in the form answer() accepts
@@ -62,7 +64,8 @@
  *                  the number field reads a text (see their definitions below)
  * Answer forms by kind: choice: option index; number, numberline: number; fraction: "a/b" or "w a/b";
  * shade: number of shaded parts; grid: "x,y"; clock: "h:mm"; bars: array of numbers; protractor: the
- * number of degrees typed; views: option index.
+ * number of degrees typed; views: option index; order: the cards' indices (into task.items) in the order
+ * shown; sort: each object's group index (-1 while not sorted).
  */
 (function () {
   'use strict';
@@ -1391,6 +1394,378 @@
     return kind;
   };
 
+  // ---------- order and sort: cards and objects moved by dragging or by keys ----------
+  // order: task.items (numbers, fractions [a, b], mixed numbers [w, a, b] or { value, text }) shown in the
+  // order given, to be put in task.order ('asc', the default, or 'desc'); the answer is the items' indices
+  // in the order shown, and cards of equal value may stand either way round.
+  // sort: task.items ({ label, group, and icon (a picture of icon()), draw(g) (drawn round 0,0 within
+  // 80 units) or text }) to be put into the groups task.groups (2 to 4 names); the answer gives each
+  // item's group (-1 while it is not sorted).
+
+  function cardValue(item) {
+    if (typeof item === 'number') return item;
+    if (Array.isArray(item)) return item.length === 3 ? item[0] + item[1] / item[2] : item[0] / item[1];
+    return item.value;
+  }
+  function cardText(item) {
+    if (typeof item === 'number') return function (l) { return fmt(item, l); };
+    if (Array.isArray(item)) {
+      var f = '\\frac{' + item[item.length - 2] + '}{' + item[item.length - 1] + '}';
+      return '$' + (item.length === 3 ? item[0] : '') + f + '$';
+    }
+    return item.text;
+  }
+  function sameValue(a, b) { return Math.abs(a - b) < 1e-9; }
+  // "a, b dan c" / "a, b and c".
+  function listed(words, l) {
+    var and = l === 'en' ? ' and ' : ' dan ';
+    return words.length > 1 ? words.slice(0, -1).join(', ') + and + words[words.length - 1] : words[0] || '';
+  }
+  // The right order of an order task: every card after those of smaller (or, descending, larger) value.
+  function orderOf(task) {
+    var desc = task.order === 'desc';
+    return task.items.map(function (x, i) { return i; }).sort(function (a, b) {
+      var d = cardValue(task.items[a]) - cardValue(task.items[b]);
+      return (sameValue(d, 0) ? 0 : desc ? -d : d) || a - b;
+    });
+  }
+  // The places (0-based) of an order v that hold a card of another value than the right order has there.
+  function misplaced(task, v) {
+    var right = orderOf(task), out = [];
+    v.forEach(function (x, p) { if (!sameValue(cardValue(task.items[x]), cardValue(task.items[right[p]]))) out.push(p); });
+    return out;
+  }
+  function orderEnds(task) {
+    var small = t('terkecil', 'smallest'), large = t('terbesar', 'largest');
+    return task.order === 'desc' ? [large, small] : [small, large];
+  }
+
+  KINDS.order = function (task, area) {
+    var n = task.items.length, order = [], bad = [], revealed = false, cards = [], row = null;
+    for (var i = 0; i < n; i++) order.push(i);
+    function cardName(i) {
+      var p = order.indexOf(i);
+      var s = T(t('@c, tempat ke-@p dari @n', '@c, place @p of @n', { c: function (l) { return plainOf(cardText(task.items[i]), l); }, p: p + 1, n: n }));
+      if (bad.indexOf(p) >= 0) s += T(t(', belum di tempatnya', ', not in its place yet'));
+      return s;
+    }
+    function paint() {
+      cards.forEach(function (c, i) {
+        var p = order.indexOf(i);
+        c.classList.toggle('wrong', bad.indexOf(p) >= 0);
+        c.classList.toggle('right', revealed);
+        c.setAttribute('aria-label', cardName(i));
+      });
+    }
+    // Puts the cards in the order's places; a focused card that moves keeps the focus.
+    function place() {
+      var had = document.activeElement;
+      order.forEach(function (i) { row.appendChild(cards[i]); cards[i].style.order = ''; });
+      paint();
+      if (had && cards.indexOf(had) >= 0 && document.activeElement !== had) had.focus({ preventScroll: true });
+    }
+    function moveTo(i, p) {
+      p = Math.max(0, Math.min(n - 1, p));
+      var from = order.indexOf(i);
+      if (from === p) return false;
+      order.splice(from, 1);
+      order.splice(p, 0, i);
+      bad = [];
+      revealed = false;
+      markDirty();
+      return true;
+    }
+    function onKeyCard(ev, i) {
+      var step = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[ev.key];
+      var to = step ? order.indexOf(i) + step : ev.key === 'Home' ? 0 : ev.key === 'End' ? n - 1 : null;
+      if (to === null) return;
+      ev.preventDefault();
+      if (!moveTo(i, to)) return;
+      // Moved in the page, the card loses the focus; given back, it says its new place.
+      place();
+    }
+    // A dragged card follows the pointer; the others make room for it (by their CSS order, so that no
+    // card leaves the page while the pointer holds it) and the page's order is set when it is let go.
+    function drag(c, i) {
+      var grab = null, moved = false;
+      c.addEventListener('pointerdown', function (ev) {
+        if (ev.button !== undefined && ev.button > 0) return;
+        var r = c.getBoundingClientRect();
+        grab = { x: ev.clientX - r.left, y: ev.clientY - r.top, x0: ev.clientX, y0: ev.clientY };
+        moved = false;
+        if (c.setPointerCapture) c.setPointerCapture(ev.pointerId);
+        ev.preventDefault();
+        c.focus({ preventScroll: true });
+      });
+      c.addEventListener('pointermove', function (ev) {
+        if (!grab) return;
+        if (!moved && Math.abs(ev.clientX - grab.x0) + Math.abs(ev.clientY - grab.y0) < 4) return;
+        moved = true;
+        c.classList.add('dragged');
+        // The place among the others: after every card whose middle lies before the pointer.
+        var p = 0;
+        cards.forEach(function (o) {
+          if (o === c) return;
+          var r = o.getBoundingClientRect();
+          if (r.left + r.width / 2 < ev.clientX) p++;
+        });
+        if (moveTo(i, p)) order.forEach(function (k, at) { cards[k].style.order = String(at); });
+        c.style.transform = '';
+        var base = c.getBoundingClientRect();
+        // Boxes may be measured before or after the body's zoom: k turns them into the card's own pixels.
+        var k = base.width > 0 ? c.offsetWidth / base.width : 1;
+        c.style.transform = 'translate(' + (ev.clientX - grab.x - base.left) * k + 'px,' + (ev.clientY - grab.y - base.top) * k + 'px)';
+      });
+      function end() {
+        if (!grab) return;
+        grab = null;
+        c.classList.remove('dragged');
+        c.style.transform = '';
+        if (moved) place();
+      }
+      c.addEventListener('pointerup', end);
+      c.addEventListener('pointercancel', end);
+    }
+    return {
+      render: function () {
+        area.innerHTML = '';
+        var wrap = el('div', 'order-board', area);
+        var ends = orderEnds(task);
+        row = el('div', 'order-cards', wrap);
+        row.setAttribute('role', 'group');
+        row.setAttribute('aria-label', T(t('Kartu, dari yang @a sampai yang @b', 'Cards, from the @a to the @b', { a: ends[0], b: ends[1] })));
+        var line = el('div', 'order-ends', wrap);
+        el('span', '', line, '\u2190 ' + T(ends[0]));
+        el('span', '', line, T(ends[1]) + ' \u2192');
+        cards = task.items.map(function (item, i) {
+          var c = el('div', 'order-card');
+          c.tabIndex = 0;
+          c.setAttribute('role', 'button');
+          c.setAttribute('aria-roledescription', T(t('kartu', 'card')));
+          c.setAttribute('data-item', String(i));
+          rich(el('span', 'order-text', c), cardText(item));
+          c.addEventListener('keydown', function (ev) { onKeyCard(ev, i); });
+          drag(c, i);
+          return c;
+        });
+        place();
+      },
+      focus: function () { if (cards.length) cards[order[0]].focus({ preventScroll: true }); },
+      get: function () { return order.slice(); },
+      set: function (v) { order = v.slice(); bad = []; revealed = false; if (row) place(); },
+      judge: function (v) { return v.length === n && misplaced(task, v).length === 0; },
+      mark: function (v, ok) { bad = ok ? [] : misplaced(task, v); paint(); },
+      reveal: function () { order = orderOf(task); bad = []; revealed = true; if (row) place(); },
+      whyWrong: function (v) {
+        var k = misplaced(task, v).length;
+        return k ? t('@k belum di tempatnya.', '@k not in the right place yet.', { k: count(k, 'kartu', 'card is', 'cards are') }) : null;
+      },
+      expected: function () { return orderOf(task); },
+      wrong: function () {
+        var w = orderOf(task);
+        for (var p = 0; p + 1 < n; p++) {
+          if (!sameValue(cardValue(task.items[w[p]]), cardValue(task.items[w[p + 1]]))) {
+            var x = w[p]; w[p] = w[p + 1]; w[p + 1] = x;
+            return w;
+          }
+        }
+        return w;
+      }
+    };
+  };
+
+  KINDS.sort = function (task, area) {
+    var n = task.items.length, k = task.groups.length;
+    var where = task.items.map(function () { return -1; }), bad = [], revealed = false;
+    // What the objects are called: task.noun [Indonesian, English one, English many], "benda" by default.
+    var noun = task.noun || ['benda', 'object', 'objects'];
+    function objects(m, verb) { return count(m, noun[0], noun[1] + (verb ? ' is' : ''), (noun[2] || noun[1] + 's') + (verb ? ' are' : '')); }
+    // Each box holds its objects in two or three columns and as many rows as the largest group needs
+    // (more are drawn closer together); the tray above holds them all, in one row where it can.
+    var C = 112, titleH = 52, cols = k === 2 ? 3 : 2;
+    var most = Math.max.apply(null, task.groups.map(function (x, g) { return task.items.filter(function (it) { return it.group === g; }).length; }));
+    var rows = Math.max(1, Math.min(3, Math.ceil(most / cols)));
+    var bw = cols * C + 16, binsW = k * bw + (k - 1) * 16, W = Math.max(binsW + 20, Math.min(n, 6) * C + 20);
+    var trayCols = Math.min(n, Math.floor((W - 20) / C)), trayStep = (W - 20) / trayCols, trayRows = Math.ceil(n / trayCols);
+    var trayH = trayRows * C + 16, top = trayH + 24, binH = titleH + rows * C + 8, H = top + binH + 10;
+    var s, items = [], rings = [], bins = [];
+    function binX(g) { return (W - binsW) / 2 + g * (bw + 16); }
+    // Where item i stands: its own place in the tray, or the next place in its group's box (closer
+    // together when the box holds more than it has room for).
+    function spot(i) {
+      var g = where[i];
+      if (g < 0) {
+        var c = i % trayCols, r = Math.floor(i / trayCols);
+        return [10 + (c + 0.5) * trayStep, 8 + C / 2 + r * C];
+      }
+      var mates = where.map(function (x, j) { return x === g ? j : -1; }).filter(function (j) { return j >= 0; });
+      var at = mates.indexOf(i), need = Math.ceil(mates.length / cols);
+      var dy = need > rows ? (rows - 1) * C / (need - 1) : C;
+      var step = (bw - 8) / cols;
+      return [binX(g) + 4 + (at % cols + 0.5) * step, top + titleH + C / 2 + Math.floor(at / cols) * dy];
+    }
+    function itemName(i) {
+      var g = where[i], name = T(task.items[i].alt || task.items[i].label);
+      var state = g < 0 ? T(t('belum dikelompokkan', 'not sorted yet')) : T(t('di kelompok @g', 'in group @g', { g: task.groups[g] }));
+      var s2 = name + ', ' + state;
+      if (bad.indexOf(i) >= 0) s2 += T(t(', belum tepat', ', not right yet'));
+      return s2;
+    }
+    function paint() {
+      items.forEach(function (g, i) {
+        var p = spot(i);
+        g.setAttribute('transform', 'translate(' + p[0] + ',' + p[1] + ')');
+        g.setAttribute('class', 'sort-item' + (bad.indexOf(i) >= 0 ? ' wrong' : '') + (revealed ? ' right' : ''));
+        rings[i].setAttribute('aria-label', itemName(i));
+      });
+      bins.forEach(function (b, g) {
+        var m = where.filter(function (x) { return x === g; }).length;
+        b.setAttribute('aria-label', T(t('Kelompok @n: @g, @m', 'Group @n: @g, @m', { n: g + 1, g: task.groups[g], m: objects(m) })));
+      });
+    }
+    function put(i, g) {
+      g = Math.max(-1, Math.min(k - 1, g));
+      if (where[i] === g) return false;
+      where[i] = g;
+      bad = bad.filter(function (b) { return b !== i; });
+      revealed = false;
+      paint();
+      markDirty();
+      return true;
+    }
+    function nextUnsorted(i) {
+      for (var d = 1; d <= n; d++) {
+        var j = (i + d) % n;
+        if (where[j] < 0) return j;
+      }
+      return -1;
+    }
+    // Put into a group by its number: the focus goes on to the next object not sorted yet.
+    function putAndGo(i, g) {
+      put(i, g);
+      var j = nextUnsorted(i);
+      if (j >= 0) rings[j].focus({ preventScroll: true });
+      else speak(controlSpeech(rings[i]), 'focus');
+    }
+    function focused() { return rings.indexOf(document.activeElement); }
+    function onKeyItem(ev, i) {
+      if (/^[1-9]$/.test(ev.key) && Number(ev.key) <= k) {
+        ev.preventDefault();
+        putAndGo(i, Number(ev.key) - 1);
+      } else if (ev.key === 'ArrowRight' || ev.key === 'ArrowLeft' || ev.key === '0') {
+        ev.preventDefault();
+        var g = ev.key === '0' ? -1 : where[i] + (ev.key === 'ArrowRight' ? 1 : -1);
+        if (put(i, g)) speak(controlSpeech(rings[i]), 'focus');
+      }
+    }
+    function drawItem(g, item) {
+      if (item.icon) icon(g, item.icon, 0, -6, 34);
+      else if (item.draw) item.draw(svg('g', { transform: 'translate(0,-6)' }, g));
+      else svgText(g, 0, 0, item.text, { 'font-size': 26, 'font-weight': 'bold' });
+      if (item.caption) svgText(g, 0, C / 2 - 12, item.caption, { 'font-size': 20, 'font-weight': 'bold' });
+    }
+    return {
+      render: function () {
+        area.innerHTML = '';
+        s = svgBox(area, W, H, 'sort-board');
+        describe(s, function (l) {
+          return T(t('Papan memilah: @n, @k: @g', 'Sorting board: @n, @k: @g', { n: objects(n), k: count(k, 'kelompok', 'group'),
+            g: function (l2) { return listed(task.groups.map(function (x) { return T(x, l2); }), l2); } }), l);
+        }, true);
+        svg('rect', { x: 4, y: 2, width: W - 8, height: trayH, rx: 16, fill: '#f1f4f8', stroke: '#c5d2e0', 'stroke-width': 3, 'stroke-dasharray': '12 8' }, s);
+        bins = task.groups.map(function (name, g) {
+          var b = svg('g', { role: 'group', class: 'sort-bin' }, s);
+          svg('rect', { x: binX(g), y: top, width: bw, height: binH, rx: 16, fill: '#fff', stroke: '#3b8fd9', 'stroke-width': 4 }, b);
+          var head = svg('g', { 'aria-hidden': 'true' }, b);
+          svg('circle', { cx: binX(g) + 30, cy: top + titleH / 2 + 2, r: 17, fill: '#3b8fd9' }, head);
+          svgText(head, binX(g) + 30, top + titleH / 2 + 3, String(g + 1), { 'font-size': 24, fill: '#fff', 'font-weight': 'bold' });
+          var size = Math.min(28, (bw - 70) / Math.max(1, T(name).length * 0.56));
+          svgText(head, binX(g) + 30 + (bw - 30) / 2, top + titleH / 2 + 3, name, { 'font-size': size.toFixed(1), 'font-weight': 'bold' });
+          return b;
+        });
+        items = []; rings = [];
+        task.items.forEach(function (item, i) {
+          var g = svg('g', { class: 'sort-item' }, s);
+          var pic = svg('g', { 'aria-hidden': 'true' }, g);
+          svg('rect', { x: -C / 2 + 6, y: -C / 2 + 6, width: C - 12, height: C - 12, rx: 14, class: 'sort-back' }, pic);
+          drawItem(pic, item);
+          var hit = svg('rect', { x: -C / 2 + 4, y: -C / 2 + 4, width: C - 8, height: C - 8, rx: 16, fill: 'transparent',
+            tabindex: '0', role: 'button', 'data-item': String(i), class: 'sort-hit' }, g);
+          var ring = null;
+          hit.addEventListener('focus', function () {
+            ring = svg('rect', { x: -C / 2 + 2, y: -C / 2 + 2, width: C - 4, height: C - 4, rx: 18, class: 'ring', fill: 'none', 'pointer-events': 'none' }, g);
+          });
+          hit.addEventListener('blur', function () { if (ring && ring.parentNode) ring.parentNode.removeChild(ring); ring = null; });
+          hit.addEventListener('keydown', function (ev) { onKeyItem(ev, i); });
+          items.push(g);
+          rings.push(hit);
+        });
+        paint();
+        // Dragged, an object follows the pointer above the others and goes into the box it is let go over
+        // (the tray: not sorted); let go elsewhere, it goes back.
+        var held = null;
+        onDrag(s, function (p, phase) {
+          if (phase === 'down') {
+            held = null;
+            var best = C / 2;
+            items.forEach(function (g, i) {
+              var at = spot(i), d = Math.max(Math.abs(p.x - at[0]), Math.abs(p.y - at[1]));
+              if (d < best) { best = d; held = { i: i, dx: p.x - at[0], dy: p.y - at[1], next: g.nextSibling, focused: document.activeElement === rings[i] }; }
+            });
+            if (held) s.appendChild(items[held.i]);
+          }
+          if (!held) return;
+          var g0 = items[held.i];
+          if (phase === 'move') g0.setAttribute('transform', 'translate(' + (p.x - held.dx) + ',' + (p.y - held.dy) + ')');
+          if (phase !== 'up') return;
+          s.insertBefore(g0, held.next);
+          var to = null;
+          if (p.y >= top && p.y <= top + binH) {
+            for (var b = 0; b < k; b++) if (p.x >= binX(b) && p.x <= binX(b) + bw) to = b;
+          } else if (p.y >= 0 && p.y < top) {
+            to = -1;
+          }
+          if (to === null || !put(held.i, to)) paint();
+          rings[held.i].focus({ preventScroll: true });
+          held = null;
+        });
+      },
+      focus: function () {
+        var j = where.indexOf(-1);
+        if (rings.length) rings[j >= 0 ? j : 0].focus({ preventScroll: true });
+      },
+      // A group's number pressed while no object has the focus sorts the first one not sorted yet.
+      pick: function (g) {
+        if (!(g >= 0 && g < k)) return false;
+        var i = focused();
+        if (i < 0) i = where.indexOf(-1);
+        if (i < 0) return false;
+        putAndGo(i, g);
+        return true;
+      },
+      get: function () { return where.slice(); },
+      set: function (v) { where = v.slice(); bad = []; revealed = false; if (s) paint(); },
+      judge: function (v) { return v.every(function (g, i) { return g === task.items[i].group; }); },
+      isEmpty: function () { return where.indexOf(-1) >= 0; },
+      mark: function (v, ok) {
+        bad = [];
+        if (!ok) v.forEach(function (g, i) { if (g !== task.items[i].group) bad.push(i); });
+        paint();
+      },
+      reveal: function () { where = task.items.map(function (x) { return x.group; }); bad = []; revealed = true; if (s) paint(); },
+      whyWrong: function (v) {
+        var off = v.filter(function (g, i) { return g !== task.items[i].group; }).length;
+        return off ? t('@k belum masuk kelompok yang tepat.', '@k not in the right group yet.', { k: objects(off, true) }) : null;
+      },
+      expected: function () { return task.items.map(function (x) { return x.group; }); },
+      wrong: function () {
+        var w = task.items.map(function (x) { return x.group; });
+        w[0] = (w[0] + 1) % k;
+        return w;
+      }
+    };
+  };
+
   // What to do, in a few words (read aloud); the keys that do it go on a small line of their own,
   // which is never read (KIND_KEYS).
   var KIND_INSTRUCTIONS = {
@@ -1418,6 +1793,13 @@
       'Arrows: move the protractor. [ ]: turn 1°, PgUp/PgDn: 10°. Tab: to the answer box. Enter: Check.'),
     views: t('Tab dan Enter/Spasi, atau tombol 1\u20139, memilih gambar.', 'Tab and Enter/Space, or keys 1\u20139, pick a picture.')
   };
+
+  // The order and sort kinds' instructions, keys and pictures.
+  KIND_INSTRUCTIONS.order = t('Geser kartu sampai urut, lalu tekan Periksa.', 'Drag the cards into order, then press Check.');
+  KIND_INSTRUCTIONS.sort = t('Geser setiap benda ke kelompoknya, lalu tekan Periksa.', 'Drag each object into its group, then press Check.');
+  KIND_KEYS.order = t('Tab: kartu berikutnya. Panah kiri/kanan: geser kartu. Enter: Periksa.', 'Tab: next card. Left/right arrows: move the card. Enter: Check.');
+  KIND_KEYS.sort = t('Tab: benda berikutnya. Tombol 1\u2013@k atau panah kiri/kanan: pilih kelompok. Enter: Periksa.',
+    'Tab: next object. Keys 1\u2013@k or left/right arrows: choose its group. Enter: Check.', { k: function () { return state.q && state.q.input.groups ? String(state.q.input.groups.length) : '4'; } });
 
   // ---------- shared drawings ----------
 
@@ -1931,6 +2313,37 @@
     }
   };
 
+  // The order kind's known mistakes: the whole row the wrong way round, or two neighbours swapped.
+  KIND_MISTAKES.order = function (task, v) {
+    var right = orderOf(task), vals = function (o) { return o.map(function (i) { return cardValue(task.items[i]); }); };
+    var got = vals(v), back = vals(right).reverse();
+    if (got.every(function (x, p) { return sameValue(x, back[p]); })) {
+      return task.order === 'desc'
+        ? mistake(t('Urutanmu terbalik.', 'Your order is the wrong way round.'),
+          t('Diminta dari yang terbesar: letakkan yang paling besar di kiri.', 'The task asks from the largest: put the largest on the left.'))
+        : mistake(t('Urutanmu terbalik.', 'Your order is the wrong way round.'),
+          t('Diminta dari yang terkecil: letakkan yang paling kecil di kiri.', 'The task asks from the smallest: put the smallest on the left.'));
+    }
+    var off = misplaced(task, v);
+    if (off.length === 2 && off[1] === off[0] + 1) {
+      return mistake(null, t('Dua kartu yang bersebelahan tertukar. Bandingkan keduanya sekali lagi.', 'Two cards side by side are swapped. Compare those two once more.'));
+    }
+    return null;
+  };
+  // The sort kind's: two groups swapped as a whole.
+  KIND_MISTAKES.sort = function (task, v) {
+    var off = [];
+    v.forEach(function (g, i) { if (g !== task.items[i].group) off.push(i); });
+    if (off.length < 2) return null;
+    var a = task.items[off[0]].group, b = v[off[0]];
+    var swapped = off.every(function (i) {
+      var want = task.items[i].group;
+      return (want === a && v[i] === b) || (want === b && v[i] === a);
+    }) && task.items.every(function (x, i) { return (x.group !== a && x.group !== b) || off.indexOf(i) >= 0; });
+    return swapped ? mistake(t('Dua kelompok tertukar.', 'Two groups are swapped.'),
+      t('Baca lagi nama setiap kotak sebelum memasukkan benda.', 'Read the name of each box again before you put objects in.')) : null;
+  };
+
   // The mistake a wrong answer v of the current question shows, or null.
   function mistakeOf(q, v) {
     var traps = q.input.traps || [];
@@ -2104,6 +2517,46 @@
     return needle !== '' && hay.indexOf(' ' + needle + ' ') >= 0;
   }
 
+  // The order kind's worked solution ends on the cards in the right order, the sort kind's on each
+  // group's name followed by its objects.
+  function orderDisagrees(task, end, l) {
+    var from = 0, words = orderOf(task).map(function (i) { return plainOf(cardText(task.items[i]), l); });
+    for (var i = 0; i < words.length; i++) {
+      var re = new RegExp('(^|[^\\d.,/])' + words[i].replace(/[.*+?^${}()|[\]\\]/g, '\\$&') + '(?![\\d/]|[.,]\\d)', 'g');
+      re.lastIndex = from;
+      var m = re.exec(end);
+      if (!m) return 'the right order ' + words.join(', ') + ' but the solution ends: ' + end;
+      from = m.index + m[0].length;
+    }
+    return null;
+  }
+  function sortDisagrees(task, end, l) {
+    var low = end.toLowerCase(), at = task.groups.map(function () { return -1; }), from = 0;
+    for (var g = 0; g < task.groups.length; g++) {
+      at[g] = low.indexOf(plainOf(task.groups[g], l).toLowerCase(), from);
+      if (at[g] < 0) return 'group ' + plainOf(task.groups[g], l) + ' missing from: ' + end;
+      from = at[g] + 1;
+    }
+    for (var i = 0; i < task.items.length; i++) {
+      var gi = task.items[i].group, seg = end.slice(at[gi] + plainOf(task.groups[gi], l).length, gi + 1 < at.length ? at[gi + 1] : end.length);
+      if (!containsWords(seg, plainOf(task.items[i].label, l))) return plainOf(task.items[i].label, l) + ' not under ' + plainOf(task.groups[gi], l) + ': ' + end;
+    }
+    return null;
+  }
+  // The pupil's order or sorting as the summary shows it.
+  function arrangedShown(task, v) {
+    if (task.kind === 'order') {
+      return function (l) { return v.map(function (i) { return T(cardText(task.items[i]), l); }).join(', '); };
+    }
+    return function (l) {
+      var parts = task.groups.map(function (name, g) {
+        var in_ = task.items.filter(function (x, i) { return v[i] === g; }).map(function (x) { return T(x.label, l); });
+        return T(name, l) + ': ' + (in_.length ? in_.join(', ') : '\u2014');
+      });
+      return parts.join('; ');
+    };
+  }
+
   // null when the last step of q's solution ends on q's answer in language l, else what disagrees.
   function solutionDisagrees(q, l) {
     var task = q.input, steps = q.solution || [];
@@ -2157,6 +2610,8 @@
         }
         return null;
       }
+      case 'order': return orderDisagrees(task, end, l);
+      case 'sort': return sortDisagrees(task, end, l);
     }
     return 'unknown kind ' + task.kind;
   }
@@ -2171,6 +2626,10 @@
       q.input.options.forEach(function (o) { out.push(plainOf(o && typeof o === 'object' && o.draw ? o.label : o, l)); });
     }
     if (q.input.unit) out.push(plainOf(q.input.unit, l));
+    if (q.input.kind === 'sort') {
+      q.input.groups.forEach(function (g) { out.push(plainOf(g, l)); });
+      q.input.items.forEach(function (x) { out.push(plainOf(x.label, l)); });
+    }
     (q.input.traps || []).forEach(function (tr) { out.push(plainOf(tr.why, l), plainOf(tr.hint, l)); });
     return out.filter(Boolean);
   }
@@ -2873,6 +3332,10 @@
     }
     nodes.answerBox.classList.add('solved');
     nodes.solutionBox.hidden = !state.solution;
+    // The offsets it was sized from are whole pixels: a box a pixel taller than the controls it replaces
+    // would make the column overflow.
+    var over = nodes.answerBox.scrollHeight - nodes.answerBox.clientHeight;
+    if (over > 0 && over <= 2 && !nodes.solutionBox.hidden) nodes.solutionBox.style.height = (parseFloat(nodes.solutionBox.style.height) - over) + 'px';
     nodes.closeSolution.textContent = T(t('Tutup', 'Close'));
     if (state.solution) fitSolution();
     nodes.solutionBox.scrollTop = 0;
@@ -2946,6 +3409,15 @@
       ['path', { d: 'M26 14 V26 L16 31 V19 Z', fill: '#3f78b5', stroke: '#334', 'stroke-width': 1.5 }],
       ['rect', { x: 29, y: 22, width: 9, height: 9, fill: '#4f9de0', stroke: '#334', 'stroke-width': 1.5 }]]
   };
+
+  HOW_PICTURES.order = [['rect', { x: 2, y: 12, width: 10, height: 16, rx: 2, fill: '#fff', stroke: '#3b8fd9', 'stroke-width': 2 }],
+    ['rect', { x: 15, y: 12, width: 10, height: 16, rx: 2, fill: '#fff', stroke: '#3b8fd9', 'stroke-width': 2 }],
+    ['rect', { x: 28, y: 8, width: 10, height: 16, rx: 2, fill: '#ffe9b3', stroke: '#f39c12', 'stroke-width': 2 }],
+    ['path', { d: 'M30 34 h-14 l3 -3 M16 34 l3 3', stroke: '#1d2733', 'stroke-width': 2, fill: 'none' }]];
+  HOW_PICTURES.sort = [['rect', { x: 2, y: 20, width: 16, height: 16, rx: 3, fill: '#fff', stroke: '#3b8fd9', 'stroke-width': 2 }],
+    ['rect', { x: 22, y: 20, width: 16, height: 16, rx: 3, fill: '#fff', stroke: '#3b8fd9', 'stroke-width': 2 }],
+    ['circle', { cx: 10, cy: 29, r: 4, fill: '#e53935' }], ['rect', { x: 26, y: 25, width: 8, height: 8, fill: '#43a047' }],
+    ['circle', { cx: 20, cy: 8, r: 5, fill: '#e53935' }], ['path', { d: 'M16 12 l-5 5', stroke: '#1d2733', 'stroke-width': 2 }]];
 
   function howPicture(parent, kind) {
     var parts = HOW_PICTURES[kind];
@@ -3080,6 +3552,8 @@
     if (!target || !target.closest) return '';
     var choice = target.closest('.choice');
     if (choice) return optionText(choice, Array.prototype.indexOf.call(nodes.inputArea.querySelectorAll('.choice'), choice));
+    var piece = target.closest('.order-card, .sort-hit');
+    if (piece) return piece.getAttribute('aria-label') || '';
     var control = target.closest('button, input, [role="slider"], [role="checkbox"]');
     if (!control || !nodes.page.contains(control) && !(nodes.solutionBox && nodes.solutionBox.contains(control))) return '';
     var name = control.getAttribute('aria-label') || '';
@@ -3105,7 +3579,7 @@
     // The pointer resting on a control for a moment reads it; passing over does not.
     document.addEventListener('pointerover', function (ev) {
       if (ev.pointerType && ev.pointerType !== 'mouse') return;
-      var target = ev.target && ev.target.closest ? ev.target.closest('.choice, button, input, [role="slider"], [role="checkbox"]') : null;
+      var target = ev.target && ev.target.closest ? ev.target.closest('.choice, .order-card, .sort-hit, button, input, [role="slider"], [role="checkbox"]') : null;
       if (target === resting) return;
       resting = target;
       window.clearTimeout(restTimer);
@@ -3142,6 +3616,7 @@
         return task.labels.map(function (name, i) { return T(name, l) + ' ' + fmt(v[i], l); }).join(', ');
       };
     }
+    if (kind === 'order' || kind === 'sort') return arrangedShown(task, v);
     if (kind === 'shade') return t('@k bagian', '@k parts', { k: v });
     if (kind === 'protractor') return function (l) { return fmt(v, l) + '\u00b0'; };
     if (kind === 'views') return t('gambar @x', 'picture @x', { x: (task.letters || VIEW_LETTERS)[v] || String(v + 1) });

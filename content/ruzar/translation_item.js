@@ -279,5 +279,19 @@ var ruzarTranslations = [
   {"ID": "Menjumlahkan dan mengurangkan bilangan sampai 1.000 secara bersusun, dengan menyimpan dan meminjam", "EN": "Add and subtract numbers to 1,000 in columns, carrying and borrowing"},
   {"ID": "Uang Ribuan", "EN": "Thousands of Rupiah"},
   {"ID": "Belanja dengan Uang Ribuan", "EN": "Shopping with Thousands of Rupiah"},
-  {"ID": "Menghitung jumlah uang ribuan, harga belanjaan, dan uang kembalian", "EN": "Work out amounts of money in thousands, the price of shopping and the change"}
+  {"ID": "Menghitung jumlah uang ribuan, harga belanjaan, dan uang kembalian", "EN": "Work out amounts of money in thousands, the price of shopping and the change"},
+  {"ID": "Mengelompokkan Benda", "EN": "Sorting Objects"},
+  {"ID": "Memilah Benda Menurut Jenisnya", "EN": "Sorting Objects by Kind"},
+  {"ID": "Peserta didik dapat memilah benda ke dalam kelompok menurut jenisnya", "EN": "Pupils can sort objects into groups by their kind"},
+  {"ID": "Mengurutkan Bilangan", "EN": "Ordering Numbers"},
+  {"ID": "Mengurutkan Bilangan sampai 100", "EN": "Ordering Numbers to 100"},
+  {"ID": "Peserta didik dapat mengurutkan bilangan sampai 100 dari yang terkecil atau dari yang terbesar", "EN": "Pupils can put numbers to 100 in order from the smallest or from the largest"},
+  {"ID": "Mengurutkan Pecahan Berpenyebut Sama", "EN": "Ordering Fractions with the Same Denominator"},
+  {"ID": "Peserta didik dapat mengurutkan pecahan berpenyebut sama dan pecahan satuan", "EN": "Pupils can put fractions with the same denominator and unit fractions in order"},
+  {"ID": "Mengelompokkan Bangun Datar", "EN": "Sorting Flat Shapes"},
+  {"ID": "Peserta didik dapat mengelompokkan bangun datar menurut banyak sisi dan sudut siku-sikunya", "EN": "Pupils can sort flat shapes by their number of sides and by their right angles"},
+  {"ID": "Mengurutkan Bilangan sampai 10.000", "EN": "Ordering Numbers to 10,000"},
+  {"ID": "Peserta didik dapat mengurutkan bilangan sampai 10.000 dengan membandingkan nilai tempatnya", "EN": "Pupils can put numbers to 10,000 in order by comparing their place values"},
+  {"ID": "Mengurutkan Pecahan dan Pecahan Campuran", "EN": "Ordering Fractions and Mixed Numbers"},
+  {"ID": "Peserta didik dapat mengurutkan pecahan dan pecahan campuran dengan menyamakan penyebutnya", "EN": "Pupils can put fractions and mixed numbers in order by making their denominators the same"}
 ];

@@ -320,6 +320,8 @@ private slots:
     void keyboardOnly_data();
     void keyboardOnly();
     void protractorByMouse();
+    void dragsWithTheMouse_data();
+    void dragsWithTheMouse();
     void solutionsEndOnTheAnswer_data();
     void solutionsEndOnTheAnswer();
     void picturesAgreeWithTheAnswer_data();
@@ -781,6 +783,83 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
            "}"
            "bad.length ? bad.join(' ') : 'fits'"_s
         << u"fits"_s;
+    // A wrong order marks the two cards out of place, and only those; the marks go when a card moves.
+    QTest::newRow("order marks the cards out of place")
+        << u"MA2014"_s
+        << u"numbaraTest.answer(numbaraTest.wrong());"
+           "var marked = document.querySelectorAll('.order-card.wrong').length, said = numbaraTest.feedback();"
+           "var first = document.querySelector('.order-card');"
+           "first.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));"
+           "marked + ' marked, ' + document.querySelectorAll('.order-card.wrong').length + ' after a move: ' + said"_s
+        << u"2 marked, 0 after a move: 2 kartu belum di tempatnya"_s;
+    // Cards of equal value are right either way round.
+    QTest::newRow("equal cards either way round")
+        << u"MC5016"_s
+        << u"numbaraTest.setLevel(2); var out = 'no equal cards';"
+           "for (var i = 0; i < 300 && out === 'no equal cards'; i++) {"
+           "  var t = numbaraTest.task(), e = numbaraTest.expected();"
+           "  var v = function (c) { return c.length === 3 ? c[0] + c[1] / c[2] : c[0] / c[1]; };"
+           "  for (var p = 0; p + 1 < e.length; p++) {"
+           "    if (Math.abs(v(t.items[e[p]]) - v(t.items[e[p + 1]])) < 1e-9) {"
+           "      var x = e[p]; e[p] = e[p + 1]; e[p + 1] = x;"
+           "      out = numbaraTest.answer(e) ? 'either way' : 'only one way: ' + numbaraTest.feedback(); break;"
+           "    }"
+           "  }"
+           "  if (out === 'no equal cards') numbaraTest.redraw();"
+           "}"
+           "numbaraTest.setLevel('auto'); out"_s
+        << u"either way"_s;
+    // Moved by a key, a card keeps the focus and its name tells its new place; a sorted object's name
+    // tells its group, and the focus goes on to the next one, whose name says it is not sorted yet.
+    QTest::newRow("a moved card says its place")
+        << u"MA2014"_s
+        << u"var c = document.querySelector('.order-card'); c.focus();"
+           "c.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));"
+           "var said = c.textContent.trim() + ', tempat ke-2 dari ' + document.querySelectorAll('.order-card').length;"
+           "var name = c.getAttribute('aria-label');"
+           "[document.activeElement === c, c.getAttribute('role'), name === said ? 'its place' : name].join()"_s
+        << u"true,button,its place"_s;
+    QTest::newRow("a sorted object says its group")
+        << u"MA1062"_s
+        << u"var h = document.querySelector('.sort-hit'); h.focus();"
+           "h.dispatchEvent(new KeyboardEvent('keydown', { key: '2', bubbles: true }));"
+           "var group = numbaraTest.task().groups[1].id, now = document.activeElement;"
+           "[h.getAttribute('aria-label').indexOf(', di kelompok ' + group) > 0, now !== h && now.classList.contains('sort-hit'),"
+           " /, belum dikelompokkan$/.test(now.getAttribute('aria-label')),"
+           " document.querySelectorAll('.sort-bin[aria-label^=\"Kelompok 2: ' + group + '\"]').length].join()"_s
+        << u"true,true,true,1"_s;
+    // A wrong sorting marks the object in the wrong group and says how many are.
+    QTest::newRow("sort marks the object in the wrong group")
+        << u"MA1062"_s
+        << u"numbaraTest.answer(numbaraTest.wrong());"
+           "document.querySelectorAll('.sort-item.wrong').length + ' marked: ' + numbaraTest.feedback()"_s
+        << u"1 marked: 1 benda belum masuk kelompok yang tepat"_s;
+    // The summary shows a wrong order as its cards in that order, a sorting group by group.
+    QTest::newRow("the summary lists a wrong order")
+        << u"MA2014"_s
+        << u"var w = numbaraTest.wrong(), e = numbaraTest.expected(), items = numbaraTest.task().items;"
+           "numbaraTest.answer(w);"
+           "for (var i = 0; i < 12 && !numbaraTest.round().done; i++) numbaraTest.next();"
+           "var cell = function (c) { return document.querySelector('.missed-list .missed-' + c).textContent; };"
+           "var of = function (o) { return o.map(function (i) { return items[i]; }).join(', '); };"
+           "cell('given') === of(w) && cell('right') === of(e) ? 'listed' : cell('given') + ' | ' + cell('right')"_s
+        << u"listed"_s;
+    QTest::newRow("the summary lists a wrong sorting")
+        << u"MA1062"_s
+        << u"var w = numbaraTest.wrong(), t = numbaraTest.task();"
+           "numbaraTest.answer(w);"
+           "for (var i = 0; i < 12 && !numbaraTest.round().done; i++) numbaraTest.next();"
+           "var given = document.querySelector('.missed-list .missed-given').textContent;"
+           "var first = t.groups[w[0]].id + ': ';"
+           "var box = given.split('; ').filter(function (g) { return g.indexOf(first) === 0; })[0] || '';"
+           "box.slice(first.length).split(', ').indexOf(t.items[0].label.id) >= 0 ? 'listed' : given"_s
+        << u"listed"_s;
+    // An object left out is no answer yet: nothing is judged.
+    QTest::newRow("sort waits for every object")
+        << u"MA1062"_s
+        << u"var w = numbaraTest.expected(); w[0] = -1; numbaraTest.answer(w);"
+           "numbaraTest.round().score + ' ' + numbaraTest.feedback()"_s
+        << u"0 Isi jawabanmu dulu"_s;
 }
 
 void TstActivities::feedbackSaysWhatIsWrong()
@@ -908,6 +987,13 @@ void TstActivities::keyboardOnly_data()
     QTest::newRow("protractor on a shape's corner") << u"MC6102"_s << u"protractor"_s << false;
     QTest::newRow("views by number key") << u"MC5052"_s << u"views"_s << false;
     QTest::newRow("views by Tab and Space") << u"MC5052"_s << u"views"_s << true;
+    // Order: byTab moves the cards with Up/Down instead of Left/Right. Sort: byTab puts an object into
+    // its group with the arrow keys and Tabs on, else its group's number key moves the focus on.
+    QTest::newRow("order cards by Left") << u"MA2014"_s << u"order"_s << false;
+    QTest::newRow("order cards by Up") << u"MB3072"_s << u"order"_s << true;
+    QTest::newRow("order fraction cards") << u"MC5016"_s << u"order"_s << false;
+    QTest::newRow("sort by number keys") << u"MA1062"_s << u"sort"_s << false;
+    QTest::newRow("sort by Tab and arrows") << u"MB3052"_s << u"sort"_s << true;
 }
 
 void TstActivities::keyboardOnly()
@@ -1034,6 +1120,51 @@ void TstActivities::keyboardOnly()
             if (bar + 1 < target.size())
                 press(Qt::Key_Tab);
         }
+    } else if (kind == u"order"_s) {
+        // Place by place from the left: Tab on to the card that belongs there, then move it there; the
+        // card keeps the focus while it moves.
+        const QString focusedAt = u"[].indexOf.call(document.querySelectorAll('.order-card'), document.activeElement)"_s;
+        const QString placeOf = u"numbaraTest.value().indexOf(%1)"_s;
+        const QVariantList target = expected.toList();
+        for (int place = 0; place < target.size(); ++place) {
+            const QString card = placeOf.arg(target.at(place).toInt());
+            for (int i = 0; i < 20 && run(focusedAt).toInt() != run(card).toInt(); ++i)
+                press(Qt::Key_Tab);
+            QCOMPARE(run(focusedAt).toInt(), run(card).toInt());
+            for (int i = 0; i < 12 && run(card).toInt() > place; ++i)
+                press(byTab ? Qt::Key_Up : Qt::Key_Left);
+            QCOMPARE(run(card).toInt(), place);
+            QCOMPARE(run(focusedAt).toInt(), place);
+        }
+    } else if (kind == u"sort"_s) {
+        const QString focusedItem = u"(function () { var a = document.activeElement;"
+                                    "  return a && a.hasAttribute('data-item') ? Number(a.getAttribute('data-item')) : -1; })()"_s;
+        const QString done = u"JSON.stringify(numbaraTest.value()) === JSON.stringify(numbaraTest.expected())"_s;
+        const QVariantList target = expected.toList();
+        for (int i = 0; i < 4 * target.size() + 10 && !run(done).toBool(); ++i) {
+            const int item = run(focusedItem).toInt();
+            if (item < 0) {
+                press(Qt::Key_Tab);
+                continue;
+            }
+            const int group = target.at(item).toInt();
+            if (!byTab) {
+                // The focus goes on to the next object not sorted yet by itself.
+                type(QString::number(group + 1));
+                QVERIFY(run(done).toBool() || run(focusedItem).toInt() != item);
+                continue;
+            }
+            for (int j = 0; j < 6 && value().toList().at(item).toInt() != group; ++j)
+                press(value().toList().at(item).toInt() < group ? Qt::Key_Right : Qt::Key_Left);
+            QCOMPARE(run(focusedItem).toInt(), item);
+            if (!run(done).toBool())
+                press(Qt::Key_Tab);
+        }
+    }
+    // The moved card or the object given the focus is read with its place or its group.
+    if (kind == u"order"_s || kind == u"sort"_s) {
+        const QString heard = u"numbaraTest.spoken().filter(function (s) { return s[0] === 'focus' && %1.test(s[1]); }).length"_s;
+        QVERIFY(run(heard.arg(kind == u"order"_s ? u"/, tempat ke-\\d+ dari \\d+$/"_s : u"/, (belum dikelompokkan|di kelompok .+)$/"_s)).toInt() > 0);
     }
     const QString state = run(u"JSON.stringify([numbaraTest.value(), numbaraTest.expected()])"_s).toString();
     if (!picked) {
@@ -1118,6 +1249,85 @@ void TstActivities::protractorByMouse()
     QCOMPARE(run(u"numbaraTest.value()"_s).toInt(), answer);
     press(Qt::Key_Return);
     QVERIFY(run(u"document.getElementById('feedback').classList.contains('right')"_s).toBool());
+    const QString errors = _view->property("errors").toString();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TstActivities::dragsWithTheMouse_data()
+{
+    QTest::addColumn<QString>("activityId");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("a number card to the end") << u"MA2014"_s << u"order"_s << 100;
+    QTest::newRow("a fraction card to the end, zoomed in") << u"MC5016"_s << u"order"_s << 150;
+    QTest::newRow("an object into its group") << u"MA1062"_s << u"sort"_s << 100;
+    QTest::newRow("a shape into its group, zoomed in") << u"MB3052"_s << u"sort"_s << 150;
+}
+
+// Real mouse presses, moves and releases on the window: a card dragged past the last one goes to the end
+// and the others move up; an object dropped on a group's box is in that group.
+void TstActivities::dragsWithTheMouse()
+{
+    QFETCH(QString, activityId);
+    QFETCH(QString, kind);
+    QFETCH(int, zoom);
+    QVERIFY(openView());
+    QVERIFY(loadInView(assetPathOf(activityId)));
+    QVERIFY(resizeView(kViewports[1].width, kViewports[1].height));
+    QCOMPARE(run(kToKind + u"('%1')"_s.arg(kind)).toString(), kind);
+    const QString size = u"%1x%2"_s.arg(kViewports[1].width).arg(kViewports[1].height);
+    run(u"document.body.style.zoom = '%1'; true"_s.arg(zoom / 100.0));
+    QVERIFY(QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == size; }, 5000));
+    _window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    // The middle of an element in the window's pixels, whether boxes inside the zoomed body are measured
+    // before or after the zoom.
+    const auto middleOf = [this, zoom](const QString &selector) {
+        const QVariantList at =
+            run(u"(function () { var page = document.getElementById('page');"
+                "  var k = page.offsetHeight / page.getBoundingClientRect().height * %2;"
+                "  var r = document.querySelector(%1).getBoundingClientRect();"
+                "  return [(r.left + r.width / 2) * k, (r.top + r.height / 2) * k, r.width * k]; })()"_s
+                    .arg(jsString(selector))
+                    .arg(zoom / 100.0))
+                .toList();
+        return at.size() == 3 ? QPointF(at.at(0).toDouble(), at.at(1).toDouble()) : QPointF(-1, -1);
+    };
+    const QVariantList before = run(u"numbaraTest.value()"_s).toList();
+    QPointF from, to;
+    QString want;
+    if (kind == u"order"_s) {
+        from = middleOf(u".order-card"_s);
+        to = middleOf(u".order-card:last-child"_s) + QPointF(30, 0);
+        QVariantList after = before.mid(1);
+        after << before.first();
+        want = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(after)).toJson(QJsonDocument::Compact));
+    } else {
+        const int group = run(u"numbaraTest.expected()[0]"_s).toInt();
+        from = middleOf(u".sort-hit[data-item='0']"_s);
+        to = middleOf(u".sort-bin:nth-of-type(%1) rect"_s.arg(group + 1));
+        QVariantList after = before;
+        after[0] = group;
+        want = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(after)).toJson(QJsonDocument::Compact));
+    }
+    QVERIFY(from.x() > 0 && to.x() > 0);
+    QTest::mousePress(_window.get(), Qt::LeftButton, {}, from.toPoint());
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(_window.get(), (from + (to - from) * step / 8.0).toPoint(), 20);
+    QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, to.toPoint(), 20);
+    QVERIFY2(QTest::qWaitFor([&] { return run(u"JSON.stringify(numbaraTest.value())"_s).toString() == want; }, 3000),
+             qPrintable(run(u"JSON.stringify(numbaraTest.value())"_s).toString() + u" for "_s + want));
+    // Let go, nothing is left lifted or out of its place.
+    // The cards stand in that order, on the screen and for Tab.
+    if (kind == u"order"_s) {
+        const QString shown = u"(function () { var c = [].slice.call(document.querySelectorAll('.order-card'));"
+                              "  var item = function (e) { return Number(e.getAttribute('data-item')); };"
+                              "  var byX = c.slice().sort(function (a, b) { return a.getBoundingClientRect().left - b.getBoundingClientRect().left; });"
+                              "  return JSON.stringify(c.map(item)) + ' ' + JSON.stringify(byX.map(item)); })()"_s;
+        QCOMPARE(run(shown).toString(), want + u' ' + want);
+    }
+    QCOMPARE(run(u"document.querySelectorAll('.order-card.dragged, .order-card[style*=translate]').length"_s).toInt(), 0);
+    run(u"document.body.style.zoom = '1'; true"_s);
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
 }
@@ -1579,6 +1789,21 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
         << u"MB4043"_s << u"(t.traps || []).some(function (x) { return /terlihat/.test(x.why.id); })"_s
         << u"t.traps.filter(function (x) { return /terlihat/.test(x.why.id); })[0].at"_s
         << u"hanya menghitung kubus yang terlihat"_s << u"lalu kalikan dengan banyak lapisan"_s;
+    const QString byValue = u"function (a, b) { return t.items[a] - t.items[b]; }"_s;
+    QTest::newRow("order: the wrong way round")
+        << u"MA2014"_s << u"t.order === 'asc' && !t.traps.length"_s
+        << u"t.items.map(function (x, i) { return i; }).sort(%1).reverse()"_s.arg(byValue) << u"Urutanmu terbalik"_s
+        << u"Diminta dari yang terkecil"_s;
+    QTest::newRow("order: by the ones digit")
+        << u"MA2014"_s << u"t.traps.length"_s << u"t.traps[0].at"_s << u"menurut satuannya"_s
+        << u"Bandingkan puluhannya dulu"_s;
+    QTest::newRow("order: fractions by their numerators")
+        << u"MC5016"_s << u"t.traps.length && t.traps[0].why.id.indexOf('pembilang') >= 0"_s << u"t.traps[0].at"_s
+        << u"hanya membandingkan pembilangnya"_s << u"berpenyebut"_s;
+    QTest::newRow("sort: two groups swapped")
+        << u"MA1062"_s << u"t.groups.length > 1"_s
+        << u"t.items.map(function (x) { return x.group === 0 ? 1 : x.group === 1 ? 0 : x.group; })"_s
+        << u"Dua kelompok tertukar"_s << u"Baca lagi nama"_s;
 }
 
 void TstActivities::mistakesGetTheirOwnMessage()

@@ -1538,6 +1538,31 @@ def m_cube_count(c, v, rng):
     return out
 
 
+def m_order_cards(c, v, rng):
+    # Number cards from small to large, with the arrow they are ordered along.
+    nums = rng.choice([(12, 35, 47, 80), (9, 26, 61, 94), (140, 415, 1045, 4150)])
+    out = []
+    for i, n in enumerate(nums):
+        x, h = 34 + i * 86, 92 + i * 14
+        out += card(x, 210 - h, 70, h, c, rx=14)
+        out.append(text(x + 35, 210 - h / 2, str(n), 26 if n < 1000 else 20, c.ink))
+    out += [line(40, 246, 350, 246, c.main, sw=6), poly([(350, 234), (372, 246), (350, 258)], c.main)]
+    return out
+
+
+def m_sort_boxes(c, v, rng):
+    # Two labelled boxes with objects sorted into them, one still on its way.
+    out = card(24, 120, 160, 120, c, rx=18) + card(216, 120, 160, 120, c, rx=18)
+    out += [rect(24, 120, 160, 30, c.acc[0], rx=14), rect(216, 120, 160, 30, c.acc[1], rx=14)]
+    for i in range(3):
+        out += counter(64 + i * 40, 196, 16, c.acc[0])
+    for i in range(2):
+        out += block(276 + i * 42, 196, 30, c.acc[1])
+    out += counter(200, 62, 20, c.acc[0])
+    out += [line(200, 88, 130, 112, c.ink, sw=3, stroke_dasharray="6 6")]
+    return out
+
+
 # Ordered rules: the first whose keyword occurs in the title, sub-chapter or element wins.
 
 # ----------------------------------------------------------------- grade 5: big numbers, KPK and FPB, more fractions
@@ -1716,12 +1741,14 @@ RULES = [
     (("bangun datar", "segitiga", "segi empat"), m_flat_shapes),
     (("melompat", "pola naik", "lompat"), m_skip_count),
     (("pola",), m_pattern),
+    (("memilah", "mengelompokkan benda"), m_sort_boxes),
     (("turus",), m_tally),
     (("piktogram", "diagram gambar", "mewakili"), m_pictogram),
     (("rata-rata", "pemusatan"), m_bar_chart),
     (("diagram batang", "frekuensi", "data"), m_bar_chart),
     (("pengurangan", "mengurangi"), m_subtract_line),
     (("penjumlahan", "menggabungkan"), m_add_groups),
+    (("mengurutkan bilangan",), m_order_cards),
     (("membandingkan bilangan", "lebih banyak"), m_compare),
     (("membilang", "menghitung benda"), m_counting),
 ]

@@ -455,4 +455,102 @@
       };
     }
   });
+
+  // Small pictures for sorting, drawn round (0, 0) within 40 units: those the engine lacks.
+  var SORT_PICTURES = {
+    bird: function (g) {
+      D.svg('ellipse', { cx: -4, cy: 6, rx: 26, ry: 18, fill: '#29b6f6' }, g);
+      D.svg('circle', { cx: 20, cy: -12, r: 13, fill: '#29b6f6' }, g);
+      D.svg('path', { d: 'M31 -14 L42 -9 L31 -6Z', fill: '#ffa000' }, g);
+      D.svg('circle', { cx: 23, cy: -15, r: 3, fill: '#222' }, g);
+      D.svg('path', { d: 'M-14 0 Q-2 -18 10 2Z', fill: '#0288d1' }, g);
+    },
+    rabbit: function (g) {
+      D.svg('ellipse', { cx: -9, cy: -24, rx: 6, ry: 16, fill: '#bdbdbd' }, g);
+      D.svg('ellipse', { cx: 9, cy: -24, rx: 6, ry: 16, fill: '#bdbdbd' }, g);
+      D.svg('circle', { cy: 8, r: 24, fill: '#e0e0e0', stroke: '#9e9e9e', 'stroke-width': 2 }, g);
+      D.svg('circle', { cx: -8, cy: 2, r: 3, fill: '#222' }, g);
+      D.svg('circle', { cx: 8, cy: 2, r: 3, fill: '#222' }, g);
+      D.svg('circle', { cy: 12, r: 4, fill: '#f48fb1' }, g);
+    },
+    kite: function (g) {
+      D.svg('path', { d: 'M0 -38 L26 -6 L0 30 L-26 -6Z', fill: '#ef5350', stroke: '#b71c1c', 'stroke-width': 3 }, g);
+      D.svg('path', { d: 'M0 -38 V30 M-26 -6 H26', stroke: '#b71c1c', 'stroke-width': 2 }, g);
+      D.svg('path', { d: 'M0 30 Q10 36 4 42', stroke: '#555', 'stroke-width': 3, fill: 'none' }, g);
+    },
+    car: function (g) {
+      D.svg('path', { d: 'M-36 10 V-4 L-20 -8 L-10 -22 H14 L26 -8 L36 -4 V10Z', fill: '#ffb300', stroke: '#e65100', 'stroke-width': 3 }, g);
+      D.svg('path', { d: 'M-7 -18 H11 L19 -8 H-14Z', fill: '#e3f2fd' }, g);
+      D.svg('circle', { cx: -20, cy: 12, r: 9, fill: '#37474f' }, g);
+      D.svg('circle', { cx: 20, cy: 12, r: 9, fill: '#37474f' }, g);
+    },
+    blocks: function (g) {
+      D.svg('rect', { x: -34, y: 0, width: 30, height: 30, fill: '#66bb6a', stroke: '#2e7d32', 'stroke-width': 3 }, g);
+      D.svg('rect', { x: 4, y: 0, width: 30, height: 30, fill: '#42a5f5', stroke: '#1565c0', 'stroke-width': 3 }, g);
+      D.svg('rect', { x: -15, y: -32, width: 30, height: 30, fill: '#ef5350', stroke: '#b71c1c', 'stroke-width': 3 }, g);
+    },
+    pencil: function (g) {
+      D.svg('path', { d: 'M-30 26 L-24 10 L18 -32 L30 -20 L-12 22Z', fill: '#fdd835', stroke: '#c6a700', 'stroke-width': 3 }, g);
+      D.svg('path', { d: 'M-30 26 L-24 10 L-12 22Z', fill: '#ffe0b2' }, g);
+      D.svg('path', { d: 'M14 -28 L26 -16', stroke: '#ef9a9a', 'stroke-width': 8 }, g);
+    },
+    book: function (g) {
+      D.svg('rect', { x: -28, y: -32, width: 56, height: 64, rx: 4, fill: '#7e57c2', stroke: '#4527a0', 'stroke-width': 3 }, g);
+      D.svg('rect', { x: -16, y: -20, width: 32, height: 12, fill: '#fff' }, g);
+    },
+    ruler: function (g) {
+      D.svg('rect', { x: -38, y: -10, width: 76, height: 20, fill: '#ffcc80', stroke: '#ef6c00', 'stroke-width': 3 }, g);
+      for (var i = -30; i <= 30; i += 10) D.svg('line', { x1: i, y1: -10, x2: i, y2: i % 20 === 0 ? 2 : -3, stroke: '#ef6c00', 'stroke-width': 2 }, g);
+    }
+  };
+  var SORT_GROUPS = [
+    { name: t('Buah', 'Fruit'), things: [['apple', t('apel', 'apple')], ['orange', t('jeruk', 'orange')], ['banana', t('pisang', 'banana')],
+      ['grape', t('anggur', 'grapes')], ['mango', t('mangga', 'mango')]] },
+    { name: t('Hewan', 'Animals'), things: [['cat', t('kucing', 'cat')], ['fish', t('ikan', 'fish')], ['bird', t('burung', 'bird')], ['rabbit', t('kelinci', 'rabbit')]] },
+    { name: t('Mainan', 'Toys'), things: [['ball', t('bola', 'ball')], ['kite', t('layang-layang', 'kite')], ['car', t('mobil mainan', 'toy car')], ['blocks', t('balok mainan', 'toy blocks')]] },
+    { name: t('Alat tulis', 'School things'), things: [['pencil', t('pensil', 'pencil')], ['book', t('buku', 'book')], ['ruler', t('penggaris', 'ruler')]] }
+  ];
+
+  N.define('MA1062', {
+    title: t('Memilah Benda Menurut Jenisnya', 'Sorting Objects by Kind'),
+    intro: t('Geser setiap benda ke kotaknya.', 'Drag each object to its box.'),
+    make: function (R) {
+      // Easy: fruit and animals, four objects; medium: three kinds, six objects; hard: four kinds, eight.
+      var k = R.at(2, 3, 4), n = R.at(4, 6, 8);
+      var groups = R.level === 2 ? SORT_GROUPS.slice() : [SORT_GROUPS[0], SORT_GROUPS[1], SORT_GROUPS[2]].slice(0, k);
+      if (R.level === 1 && R.chance(0.5)) groups[R.int(0, 2)] = SORT_GROUPS[3];
+      groups = R.shuffle(groups);
+      // Every box gets at least one object; no object twice.
+      var picks = [], used = {};
+      while (picks.length < n) {
+        var g = picks.length < k ? picks.length : R.int(0, k - 1), th = R.pick(groups[g].things);
+        if (used[th[0]]) continue;
+        used[th[0]] = true;
+        picks.push({ g: g, th: th });
+      }
+      picks = R.shuffle(picks);
+      var items = picks.map(function (p) {
+        var item = { label: p.th[1], group: p.g };
+        if (SORT_PICTURES[p.th[0]]) item.draw = SORT_PICTURES[p.th[0]]; else item.icon = p.th[0];
+        item.thing = p.th[0];
+        return item;
+      });
+      var names = groups.map(function (x) { return x.name; });
+      var inGroup = function (g, l) {
+        return items.filter(function (x) { return x.group === g; }).map(function (x) { return N.T(x.label, l); }).join(', ');
+      };
+      var last = function (l) {
+        return names.map(function (name, g) { return N.T(name, l) + ': ' + inGroup(g, l) + '.'; }).join(' ');
+      };
+      return {
+        text: t('Masukkan setiap benda ke kotak yang sesuai jenisnya.', 'Put each object into the box for its kind.'),
+        input: { kind: 'sort', items: items, groups: names },
+        hint: t('Tanyakan untuk setiap benda: benda ini termasuk kotak yang mana?', 'Ask for each object: which box does it belong in?'),
+        solution: [t('Lihat setiap benda satu per satu, lalu pikirkan jenisnya.', 'Look at each object in turn and think what kind it is.'),
+          { id: last('id'), en: last('en') }],
+        explain: t('Memilah berarti mengumpulkan benda yang sejenis dalam satu kelompok. Benda dalam satu kelompok punya ciri yang sama.',
+          'Sorting means putting objects of the same kind together in one group. The objects in a group share something.')
+      };
+    }
+  });
 })();

@@ -394,4 +394,56 @@
       };
     }
   });
+
+  // Numbers to put in order: shuffled until they are not in the asked order yet.
+  function unordered(R, list, desc) {
+    var right = list.slice().sort(function (a, b) { return desc ? b - a : a - b; }).join();
+    var shown = R.shuffle(list);
+    for (var i = 0; i < 20 && shown.join() === right; i++) shown = R.shuffle(list);
+    return shown.join() === right ? shown.slice(1).concat(shown[0]) : shown;
+  }
+  // The indices of the cards in the order their values give.
+  function cardsIn(list, order) { var used = {}; return order.map(function (x) { var i = list.indexOf(x); while (used[i]) i = list.indexOf(x, i + 1); used[i] = true; return i; }); }
+
+  N.define('MA2014', {
+    title: t('Mengurutkan Bilangan sampai 100', 'Ordering Numbers to 100'),
+    intro: t('Geser kartu sampai urut.', 'Drag the cards into order.'),
+    make: function (R) {
+      // Easy: three numbers to 50, smallest first; medium: four to 100 either way; hard: five numbers
+      // with the same digits swapped or the same tens, either way.
+      var n = R.at(3, 4, 5), desc = R.level > 0 && R.chance(0.5), list = [], seen = {};
+      var add = function (x) { if (x >= 1 && x <= 100 && !seen[x]) { seen[x] = true; list.push(x); } };
+      if (R.level === 2) {
+        var a = R.int(1, 8), b = R.int(a + 1, 9);
+        add(10 * a + b); add(10 * b + a);
+        var tens = R.int(2, 9);
+        while (list.length < n) add(R.chance(0.5) ? 10 * tens + R.int(0, 9) : 10 * R.int(1, 9) + R.pick([a, b]));
+      } else {
+        while (list.length < n) add(R.int(1, R.at(50, 100, 100)));
+      }
+      var shown = unordered(R, list, desc);
+      var sorted = list.slice().sort(function (x, y) { return desc ? y - x : x - y; });
+      var byOnes = list.slice().sort(function (x, y) { return desc ? y % 10 - x % 10 || y - x : x % 10 - y % 10 || x - y; });
+      var traps = [];
+      if (byOnes.join() !== sorted.join()) {
+        traps.push({ at: cardsIn(shown, byOnes), why: t('Kamu mengurutkan menurut satuannya.', 'You ordered by the ones digit.'),
+          hint: t('Bandingkan puluhannya dulu. Satuan hanya dibandingkan jika puluhannya sama.', 'Compare the tens first. Look at the ones only when the tens are the same.') });
+      }
+      var sign = desc ? '>' : '<';
+      return {
+        text: desc ? t('Urutkan bilangan dari yang terbesar sampai yang terkecil.', 'Put the numbers in order from the largest to the smallest.')
+          : t('Urutkan bilangan dari yang terkecil sampai yang terbesar.', 'Put the numbers in order from the smallest to the largest.'),
+        how: desc ? t('Geser kartu: terbesar di kiri.', 'Drag the cards: largest on the left.')
+          : t('Geser kartu: terkecil di kiri.', 'Drag the cards: smallest on the left.'),
+        input: { kind: 'order', items: shown, order: desc ? 'desc' : 'asc', traps: traps },
+        hint: t('Bandingkan puluhannya dulu. Jika puluhannya sama, bandingkan satuannya.', 'Compare the tens first. If the tens are the same, compare the ones.'),
+        solution: [t('Puluhan: @p.', 'Tens: @p.', { p: shown.map(function (x) { return x + ' \u2192 ' + Math.floor(x / 10); }).join(', ') }),
+          desc ? t('Yang terbesar punya puluhan paling banyak. Jika puluhannya sama, satuan yang lebih besar lebih dulu.', 'The largest has the most tens. When the tens are the same, the larger ones digit comes first.')
+            : t('Yang terkecil punya puluhan paling sedikit. Jika puluhannya sama, satuan yang lebih kecil lebih dulu.', 'The smallest has the fewest tens. When the tens are the same, the smaller ones digit comes first.'),
+          t('Urutannya: $@s$', 'The order: $@s$', { s: sorted.join(' ' + sign + ' ') })],
+        explain: t('Bilangan dua angka dibandingkan dari puluhannya: 40 lebih besar daripada 39 karena 4 puluhan lebih banyak daripada 3 puluhan.',
+          'Two-digit numbers are compared by their tens first: 40 is more than 39 because 4 tens are more than 3 tens.')
+      };
+    }
+  });
 })();

@@ -1250,4 +1250,205 @@
       };
     }
   });
+
+  // Cards to put in order, shuffled until they are not in the asked order yet; value(x) gives a card's value.
+  function unordered(R, list, desc, value) {
+    var v = value || function (x) { return x; };
+    var isRight = function (a) { for (var i = 0; i + 1 < a.length; i++) if (desc ? v(a[i]) < v(a[i + 1]) : v(a[i]) > v(a[i + 1])) return false; return true; };
+    var shown = R.shuffle(list);
+    for (var i = 0; i < 20 && isRight(shown); i++) shown = R.shuffle(list);
+    return isRight(shown) ? shown.slice().reverse() : shown;
+  }
+  // The cards' indices in the order given by key (smallest key first), ties by index.
+  function ranked(list, key) {
+    return list.map(function (x, i) { return i; }).sort(function (a, b) { return key(list[a]) - key(list[b]) || a - b; });
+  }
+  function fracTex(f) { return '\\frac{' + f[0] + '}{' + f[1] + '}'; }
+  // One strip per fraction, in the order the cards are shown, its numerator's parts coloured.
+  function fracStrips(box, list) {
+    var s = D.box(box, 820, list.length * 80 + 10);
+    D.describe(s, t('Pita pecahan: @l', 'Fraction strips: @l', { l: function (l) {
+      return list.map(function (f) { return N.T(t('@a dari @b bagian diwarnai (@a/@b)', '@a of @b parts coloured (@a/@b)', { a: f[0], b: f[1] }), l); }).join('; ');
+    } }));
+    list.forEach(function (f, i) {
+      var y = 10 + i * 80, w = 700 / f[1];
+      for (var k = 0; k < f[1]; k++) D.svg('rect', { x: 100 + k * w, y: y, width: w, height: 62, fill: k < f[0] ? ['#ef6c00', '#1e88e5', '#2eaa6a'][i % 3] : '#fff', stroke: '#334', 'stroke-width': 3 }, s);
+      D.text(s, 50, y + 32, f[0] + '/' + f[1], { 'font-size': 30, 'font-weight': 'bold' });
+    });
+  }
+
+  N.define('MB3023', {
+    title: t('Mengurutkan Pecahan Berpenyebut Sama', 'Ordering Fractions with the Same Denominator'),
+    intro: t('Penyebut sama: bandingkan pembilangnya. Pembilang 1: bandingkan penyebutnya.', 'Same denominator: compare the numerators. Numerator 1: compare the denominators.'),
+    make: function (R) {
+      // Easy: three fractions with one denominator to 8, smallest first; medium: four, to 12, either way;
+      // hard: five, or unit fractions, where the larger denominator is the smaller fraction.
+      var n = R.at(3, 4, 5), desc = R.level > 0 && R.chance(0.5), unit = R.level === 2 && R.chance(0.4), list = [];
+      var d = R.int(R.at(4, 6, 8), R.at(8, 12, 12));
+      if (unit) {
+        var dens = R.shuffle([2, 3, 4, 5, 6, 8, 10, 12]).slice(0, 4);
+        list = dens.map(function (x) { return [1, x]; });
+      } else {
+        var nums = R.shuffle(Array.apply(null, { length: d - 1 }).map(function (x, i) { return i + 1; })).slice(0, n);
+        list = nums.map(function (a) { return [a, d]; });
+      }
+      var value = function (f) { return f[0] / f[1]; };
+      var shown = unordered(R, list, desc, value);
+      var right = ranked(shown, function (f) { return desc ? -value(f) : value(f); });
+      var traps = [];
+      if (unit) {
+        traps.push({ at: ranked(shown, function (f) { return desc ? -f[1] : f[1]; }),
+          why: t('Kamu mengurutkan menurut penyebutnya.', 'You ordered by the denominators.'),
+          hint: t('Semakin banyak bagian, semakin kecil setiap bagian: $\\frac{1}{8}$ lebih kecil daripada $\\frac{1}{2}$.', 'The more parts, the smaller each part: $\\frac{1}{8}$ is less than $\\frac{1}{2}$.') });
+      }
+      var sign = desc ? '>' : '<';
+      var chain = right.map(function (i) { return fracTex(shown[i]); }).join(' ' + sign + ' ');
+      var dirText = desc ? t('dari yang terbesar sampai yang terkecil', 'from the largest to the smallest') : t('dari yang terkecil sampai yang terbesar', 'from the smallest to the largest');
+      return {
+        text: t('Urutkan pecahan @d.', 'Put the fractions in order @d.', { d: dirText }),
+        visual: R.level === 0 ? function (box) { fracStrips(box, shown); } : undefined,
+        input: { kind: 'order', items: shown, order: desc ? 'desc' : 'asc', traps: traps },
+        hint: unit ? t('Pembilangnya sama-sama 1. Semakin besar penyebutnya, semakin kecil pecahannya.', 'All numerators are 1. The larger the denominator, the smaller the fraction.')
+          : t('Penyebutnya sama, jadi bagiannya sama besar. Bandingkan pembilangnya: banyak bagian yang diambil.', 'The denominators are the same, so the parts are the same size. Compare the numerators: how many parts are taken.'),
+        solution: unit ? [t('Semua pecahan punya pembilang 1: satu bagian dari sebuah benda yang dibagi sama besar.', 'Every fraction has 1 as its numerator: one part of a whole cut into equal parts.'),
+          t('Benda yang dibagi menjadi lebih banyak bagian punya bagian yang lebih kecil.', 'A whole cut into more parts has smaller parts.'),
+          t('Urutannya: $@c$', 'The order: $@c$', { c: chain })]
+          : [t('Semua pecahan berpenyebut @d, jadi setiap bagian sama besar.', 'All fractions have the denominator @d, so every part is the same size.', { d: d }),
+            desc ? t('Pembilang yang lebih besar berarti pecahan yang lebih besar: urutkan pembilangnya dari yang terbesar.', 'A larger numerator means a larger fraction: order the numerators from the largest.')
+              : t('Pembilang yang lebih besar berarti pecahan yang lebih besar: urutkan pembilangnya dari yang terkecil.', 'A larger numerator means a larger fraction: order the numerators from the smallest.'),
+            t('Urutannya: $@c$', 'The order: $@c$', { c: chain })],
+        explain: t('Pecahan berpenyebut sama dibandingkan dari pembilangnya, karena bagiannya sama besar. Pecahan berpembilang 1 dibandingkan dari penyebutnya: penyebut yang lebih besar berarti bagian yang lebih kecil.',
+          'Fractions with the same denominator are compared by their numerators, since the parts are the same size. Fractions with the numerator 1 are compared by their denominators: a larger denominator means a smaller part.')
+      };
+    }
+  });
+
+  // Shapes to sort by a property, each drawn round (0, 0) within 40 units.
+  function shapePath(pts) { return 'M' + pts.map(function (p) { return p[0].toFixed(1) + ' ' + p[1].toFixed(1); }).join(' L') + 'Z'; }
+  function regular(n, r, turn) {
+    var pts = [];
+    for (var i = 0; i < n; i++) { var a = (turn || 0) - Math.PI / 2 + i * 2 * Math.PI / n; pts.push([r * Math.cos(a), r * Math.sin(a)]); }
+    return pts;
+  }
+  var NAMED_SHAPES = {
+    square: { name: t('persegi', 'square'), right: true, pts: [[-28, -28], [28, -28], [28, 28], [-28, 28]] },
+    rectangle: { name: t('persegi panjang', 'rectangle'), right: true, pts: [[-38, -20], [38, -20], [38, 20], [-38, 20]] },
+    rightTriangle: { name: t('segitiga siku-siku', 'right triangle'), right: true, pts: [[-30, -32], [-30, 30], [34, 30]] },
+    rightTrapezium: { name: t('trapesium siku-siku', 'right trapezium'), right: true, pts: [[-34, -24], [8, -24], [34, 24], [-34, 24]] },
+    equilateral: { name: t('segitiga sama sisi', 'equilateral triangle'), right: false, pts: regular(3, 38) },
+    parallelogram: { name: t('jajargenjang', 'parallelogram'), right: false, pts: [[-22, -22], [38, -22], [22, 22], [-38, 22]] },
+    rhombus: { name: t('belah ketupat', 'rhombus'), right: false, pts: [[0, -38], [26, 0], [0, 38], [-26, 0]] },
+    pentagon: { name: t('segi lima', 'pentagon'), right: false, pts: regular(5, 36) },
+    hexagon: { name: t('segi enam', 'hexagon'), right: false, pts: regular(6, 36) },
+    trapezium: { name: t('trapesium sama kaki', 'isosceles trapezium'), right: false, pts: [[-18, -22], [18, -22], [38, 22], [-38, 22]] }
+  };
+  var SIDE_GROUPS = { 3: t('Segitiga', 'Triangles'), 4: t('Segi empat', 'Quadrilaterals'), 5: t('Segi lima', 'Pentagons'), 6: t('Segi enam', 'Hexagons') };
+  var LETTERS = 'ABCDEFGH';
+  function shapeDraw(pts, colour) {
+    return function (g) { D.svg('path', { d: shapePath(pts), fill: colour, stroke: '#2e5d8a', 'stroke-width': 4, 'stroke-linejoin': 'round' }, g); };
+  }
+  // A polygon with n corners, not regular: corners at uneven turns and distances.
+  function oddPolygon(R, n) {
+    var pts = [], turn = Math.random() * Math.PI * 2;
+    for (var i = 0; i < n; i++) {
+      var a = turn + (i + (Math.random() - 0.5) * 0.5) * 2 * Math.PI / n, r = 30 + Math.random() * 8;
+      pts.push([r * Math.cos(a), r * Math.sin(a)]);
+    }
+    return pts;
+  }
+
+  N.define('MB3052', {
+    title: t('Mengelompokkan Bangun Datar', 'Sorting Flat Shapes'),
+    intro: t('Perhatikan ciri setiap bangun: banyak sisi dan sudutnya.', 'Look at what each shape has: its sides and its corners.'),
+    make: function (R) {
+      // Easy: triangles and quadrilaterals; medium: three side counts or right angles; hard: four side
+      // counts or right angles among eight shapes.
+      var byRight = R.level > 0 && R.chance(R.at(0, 0.4, 0.5)), n = R.at(5, 6, 8), items, groups, colours = ['#bbdefb', '#c8e6c9', '#ffe0b2', '#f8bbd0'];
+      if (byRight) {
+        var keys = R.shuffle(Object.keys(NAMED_SHAPES));
+        var yes = keys.filter(function (k) { return NAMED_SHAPES[k].right; }), no = keys.filter(function (k) { return !NAMED_SHAPES[k].right; });
+        var pickYes = R.int(2, Math.min(4, n - 2));
+        var chosen = R.shuffle(yes.slice(0, pickYes).concat(no.slice(0, n - pickYes)));
+        groups = [t('Punya sudut siku-siku', 'Has a right angle'), t('Tidak punya sudut siku-siku', 'Has no right angle')];
+        items = chosen.map(function (k, i) {
+          var sh = NAMED_SHAPES[k];
+          return { label: LETTERS[i], caption: LETTERS[i], group: sh.right ? 0 : 1, shape: k, draw: shapeDraw(sh.pts, colours[i % 4]),
+            alt: t('bangun @l, @s', 'shape @l, a @s', { l: LETTERS[i], s: sh.name }) };
+        });
+      } else {
+        var counts = R.at([3, 4], [3, 4, 5], [3, 4, 5, 6]);
+        groups = counts.map(function (c) { return SIDE_GROUPS[c]; });
+        var sides = counts.slice();
+        while (sides.length < n) sides.push(R.pick(counts));
+        sides = R.shuffle(sides);
+        items = sides.map(function (c, i) {
+          return { label: LETTERS[i], caption: LETTERS[i], group: counts.indexOf(c), sides: c, draw: shapeDraw(oddPolygon(R, c), colours[i % 4]),
+            alt: t('bangun @l, @c', 'shape @l, @c', { l: LETTERS[i], c: N.count(c, 'sisi', 'side') }) };
+        });
+      }
+      var last = function (l) {
+        return groups.map(function (name, g) {
+          return N.T(name, l) + ': ' + items.filter(function (x) { return x.group === g; }).map(function (x) { return x.label; }).join(', ') + '.';
+        }).join(' ');
+      };
+      return {
+        text: byRight ? t('Kelompokkan bangun-bangun ini: punya sudut siku-siku atau tidak?', 'Sort these shapes: does each have a right angle or not?')
+          : t('Kelompokkan bangun-bangun ini menurut banyak sisinya.', 'Sort these shapes by their number of sides.'),
+        input: { kind: 'sort', items: items, groups: groups, noun: ['bangun', 'shape'] },
+        hint: byRight ? t('Sudut siku-siku seperti sudut buku atau sudut meja. Periksa setiap sudut bangun.', 'A right angle is like the corner of a book or a table. Check every corner of the shape.')
+          : t('Hitung sisinya sambil menunjuk setiap sisi satu kali.', 'Count the sides, pointing at each side once.'),
+        solution: [byRight ? t('Periksa setiap sudut dengan sudut buku: sudut siku-siku pas dengan sudut buku.', 'Check each corner with the corner of a book: a right angle fits it exactly.')
+          : t('Hitung sisi setiap bangun: @s.', 'Count the sides of each shape: @s.', { s: function (l) { return items.map(function (x) { return x.label + ' ' + N.T(N.count(x.sides, 'sisi', 'side'), l); }).join(', '); } }),
+          { id: last('id'), en: last('en') }],
+        explain: byRight ? t('Persegi dan persegi panjang punya empat sudut siku-siku. Segitiga siku-siku dan trapesium siku-siku punya sudut siku-siku juga. Jajargenjang, belah ketupat, dan segi lima beraturan tidak punya.',
+          'Squares and rectangles have four right angles. A right triangle and a right trapezium have right angles too. Parallelograms, rhombuses and regular pentagons have none.')
+          : t('Bangun datar dinamai menurut banyak sisinya: segitiga punya 3 sisi, segi empat 4, segi lima 5, dan segi enam 6.',
+            'Flat shapes are named by their number of sides: a triangle has 3, a quadrilateral 4, a pentagon 5 and a hexagon 6.')
+      };
+    }
+  });
+
+  N.define('MB3072', {
+    title: t('Mengurutkan Bilangan sampai 10.000', 'Ordering Numbers to 10,000'),
+    intro: t('Bandingkan dari angka yang paling kiri: ribuan, ratusan, puluhan, lalu satuan.', 'Compare from the leftmost digit: thousands, hundreds, tens, then ones.'),
+    make: function (R) {
+      // Easy: four numbers to 1.000; medium: four four-digit numbers with the same thousands, either way;
+      // hard: five numbers made of the same four digits, either way.
+      var n = R.at(4, 4, 5), desc = R.level > 0 && R.chance(0.5), list = [], seen = {};
+      var add = function (x) { if (x >= 100 && x <= 10000 && !seen[x]) { seen[x] = true; list.push(x); } };
+      if (R.level === 0) {
+        while (list.length < n) add(R.int(100, 999));
+      } else if (R.level === 1) {
+        var th = R.int(1, 9) * 1000, h = R.int(0, 9) * 100;
+        while (list.length < n) add(th + (R.chance(0.5) ? h : R.int(0, 9) * 100) + R.int(0, 99));
+      } else {
+        var digits = R.shuffle([1, 2, 3, 4, 5, 6, 7, 8, 9]).slice(0, 4);
+        while (list.length < n) {
+          var d = R.shuffle(digits);
+          add(d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]);
+        }
+      }
+      var shown = unordered(R, list, desc);
+      var sorted = list.slice().sort(function (x, y) { return desc ? y - x : x - y; });
+      var right = ranked(shown, function (x) { return desc ? -x : x; });
+      // Ordered by the last digits first: the thousands read last.
+      var byOnes = ranked(shown, function (x) { return desc ? -(x % 100) * 10000 - x : (x % 100) * 10000 + x; });
+      var traps = byOnes.join() !== right.join() ? [{ at: byOnes, why: t('Kamu mulai dari angka paling kanan.', 'You started from the rightmost digits.'),
+        hint: t('Bandingkan angka yang paling kiri dulu: angka ribuan (atau ratusan) paling menentukan.', 'Compare the leftmost digits first: the thousands (or hundreds) count most.') }] : [];
+      var top = Math.max.apply(null, list) >= 1000 ? t('ribuan', 'thousands') : t('ratusan', 'hundreds');
+      var sign = desc ? '>' : '<';
+      var fm = function (l) { return sorted.map(function (x) { return N.fmt(x, l); }).join(' ' + sign + ' '); };
+      return {
+        text: desc ? t('Urutkan bilangan dari yang terbesar sampai yang terkecil.', 'Put the numbers in order from the largest to the smallest.')
+          : t('Urutkan bilangan dari yang terkecil sampai yang terbesar.', 'Put the numbers in order from the smallest to the largest.'),
+        input: { kind: 'order', items: shown, order: desc ? 'desc' : 'asc', traps: traps },
+        hint: t('Bandingkan angka @p dulu. Jika sama, bandingkan angka di sebelah kanannya.', 'Compare the @p digits first. When they are the same, compare the next digit to the right.', { p: top }),
+        solution: [t('Tulis bilangan-bilangan itu rata kanan, lalu bandingkan angka @p.', 'Write the numbers lined up on the right, then compare the @p digits.', { p: top }),
+          t('Jika angka @p sama, bandingkan ratusan, lalu puluhan, lalu satuan.', 'When the @p digits are the same, compare the hundreds, then the tens, then the ones.', { p: top }),
+          { id: 'Urutannya: ' + fm('id'), en: 'The order: ' + fm('en') }],
+        explain: t('Bilangan dibandingkan dari angka yang nilai tempatnya paling besar. Bilangan empat angka selalu lebih besar daripada bilangan tiga angka.',
+          'Numbers are compared from the digit with the largest place value. A four-digit number is always larger than a three-digit number.')
+      };
+    }
+  });
 })();

@@ -1356,4 +1356,85 @@
       explain: t('Kejadian "@c atau @d" terjadi jika terambil salah satu dari kedua warna itu.', 'The event "@c or @d" happens when either of the two colours is taken.', w)
     };
   }
+  // Cards to put in order, shuffled until they are not in the asked order yet; value(x) gives a card's value.
+  function unordered(R, list, desc, value) {
+    var isRight = function (a) { for (var i = 0; i + 1 < a.length; i++) if (desc ? value(a[i]) < value(a[i + 1]) : value(a[i]) > value(a[i + 1])) return false; return true; };
+    var shown = R.shuffle(list);
+    for (var i = 0; i < 20 && isRight(shown); i++) shown = R.shuffle(list);
+    return isRight(shown) ? shown.slice().reverse() : shown;
+  }
+  // The cards' indices in the order given by key (smallest key first), ties by index.
+  function ranked(list, key) {
+    return list.map(function (x, i) { return i; }).sort(function (a, b) { return key(list[a]) - key(list[b]) || a - b; });
+  }
+
+  // A card's TeX: a fraction [a, b] or a mixed number [w, a, b].
+  function cardTex(c) { return (c.length === 3 ? c[0] : '') + frac(c[c.length - 2], c[c.length - 1]); }
+  function cardNum(c) { return c.length === 3 ? c[0] * c[2] + c[1] : c[0]; }
+  function cardDen(c) { return c[c.length - 1]; }
+
+  N.define('MC5016', {
+    title: t('Mengurutkan Pecahan dan Pecahan Campuran', 'Ordering Fractions and Mixed Numbers'),
+    intro: t('Samakan penyebutnya dulu, lalu bandingkan pembilangnya.', 'Make the denominators the same first, then compare the numerators.'),
+    make: function (R) {
+      // Easy: three proper fractions whose denominators divide 8 or 12; medium: four cards with mixed
+      // numbers; hard: five cards with improper fractions and mixed numbers, equal ones among them.
+      var base = R.pick([6, 8, 12]), dens = { 6: [2, 3, 6], 8: [2, 4, 8], 12: [2, 3, 4, 6, 12] }[base];
+      var n = R.at(3, 4, 5), desc = R.level > 0 && R.chance(0.5), cards = [], seen = {};
+      var addCard = function (c, v) {
+        var key = cardTex(c);
+        if (seen[key] || (R.level < 2 && seen['v' + v])) return;
+        seen[key] = true;
+        seen['v' + v] = true;
+        cards.push(c);
+      };
+      for (var tries = 0; cards.length < n && tries < 200; tries++) {
+        var b = R.pick(dens), a = R.int(1, b - 1);
+        if (N.gcd(a, b) !== 1) continue;
+        var v = a * base / b;
+        if (R.level === 0) { addCard([a, b], v); continue; }
+        var w = R.int(R.level === 1 ? 0 : 1, 2);
+        if (R.level === 2 && R.chance(0.35)) addCard([w * b + a, b], v + w * base);
+        else if (w > 0) addCard([w, a, b], v + w * base);
+        else addCard([a, b], v);
+      }
+      // Hard: one card given twice in value, as a mixed number and as an improper fraction.
+      if (R.level === 2) {
+        var m = cards.filter(function (c) { return c.length === 3; })[0];
+        if (m && !seen[frac(cardNum(m), cardDen(m))]) { cards[cards.indexOf(m) === 0 ? 1 : 0] = [cardNum(m), cardDen(m)]; }
+      }
+      var value = function (c) { return cardNum(c) / cardDen(c); };
+      var shown = unordered(R, cards, desc, value);
+      var right = ranked(shown, function (c) { return desc ? -value(c) : value(c); });
+      var traps = [];
+      var byNum = ranked(shown, function (c) { return desc ? -c[c.length - 2] - 100 * (c.length === 3 ? c[0] : 0) : c[c.length - 2] + 100 * (c.length === 3 ? c[0] : 0); });
+      var byDen = ranked(shown, function (c) { return desc ? -cardDen(c) : cardDen(c); });
+      var sameAs = function (o) { return o.every(function (i, p) { return Math.abs(value(shown[i]) - value(shown[right[p]])) < 1e-9; }); };
+      if (!sameAs(byNum)) traps.push({ at: byNum, why: t('Kamu hanya membandingkan pembilangnya.', 'You compared only the numerators.'),
+        hint: t('Ubah dulu semua pecahan menjadi berpenyebut @b.', 'First change every fraction to the denominator @b.', { b: base }) });
+      if (!sameAs(byDen) && byDen.join() !== byNum.join()) traps.push({ at: byDen, why: t('Kamu mengurutkan menurut penyebutnya.', 'You ordered by the denominators.'),
+        hint: t('Penyebut hanya menunjukkan besar bagiannya. Samakan penyebutnya, lalu bandingkan pembilangnya.', 'A denominator only tells the size of the parts. Make the denominators the same, then compare the numerators.') });
+      var sign = desc ? '>' : '<';
+      var chain = right.map(function (i, p) {
+        var s = cardTex(shown[i]);
+        if (p === 0) return s;
+        var same = Math.abs(value(shown[i]) - value(shown[right[p - 1]])) < 1e-9;
+        return (same ? ' = ' : ' ' + sign + ' ') + s;
+      }).join('');
+      var common = shown.map(function (c) { return cardTex(c) + ' = ' + frac(cardNum(c) * base / cardDen(c), base); }).join(',\\; ');
+      var dirText = desc ? t('dari yang terbesar sampai yang terkecil', 'from the largest to the smallest') : t('dari yang terkecil sampai yang terbesar', 'from the smallest to the largest');
+      return {
+        text: t('Urutkan @d.', 'Put them in order @d.', { d: dirText }),
+        input: { kind: 'order', items: shown, order: desc ? 'desc' : 'asc', traps: traps },
+        hint: t('Ubah semua kartu menjadi pecahan berpenyebut @b, lalu bandingkan pembilangnya.', 'Change every card to a fraction with the denominator @b, then compare the numerators.', { b: base }),
+        solution: [t('Penyebut @b dapat dibagi oleh setiap penyebut.', 'Every denominator divides @b.', { b: base }),
+          t('$@c$', '$@c$', { c: common }),
+          desc ? t('Urutkan pembilangnya dari yang terbesar. Kartu yang nilainya sama boleh bertukar tempat.', 'Order the numerators from the largest. Cards of equal value may stand either way round.')
+            : t('Urutkan pembilangnya dari yang terkecil. Kartu yang nilainya sama boleh bertukar tempat.', 'Order the numerators from the smallest. Cards of equal value may stand either way round.'),
+          t('Urutannya: $@c$', 'The order: $@c$', { c: chain })],
+        explain: t('Pecahan dengan penyebut berbeda dibandingkan setelah penyebutnya disamakan. Pecahan campuran dapat diubah dulu menjadi pecahan biasa: $2\\frac{1}{4} = \\frac{9}{4}$.',
+          'Fractions with different denominators are compared once their denominators are the same. A mixed number can first be changed into a fraction: $2\\frac{1}{4} = \\frac{9}{4}$.')
+      };
+    }
+  });
 })();
