@@ -613,6 +613,7 @@
     { name: t('tali', 'rope'), many: t('tali', 'ropes') }, { name: t('sedotan', 'straw'), many: t('sedotan', 'straws') }];
   var STRIP_COLORS = ['#e53935', '#1e88e5', '#43a047', '#fbc02d'];
   var STRIP_LETTERS = ['A', 'B', 'C'];
+  var STRIP_NAMES = [t('merah', 'red'), t('biru', 'blue'), t('hijau', 'green')];
   // One long thing from x over len units, centred on y.
   function drawStrip(s, kind, x, y, len, color) {
     var a = { fill: color, stroke: '#334', 'stroke-width': 3, 'stroke-linejoin': 'round' };
@@ -637,7 +638,7 @@
     make: function (R) {
       // Easy: two things far apart in length, lined up at the left; medium: two or three, closer; hard:
       // three things that do not start at the same place, so the right ends alone can mislead.
-      var n = R.at(2, R.pick([2, 3]), 3), kind = R.int(0, 3), U = 40, lens = [];
+      var n = R.at(2, R.pick([2, 3]), 3), kind = R.int(0, 3), U = 34, lens = [];
       while (lens.length < n) {
         var l = R.int(R.at(3, 3, 4), R.at(14, 14, 13));
         if (lens.every(function (m) { return Math.abs(m - l) >= R.at(4, 2, 1); })) lens.push(l);
@@ -665,7 +666,8 @@
         key: JSON.stringify([kind, lens, starts, wantLong]),
         text: most ? t('@t mana yang @w?', 'Which @t is the @w?', { t: capital(thing.name), w: word }) : t('@t mana yang @w?', 'Which @t is @w?', { t: capital(thing.name), w: word }),
         visual: function (box) {
-          var W = 90 + 22 * U, s = D.box(box, W, n * 80 + 30);
+          // As wide as the longest right end needs, so that the strips stay thick on a small screen.
+          var cols = Math.max.apply(null, rightEnds) + 1, s = D.box(box, 70 + cols * U, n * 80 + 30);
           D.describe(s, function (l) {
             return lens.map(function (len, i) {
               return N.T(t('@x: @t @c', '@x: a @c @t', { x: STRIP_LETTERS[i], t: thing.name, c: [t('merah', 'red'), t('biru', 'blue'), t('hijau', 'green')][i] }), l) +
@@ -674,7 +676,7 @@
             }).join('; ') + '.';
           });
           // A faint squared backing, so that lengths can also be counted.
-          for (var c = 0; c <= 22; c++) D.svg('line', { x1: 70 + c * U, y1: 10, x2: 70 + c * U, y2: n * 80 + 20, stroke: '#e3e9f0', 'stroke-width': 2 }, s);
+          for (var c = 0; c <= cols; c++) D.svg('line', { x1: 70 + c * U, y1: 10, x2: 70 + c * U, y2: n * 80 + 20, stroke: '#e3e9f0', 'stroke-width': 2 }, s);
           lens.forEach(function (len, i) {
             var y = 50 + i * 80;
             D.text(s, 30, y, STRIP_LETTERS[i], { 'font-size': 40, 'font-weight': 'bold', fill: '#1f6fc5' });
@@ -683,7 +685,11 @@
           if (!shift) D.svg('line', { x1: 70, y1: 8, x2: 70, y2: n * 80 + 22, stroke: '#e5533d', 'stroke-width': 3, 'stroke-dasharray': '6 6' }, s);
         },
         input: { kind: 'choice', answer: best, options: lens.map(function (len, i) {
-          return { w: 150, h: 70, draw: function (s) { drawStrip(s, kind, 10, 35, 130, STRIP_COLORS[i]); }, label: STRIP_LETTERS[i] };
+          // A badge, not the thing itself: drawn the same length, the options would look equally long.
+          return { w: 90, h: 80, draw: function (s) {
+            D.svg('circle', { cx: 45, cy: 40, r: 34, fill: STRIP_COLORS[i], stroke: '#334', 'stroke-width': 3 }, s);
+            D.text(s, 45, 43, STRIP_LETTERS[i], { 'font-size': 40, 'font-weight': 'bold', fill: '#fff' });
+          }, label: capital(STRIP_NAMES[i]) };
         }), mistake: function (i) {
           if (shift && i === trick) return mistake(t('Ujung kanannya paling jauh, tetapi ujung kirinya tidak sejajar.', 'Its right end sticks out, but the left ends are not lined up.'),
             t('Hitung petak dari ujung kiri sampai ujung kanan setiap benda.', 'Count the squares from the left end to the right end of each thing.'));
@@ -696,7 +702,7 @@
           : t('Ujung kirinya sejajar. Lihat ujung kanan: mana yang paling jauh?', 'The left ends are lined up. Look at the right ends: which reaches furthest?'),
         solution: [shift ? t('Panjangnya: @l petak.', 'Lengths: @l squares.', { l: lens.map(function (len, i) { return STRIP_LETTERS[i] + ' ' + len; }).join(', ') })
           : t('Ujung kirinya sejajar, jadi bandingkan ujung kanannya.', 'The left ends are lined up, so compare the right ends.'),
-        t('@t @x @w.', '@t @x is @w.', { t: capital(thing.name), x: STRIP_LETTERS[best], w: word })],
+        t('@t @x (@c) @w.', '@t @x (@c) is @w.', { t: capital(thing.name), x: STRIP_LETTERS[best], c: STRIP_NAMES[best], w: word })],
         explain: t('Untuk membandingkan panjang, letakkan benda berjajar dengan ujung kiri yang sejajar. Benda yang ujung kanannya lebih jauh adalah yang lebih panjang.',
           'To compare lengths, lay the things side by side with their left ends lined up. The one whose right end reaches further is the longer one.')
       };
