@@ -1037,15 +1037,19 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
     // Each check sees one shown question and gives an empty text when it agrees, else what is wrong.
     QTest::newRow("the recipe table leaves the answer out")
         << u"MC5021"_s
-        << u"var cells = [].map.call(document.querySelectorAll('#divQ td'), function (c) { return "
+        << u"var cells = [].map.call(document.querySelectorAll('#divQ tr:nth-child(2) td'), function (c) { return "
            u"c.textContent; });"
            "cells.indexOf(String(numbaraTest.expected())) >= 0 ? 'table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("an object's name does not name its solid")
         << u"MA1032"_s
         << u"var q = document.querySelector('#divQ .qtext').textContent.toLowerCase(), hit = '';"
+           // "Benda ini adalah X." names the object; "Benda mana yang berbentuk balok?" names the solid
+           // and offers the objects' names as its options.
+           "var named = /^benda ini/.test(q) ? q.split('.')[0] : [].map.call(document.querySelectorAll('#inputArea "
+           ".choice'), function (b) { return b.textContent.toLowerCase(); }).join(' ');"
            "['kubus', 'balok', 'tabung', 'bola', 'kerucut', 'cube', 'cuboid', 'cylinder', 'sphere', 'cone']"
            ".forEach(function (w) { if (new RegExp('\\\\b' + w + "
-           "'\\\\b').test(q.split('?')[0].split('.')[0])) hit = w; });"
+           "'\\\\b').test(named)) hit = w; });"
            "hit ? 'names ' + hit + ': ' + q : ''"_s;
     const QString longerThanWide =
         u"var r = document.querySelector('#divQ svg rect[fill=\"none\"], #divQ svg rect[fill=\"#e3f2fd\"]');"
@@ -1067,6 +1071,18 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
         << u"MA1011"_s
         << u"var n = document.querySelectorAll('#divQ svg .tap').length;"
            "n !== numbaraTest.expected() ? n + ' drawn for ' + numbaraTest.expected() : ''"_s;
+    QTest::newRow("the blocks show the question's number")
+        << u"MA2013"_s
+        << u"var r = document.querySelectorAll('#divQ svg rect[fill=\"#66bb6a\"]').length,"
+           "  c = document.querySelectorAll('#divQ svg rect[fill=\"#ffca28\"]').length;"
+           "var m = document.querySelector('#divQ .qtext').textContent.match(/\\d+/);"
+           "var want = m ? Number(m[0]) : numbaraTest.expected();"
+           "(r || c) && 10 * r + c !== want ? (10 * r + c) + ' drawn for ' + want : ''"_s;
+    QTest::newRow("the collection drawn is the one to share")
+        << u"MA2024"_s
+        << u"var n = document.querySelectorAll('#divQ svg .tap').length,"
+           "  m = Number(document.querySelector('#divQ .qtext').textContent.match(/\\d+/)[0]);"
+           "n !== m || n % numbaraTest.expected() ? n + ' drawn for ' + m + ', answer ' + numbaraTest.expected() : ''"_s;
 }
 
 void TstActivities::picturesAgreeWithTheAnswer()
@@ -1079,7 +1095,8 @@ void TstActivities::picturesAgreeWithTheAnswer()
         eval(u"numbaraTest.setLevel(%1)"_s.arg(level));
         for (int i = 0; i < 60; ++i) {
             eval(u"numbaraTest.redraw()"_s);
-            const QString wrong = eval(u"(function () { %1 })()"_s.arg(check)).toString();
+            // The check's last expression is its verdict: eval hands it back (a bare function body would not).
+            const QString wrong = eval(u"(function () { return String(eval(%1)); })()"_s.arg(jsString(check))).toString();
             QVERIFY2(wrong.isEmpty(), qPrintable(u"level %1: %2"_s.arg(level).arg(wrong)));
         }
     }
@@ -1325,6 +1342,29 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     QTest::newRow("bars: heights swapped") << u"MC6071"_s << u"t.answer[0] !== t.answer[1]"_s
                                            << u"[t.answer[1], t.answer[0]].concat(t.answer.slice(2))"_s
                                            << u"tertukar antara batang"_s << u"Cocokkan setiap nama"_s;
+    QTest::newRow("tens and ones swapped")
+        << u"MA2013"_s << u"t.kind === 'number' && t.answer > 10 && t.answer < 100 && t.answer % 10 !== 0 && t.answer % 11 !== 0"_s
+        << u"Number(String(t.answer).split('').reverse().join(''))"_s << u"Puluhan dan satuannya tertukar"_s
+        << u"banyak batang (puluhan) dulu"_s;
+    QTest::newRow("a ten rod counted as one")
+        << u"MA2013"_s << u"t.kind === 'number' && t.answer > 20 && t.answer < 100 && t.answer % 10 !== 0 && t.answer % 11 !== 0"_s
+        << u"Math.floor(t.answer / 10) + t.answer % 10"_s << u"satu batang sebagai 1"_s << u"sepuluh-sepuluh"_s;
+    QTest::newRow("shading: a quarter for a half")
+        << u"MA2023"_s << u"t.kind === 'shade' && t.parts === 2 * t.answer && t.parts >= 4"_s << u"t.parts / 4"_s
+        << u"Itu seperempat"_s << u"Berapa bagian kecil"_s;
+    QTest::newRow("choice: a half whose parts are not equal")
+        << u"MA2023"_s << u"t.kind === 'choice'"_s
+        << u"(function () { for (var i = 0; i < t.options.length; i++) { numbaraTest.answer(i);"
+           " if (numbaraTest.feedback().indexOf('tidak sama besar') >= 0) return i; } return -1; })()"_s
+        << u"tidak sama besar"_s << u"semua bagiannya sama besar"_s;
+    QTest::newRow("a half of a collection for a quarter")
+        << u"MA2024"_s << u"t.traps.some(function (x) { return x.at === t.answer * 4; })"_s << u"t.answer * 2"_s
+        << u"Itu setengah"_s << u"Bagikan ke 4 piring"_s;
+    QTest::newRow("choice: the thing on the pan that went up")
+        << u"MA1043"_s << u"t.options.length === 3 && t.answer !== 2"_s
+        << u"(function () { for (var i = 0; i < 2; i++) { numbaraTest.answer(i);"
+           " if (numbaraTest.feedback().indexOf('Piring itu') >= 0) return i; } return -1; })()"_s
+        << u"Piring itu"_s << u"Ukuran benda tidak menentukan"_s;
 }
 
 void TstActivities::mistakesGetTheirOwnMessage()

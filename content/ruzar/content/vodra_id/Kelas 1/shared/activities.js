@@ -263,8 +263,8 @@
   // Names that do not hold the solid's own name ("bola sepak" would give "Bola" away).
   var MORE_OBJECTS = [
     { name: t('kotak susu', 'a milk carton'), solid: 1, color: '#e3f2fd' }, { name: t('batu bata', 'a brick'), solid: 1, color: '#c0603a' },
-    { name: t('lemari', 'a cupboard'), solid: 1, color: '#a1887f' }, { name: t('kubus rubik', 'a puzzle cube'), solid: 0, color: '#fdd835' },
-    { name: t('kotak hadiah persegi', 'a square gift box'), solid: 0, color: '#ef5350' }, { name: t('es batu', 'an ice cube'), solid: 0, color: '#b3e5fc' },
+    { name: t('lemari', 'a cupboard'), solid: 1, color: '#a1887f' }, { name: t('mainan teka-teki warna-warni', 'a colourful twisty puzzle'), solid: 0, color: '#fdd835' },
+    { name: t('kotak hadiah persegi', 'a square gift box'), solid: 0, color: '#ef5350' }, { name: t('es batu', 'a block of ice'), solid: 0, color: '#b3e5fc' },
     { name: t('pipa', 'a pipe'), solid: 2, color: '#78909c' }, { name: t('lilin', 'a candle'), solid: 2, color: '#fff59d' },
     { name: t('kelereng', 'a marble'), solid: 3, color: '#4fc3f7' }, { name: t('semangka', 'a watermelon'), solid: 3, color: '#66bb6a' },
     { name: t('nasi tumpeng', 'a rice tumpeng'), solid: 4, color: '#ffd54f' }, { name: t('caping petani', 'a farmer\u2019s hat'), solid: 4, color: '#d7b377' }];
