@@ -152,9 +152,9 @@ const QString kFind = uR"((function (pred) {
 // Indonesian words no English text may hold, and a count of one with a plural noun ("1 apples",
 // "1 young coconuts"); verbs and small words after "1" are no nouns.
 const QString kNotEnglish =
-    uR"((yang|adalah|dan|jadi|benar|belum|petunjuk|coba|berapa|dari|untuk|dengan|setiap|bilangan|jawaban|kelompok|sama|lagi|hitung|kali|buah|langkah|bagian|pukul|Moskow|menit|jam)|(^|[^\d.,])1 (?:(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as))[a-z]+ )?(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as))[a-z]+s)"_s;
+    uR"(\b(yang|adalah|dan|jadi|benar|belum|petunjuk|coba|berapa|dari|untuk|dengan|setiap|bilangan|jawaban|kelompok|sama|lagi|hitung|kali|buah|langkah|bagian|pukul|Moskow|menit|jam)\b|(^|[^\d.,])1 (?:(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as)\b)[a-z]+ )?(?!(?:is|was|has|of|and|or|times|plus|minus|means|stands|this|gets|its|as)\b)[a-z]+s\b)"_s;
 // English words no Indonesian text may hold.
-const QString kNotIndonesian = uR"((the|and|is|of|steps|parts))"_s;
+const QString kNotIndonesian = uR"(\b(the|and|is|of|steps|parts)\b)"_s;
 
 // What a screen reader gets of the page, as the accessibility tree has it: called with a pattern of words
 // the page's language does not use; lists each drawing without a name (or named in the other language),

@@ -445,7 +445,7 @@
         var want = askTens ? te : o;
         var tr = [];
         if (askTens && te * 10 !== want) tr.push({ at: te * 10, why: t('Itu nilai puluhannya. Soalnya menanyakan banyak puluhan.', 'That is the value of the tens. The question asks how many tens.'),
-          hint: t('@v adalah @t puluhan.', '@v is @t tens.', { v: te * 10, t: te }) });
+          hint: t('@v adalah @t puluhan.', '@v is @c.', { v: te * 10, t: te, c: N.count(te, '', 'ten') }) });
         if (o !== te) tr.push({ at: askTens ? o : te, why: askTens ? t('Itu banyak satuan, bukan puluhan.', 'That is the number of ones, not tens.') : t('Itu banyak puluhan, bukan satuan.', 'That is the number of tens, not ones.'),
           hint: t('Angka kiri adalah puluhan, angka kanan satuan.', 'The left digit is the tens, the right digit the ones.') });
         return {
@@ -518,11 +518,11 @@
       var traps = [];
       if (hide === 0) {
         if (flat && onesPart > 0 && onesPart * 10 + te !== n) traps.push({ at: onesPart * 10 + te, why: t('Puluhan dan satuannya tertukar.', 'The tens and the ones are swapped.'), hint: t('@a adalah puluhan: angkanya di kiri.', '@a is the tens: its digit goes on the left.', { a: tensPart }) });
-        if (flat && te + onesPart !== n) traps.push({ at: te + onesPart, why: t('@a bernilai @a, bukan @t.', '@a is worth @a, not @t.', { a: tensPart, t: te }), hint: t('@a adalah @t puluhan.', '@a is @t tens.', { a: tensPart, t: te }) });
+        if (flat && te + onesPart !== n) traps.push({ at: te + onesPart, why: t('@a bernilai @a, bukan @t.', '@a is worth @a, not @t.', { a: tensPart, t: te }), hint: t('@a adalah @t puluhan.', '@a is @c.', { a: tensPart, t: te, c: N.count(te, '', 'ten') }) });
       } else {
         traps.push({ at: n + [0, onesPart, tensPart][hide], why: t('Kamu menjumlahkan. Bagian yang hilang lebih kecil daripada @n.', 'You added. The missing part is smaller than @n.', { n: n }),
           hint: t('Bagian ditambah bagian sama dengan keseluruhan: cari berapa lagi yang diperlukan.', 'Part plus part makes the whole: find how much more is needed.') });
-        if (hide === 1 && tensPart % 10 === 0) traps.push({ at: tensPart / 10, why: t('@t puluhan bernilai @a.', '@t tens are worth @a.', { t: tensPart / 10, a: tensPart }),
+        if (hide === 1 && tensPart % 10 === 0) traps.push({ at: tensPart / 10, why: t('@t puluhan bernilai @a.', '@c: that is @a.', { t: tensPart / 10, a: tensPart, c: N.count(tensPart / 10, '', 'ten') }),
           hint: t('Tulis nilainya, bukan banyak puluhannya.', 'Write its value, not the number of tens.') });
       }
       traps = traps.filter(function (x) { return x.at !== answer; });
