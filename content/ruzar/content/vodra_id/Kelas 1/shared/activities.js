@@ -486,7 +486,7 @@
     if (pos === 'kiri') return { x: 52, y: 176 };
     if (pos === 'kanan') return { x: 308, y: 176 };
     if (ref === 'table') return pos === 'atas' ? { x: 180, y: 62 } : { x: 180, y: 174 };
-    return { atas: { x: 192, y: 50 }, depan: { x: 180, y: 196 }, belakang: { x: 196, y: 80, under: true } }[pos];
+    return { atas: { x: 192, y: 50 }, depan: { x: 180, y: 196 }, belakang: { x: 200, y: 62, under: true } }[pos];
   }
   function drawRef(s, ref) {
     var wood = { fill: '#a1887f', stroke: '#4e342e', 'stroke-width': 4, 'stroke-linejoin': 'round' };
@@ -578,8 +578,16 @@
           key: JSON.stringify(['picture', ref, kind, op.options, op.answer]),
           text: t('Gambar mana yang menunjukkan @k @p?', 'Which picture shows the @k @p?', { k: PLACE_THINGS[kind], p: placeWords(want, ref) }),
           how: sideP ? SIDES_HOW : undefined,
+          // The thing and the object the question is about, for a pupil who cannot read the question yet.
+          visual: function (box) {
+            var s = D.box(box, 330, 130, '', 1.2);
+            D.describe(s, t('@k dan @r', 'A @k and a @r', { k: capital(PLACE_THINGS[kind]), r: REFS[ref] }));
+            D.icon(s, kind, 60, 70, 40);
+            D.text(s, 150, 72, '?', { 'font-size': 56, 'font-weight': 'bold', fill: '#e5533d' });
+            drawRef(D.svg('g', { transform: 'translate(150,10) scale(0.55) translate(0,-20)' }, s), ref);
+          },
           input: { kind: 'choice', answer: op.answer, options: op.options.map(function (p, i) {
-            return { w: 180, h: 125, draw: function (s) { drawPlaces(s, ref, [{ kind: kind, pos: p }], 0.5); }, label: letters[i],
+            return { w: 240, h: 150, draw: function (s) { drawPlaces(D.svg('g', { transform: 'translate(12,0)' }, s), ref, [{ kind: kind, pos: p }], 0.6); }, label: letters[i],
               alt: t('Gambar @x: @w', 'Picture @x: @w', { x: letters[i], w: sceneWords(ref, [{ kind: kind, pos: p }]) }) };
           }), mistake: function (i) { return placeMistake(op.options[i], want); } },
           hint: sideP ? t('Kiri dan kanan dilihat dari tempatmu duduk. Angkat tangan kananmu: itulah sisi kanan.', 'Left and right are seen from where you sit. Raise your right hand: that is the right side.') : PLACE_HINT,

@@ -637,7 +637,7 @@
         }), mistake: function (i) {
           var sizes = op.options[i];
           if (sizes.length === d) return mistake(t('Bagian-bagiannya tidak sama besar.', 'The parts are not the same size.'),
-            t('@f hanya jika semua bagiannya sama besar.', 'It is @f only when all the parts are the same size.', { f: HALF_WORDS[d] }));
+            t('@f hanya jika semua bagiannya sama besar.', 'It is @g only when all the parts are the same size.', { f: capital(HALF_WORDS[d]), g: HALF_WORDS[d] }));
           return mistake(t('Bangun itu dibagi menjadi @n bagian, bukan @d.', 'That shape is cut into @n parts, not @d.', { n: sizes.length, d: d }),
             t('@f: 1 dari @d bagian sama besar.', '@f: 1 of @d equal parts.', { f: capital(HALF_WORDS[d]), d: d }));
         } },
