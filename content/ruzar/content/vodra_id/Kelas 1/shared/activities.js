@@ -506,9 +506,11 @@
   function drawPlaces(s, ref, list, scale) {
     var g = D.svg('g', { transform: 'scale(' + (scale || 1) + ')' }, s);
     D.svg('line', { x1: 6, y1: 212, x2: 354, y2: 212, stroke: '#90a4ae', 'stroke-width': 4, 'stroke-linecap': 'round' }, g);
-    list.filter(function (th) { return placeAt(ref, th.pos).under; }).forEach(function (th) { var p = placeAt(ref, th.pos); D.icon(g, th.kind, p.x, p.y, 34); });
+    // A flat fish would float above what it lies on.
+    var put = function (th) { var p = placeAt(ref, th.pos); D.icon(g, th.kind, p.x, p.y + (th.kind === 'fish' ? 9 : 0), 34); };
+    list.filter(function (th) { return placeAt(ref, th.pos).under; }).forEach(put);
     drawRef(g, ref);
-    list.filter(function (th) { return !placeAt(ref, th.pos).under; }).forEach(function (th) { var p = placeAt(ref, th.pos); D.icon(g, th.kind, p.x, p.y, 34); });
+    list.filter(function (th) { return !placeAt(ref, th.pos).under; }).forEach(put);
   }
   function sceneWords(ref, list) {
     return function (l) {
