@@ -546,7 +546,9 @@
       var form = R.at(R.pick(['where', 'picture']), R.pick(['where', 'where', 'picture']), R.pick(['which', 'which', 'picture']));
       var want = R.pick(places), kind = R.pick(PLACE_KINDS), sides = want === 'kiri' || want === 'kanan';
       if (form === 'which') {
-        var other = R.pick(places.filter(function (p) { return p !== want; }));
+        // On top of the box and behind it would overlap in the drawing.
+        var clash = function (p) { return p === want || (p === 'atas' || p === 'belakang') && (want === 'atas' || want === 'belakang'); };
+        var other = R.pick(places.filter(function (p) { return !clash(p); }));
         if (R.chance(0.6) && places.indexOf(OPPOSITE[want]) >= 0) other = OPPOSITE[want];
         var kinds = R.shuffle(PLACE_KINDS).slice(0, 3), list = [{ kind: kinds[0], pos: want }, { kind: kinds[1], pos: other }];
         var o = R.options(kinds[0], [kinds[1], kinds[2]], 3);
@@ -560,11 +562,11 @@
             return { w: 110, h: 100, draw: function (s) { D.icon(s, k, 55, 50, 38); }, label: capital(PLACE_THINGS[k]) };
           }), mistake: function (i) {
             var k = o.options[i];
-            if (k === kinds[1]) return placeMistake(other, want) || mistake(t('@k itu @p.', 'The @k is @p.', { k: capital(PLACE_THINGS[k]), p: placeWords(other, ref) }), PLACE_HINT);
+            if (k === kinds[1]) return placeMistake(other, want) || mistake(t('@K itu @p.', 'The @k is @p.', { K: capital(PLACE_THINGS[k]), k: PLACE_THINGS[k], p: placeWords(other, ref) }), PLACE_HINT);
             return mistake(t('Benda itu tidak ada pada gambar.', 'That thing is not in the picture.'), t('Pilih salah satu benda yang ada pada gambar.', 'Choose one of the things in the picture.'));
           } },
           hint: sideQ ? t('Kiri dan kanan dilihat dari tempatmu duduk. Angkat tangan kananmu: itulah sisi kanan.', 'Left and right are seen from where you sit. Raise your right hand: that is the right side.') : PLACE_HINT,
-          solution: [t('@k @p.', 'The @k is @p.', { k: capital(PLACE_THINGS[kinds[1]]), p: placeWords(other, ref) }),
+          solution: [t('@K @p.', 'The @k is @p.', { K: capital(PLACE_THINGS[kinds[1]]), k: PLACE_THINGS[kinds[1]], p: placeWords(other, ref) }),
             t('Yang ada @p adalah @k.', 'The thing @p is the @k.', { p: placeWords(want, ref), k: PLACE_THINGS[kinds[0]] }),
             t('Jawabannya @k.', 'The answer is @a.', { k: capital(PLACE_THINGS[kinds[0]]), a: capital(PLACE_THINGS[kinds[0]]) })],
           explain: PLACE_EXPLAIN
@@ -583,7 +585,7 @@
           // The thing and the object the question is about, for a pupil who cannot read the question yet.
           visual: function (box) {
             var s = D.box(box, 330, 130, '', 1.2);
-            D.describe(s, t('@k dan @r', 'A @k and a @r', { k: capital(PLACE_THINGS[kind]), r: REFS[ref] }));
+            D.describe(s, t('@K dan @r', 'The @k and the @r', { K: capital(PLACE_THINGS[kind]), k: PLACE_THINGS[kind], r: REFS[ref] }));
             D.icon(s, kind, 60, 70, 40);
             D.text(s, 150, 72, '?', { 'font-size': 56, 'font-weight': 'bold', fill: '#e5533d' });
             drawRef(D.svg('g', { transform: 'translate(150,10) scale(0.55) translate(0,-20)' }, s), ref);
@@ -612,7 +614,7 @@
           mistake: function (i) { return placeMistake(ow.options[i], want); } },
         hint: sideW ? t('Kiri dan kanan dilihat dari tempatmu duduk. Angkat tangan kananmu: itulah sisi kanan.', 'Left and right are seen from where you sit. Raise your right hand: that is the right side.') : PLACE_HINT,
         solution: [t('Lihat @r, lalu lihat @k.', 'Look at the @r, then at the @k.', { r: REFS[ref], k: PLACE_THINGS[kind] }),
-          t('@k ada @p.', 'The @k is @p.', { k: capital(PLACE_THINGS[kind]), p: placeWords(want, ref) })],
+          t('@K ada @p.', 'The @k is @p.', { K: capital(PLACE_THINGS[kind]), k: PLACE_THINGS[kind], p: placeWords(want, ref) })],
         explain: PLACE_EXPLAIN
       };
     }
@@ -674,7 +676,7 @@
       var trick = wantLong ? rightEnds.indexOf(Math.max.apply(null, rightEnds)) : rightEnds.indexOf(Math.min.apply(null, rightEnds));
       return {
         key: JSON.stringify([kind, lens, starts, wantLong]),
-        text: most ? t('@t mana yang @w?', 'Which @t is the @w?', { t: capital(thing.name), w: word }) : t('@t mana yang @w?', 'Which @t is @w?', { t: capital(thing.name), w: word }),
+        text: most ? t('@T mana yang @w?', 'Which @t is the @w?', { T: capital(thing.name), t: thing.name, w: word }) : t('@T mana yang @w?', 'Which @t is @w?', { T: capital(thing.name), t: thing.name, w: word }),
         visual: function (box) {
           // As wide as the longest right end needs, so that the strips stay thick on a small screen.
           var cols = Math.max.apply(null, rightEnds) + 1, s = D.box(box, 70 + cols * U, n * 80 + 30);
@@ -709,10 +711,12 @@
               t('Yang lebih pendek berhenti lebih dulu jika ujung kirinya sejajar.', 'The shorter one stops first when the left ends are lined up.'));
         } },
         hint: shift ? t('Ujung kirinya tidak sejajar. Hitung petak dari ujung kiri sampai ujung kanan setiap benda.', 'The left ends are not lined up. Count the squares from the left end to the right end of each thing.')
-          : t('Ujung kirinya sejajar. Lihat ujung kanan: mana yang paling jauh?', 'The left ends are lined up. Look at the right ends: which reaches furthest?'),
+          : wantLong ? t('Ujung kirinya sejajar. Lihat ujung kanan: mana yang paling jauh?', 'The left ends are lined up. Look at the right ends: which reaches furthest?')
+            : t('Ujung kirinya sejajar. Lihat ujung kanan: mana yang berhenti paling dulu?', 'The left ends are lined up. Look at the right ends: which stops first?'),
         solution: [shift ? t('Panjangnya: @l petak.', 'Lengths: @l squares.', { l: lens.map(function (len, i) { return STRIP_LETTERS[i] + ' ' + len; }).join(', ') })
           : t('Ujung kirinya sejajar, jadi bandingkan ujung kanannya.', 'The left ends are lined up, so compare the right ends.'),
-        t('@t @x (@c) @w.', '@t @x (@c) is @w.', { t: capital(thing.name), x: STRIP_LETTERS[best], c: STRIP_NAMES[best], w: word })],
+        most ? t('@t @x (@c) @w.', '@t @x (@c) is the @w.', { t: capital(thing.name), x: STRIP_LETTERS[best], c: STRIP_NAMES[best], w: word })
+          : t('@t @x (@c) @w.', '@t @x (@c) is @w.', { t: capital(thing.name), x: STRIP_LETTERS[best], c: STRIP_NAMES[best], w: word })],
         explain: t('Untuk membandingkan panjang, letakkan benda berjajar dengan ujung kiri yang sejajar. Benda yang ujung kanannya lebih jauh adalah yang lebih panjang.',
           'To compare lengths, lay the things side by side with their left ends lined up. The one whose right end reaches further is the longer one.')
       };
@@ -777,11 +781,11 @@
             var k = o.options[i];
             if (k === kinds[1]) return mistake(heavy ? t('@k lebih berat dari @c, tetapi lebih ringan dari @a.', 'The @k is heavier than the @c, but lighter than the @a.', { k: WEIGHT_THINGS[kinds[1]], a: WEIGHT_THINGS[kinds[0]], c: WEIGHT_THINGS[kinds[2]] })
               : t('@k lebih ringan dari @a, tetapi lebih berat dari @c.', 'The @k is lighter than the @a, but heavier than the @c.', { k: WEIGHT_THINGS[kinds[1]], a: WEIGHT_THINGS[kinds[0]], c: WEIGHT_THINGS[kinds[2]] }),
-            t('@k ada pada kedua timbangan. Bandingkan kedua benda lain dengannya.', 'The @k is on both balances. Compare the other two things with it.', { k: capital(WEIGHT_THINGS[kinds[1]]) }));
+            t('@K ada pada kedua timbangan. Bandingkan kedua benda lain dengannya.', 'The @k is on both balances. Compare the other two things with it.', { K: capital(WEIGHT_THINGS[kinds[1]]), k: WEIGHT_THINGS[kinds[1]] }));
             return mistake(heavy ? t('Itu yang paling ringan.', 'That is the lightest.') : t('Itu yang paling berat.', 'That is the heaviest.'),
               t('Piring yang turun memuat benda yang lebih berat. Ukuran benda tidak menentukan.', 'The pan that goes down holds the heavier thing. The size of a thing does not decide.'));
           } },
-          hint: t('@k ada pada kedua timbangan. Lihat piring mana yang turun pada setiap timbangan.', 'The @k is on both balances. See which pan goes down on each balance.', { k: capital(WEIGHT_THINGS[kinds[1]]) }),
+          hint: t('@K ada pada kedua timbangan. Lihat piring mana yang turun pada setiap timbangan.', 'The @k is on both balances. See which pan goes down on each balance.', { K: capital(WEIGHT_THINGS[kinds[1]]), k: WEIGHT_THINGS[kinds[1]] }),
           solution: [t('Timbangan pertama: @a lebih berat dari @b.', 'First balance: the @a is heavier than the @b.', { a: WEIGHT_THINGS[kinds[0]], b: WEIGHT_THINGS[kinds[1]] }),
             t('Timbangan kedua: @b lebih berat dari @c.', 'Second balance: the @b is heavier than the @c.', { b: WEIGHT_THINGS[kinds[1]], c: WEIGHT_THINGS[kinds[2]] }),
             heavy ? t('Jadi yang paling berat adalah @a.', 'So the heaviest is the @a.', { a: WEIGHT_THINGS[kinds[0]] })

@@ -607,9 +607,9 @@
           how: t('Ketuk bagian untuk mengarsir, lalu Periksa.', 'Tap parts to shade them, then Check.'),
           input: { kind: 'shade', parts: parts, answer: k, shape: shape === 'circle' ? 'circle' : 'bar', cols: shape === 'grid' ? 2 : undefined, rows: shape === 'grid' ? 2 : undefined,
             traps: traps.filter(function (x) { return x.at !== k && x.at > 0; }) },
-          hint: parts === d ? t('@s sudah dibagi @n bagian sama besar. @f adalah 1 bagian.', 'The @s is already cut into @n equal parts. @f is 1 part.', { s: what, n: parts, f: capital(HALF_WORDS[d]) })
+          hint: parts === d ? t('@S sudah dibagi @n bagian sama besar. @f adalah 1 bagian.', 'The @s is already cut into @n equal parts. @f is 1 part.', { S: capital(what), s: what, n: parts, f: capital(HALF_WORDS[d]) })
             : t('Ada @p bagian. Bagi semuanya menjadi @d kelompok sama besar; satu kelompok adalah @f.', 'There are @p parts. Split them into @d equal groups; one group is @f.', { p: parts, d: d, f: HALF_WORDS[d] }),
-          solution: [t('@s dibagi @p bagian sama besar.', 'The @s is cut into @p equal parts.', { s: capital(what), p: parts }),
+          solution: [t('@S dibagi @p bagian sama besar.', 'The @s is cut into @p equal parts.', { S: capital(what), s: what, p: parts }),
             t('@f berarti 1 dari @d bagian sama besar: $@p : @d = @k$.', '@f means 1 of @d equal parts: $@p : @d = @k$.', { f: capital(HALF_WORDS[d]), d: d, p: parts, k: k }),
             t('Arsir @k bagian.', 'Shade @c.', { k: k, c: N.count(k, '', 'part') })],
           explain: HALF_EXPLAIN
@@ -667,7 +667,7 @@
       else if (n % 4 === 0) traps.push({ at: n / 4, why: t('Itu seperempat. Setengah berarti dibagi 2 sama banyak.', 'That is a quarter. A half means sharing between 2 equally.'),
         hint: t('Bagikan ke 2 piring, bukan 4.', 'Share them onto 2 plates, not 4.') });
       return {
-        text: t('Berapa @f dari @n @k?', 'How many is @f of @n @k?', { f: HALF_WORDS[d], n: n, k: SHARE_THINGS[kind] }),
+        text: t('Berapa @f dari @n @k?', 'What is @f of @n @k?', { f: HALF_WORDS[d], n: n, k: SHARE_THINGS[kind] }),
         visual: function (box) {
           D.objectRows(box, kind, n, { perRow: 10, r: n > 20 ? 20 : 26 });
           var s = D.box(box, d * 150, 90);
