@@ -787,7 +787,8 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
     QTest::newRow("order marks the cards out of place")
         << u"MA2014"_s
         << u"numbaraTest.answer(numbaraTest.wrong());"
-           "var marked = document.querySelectorAll('.order-card.wrong').length, said = numbaraTest.feedback();"
+           "var marked = document.querySelectorAll('.order-card.wrong').length, said = "
+           "numbaraTest.feedback();"
            "var first = document.querySelector('.order-card');"
            "first.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));"
            "marked + ' marked, ' + document.querySelectorAll('.order-card.wrong').length + ' after a move: ' + said"_s
@@ -802,7 +803,8 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
            "  for (var p = 0; p + 1 < e.length; p++) {"
            "    if (Math.abs(v(t.items[e[p]]) - v(t.items[e[p + 1]])) < 1e-9) {"
            "      var x = e[p]; e[p] = e[p + 1]; e[p + 1] = x;"
-           "      out = numbaraTest.answer(e) ? 'either way' : 'only one way: ' + numbaraTest.feedback(); break;"
+           "      out = numbaraTest.answer(e) ? 'either way' : 'only one way: ' + numbaraTest.feedback(); "
+           "break;"
            "    }"
            "  }"
            "  if (out === 'no equal cards') numbaraTest.redraw();"
@@ -815,7 +817,8 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
         << u"MA2014"_s
         << u"var c = document.querySelector('.order-card'); c.focus();"
            "c.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowRight', bubbles: true }));"
-           "var said = c.textContent.trim() + ', tempat ke-2 dari ' + document.querySelectorAll('.order-card').length;"
+           "var said = c.textContent.trim() + ', tempat ke-2 dari ' + "
+           "document.querySelectorAll('.order-card').length;"
            "var name = c.getAttribute('aria-label');"
            "[document.activeElement === c, c.getAttribute('role'), name === said ? 'its place' : name].join()"_s
         << u"true,button,its place"_s;
@@ -824,7 +827,8 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
         << u"var h = document.querySelector('.sort-hit'); h.focus();"
            "h.dispatchEvent(new KeyboardEvent('keydown', { key: '2', bubbles: true }));"
            "var group = numbaraTest.task().groups[1].id, now = document.activeElement;"
-           "[h.getAttribute('aria-label').indexOf(', di kelompok ' + group) > 0, now !== h && now.classList.contains('sort-hit'),"
+           "[h.getAttribute('aria-label').indexOf(', di kelompok ' + group) > 0, now !== h && "
+           "now.classList.contains('sort-hit'),"
            " /, belum dikelompokkan$/.test(now.getAttribute('aria-label')),"
            " document.querySelectorAll('.sort-bin[aria-label^=\"Kelompok 2: ' + group + '\"]').length].join()"_s
         << u"true,true,true,1"_s;
@@ -840,7 +844,8 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
         << u"var w = numbaraTest.wrong(), e = numbaraTest.expected(), items = numbaraTest.task().items;"
            "numbaraTest.answer(w);"
            "for (var i = 0; i < 12 && !numbaraTest.round().done; i++) numbaraTest.next();"
-           "var cell = function (c) { return document.querySelector('.missed-list .missed-' + c).textContent; };"
+           "var cell = function (c) { return document.querySelector('.missed-list .missed-' + "
+           "c).textContent; };"
            "var of = function (o) { return o.map(function (i) { return items[i]; }).join(', '); };"
            "cell('given') === of(w) && cell('right') === of(e) ? 'listed' : cell('given') + ' | ' + cell('right')"_s
         << u"listed"_s;
@@ -1085,12 +1090,15 @@ void TstActivities::keyboardOnly()
             const double dy = vertex.at(1).toDouble() - at.value(u"y"_s).toDouble();
             if (qAbs(dx) <= 5 && qAbs(dy) <= 5)
                 break;
-            press(qAbs(dx) > 5 ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left) : (dy > 0 ? Qt::Key_Down : Qt::Key_Up));
+            press(qAbs(dx) > 5 ? (dx > 0 ? Qt::Key_Right : Qt::Key_Left)
+                               : (dy > 0 ? Qt::Key_Down : Qt::Key_Up));
         }
-        QVERIFY2(where().value(u"onVertex"_s).toBool(), QJsonDocument::fromVariant(where()).toJson(QJsonDocument::Compact).constData());
+        QVERIFY2(where().value(u"onVertex"_s).toBool(),
+                 QJsonDocument::fromVariant(where()).toJson(QJsonDocument::Compact).constData());
         const QVariantList rays = at.value(u"rays"_s).toList();
         const double first = rays.at(0).toDouble(), second = rays.at(1).toDouble();
-        const double target = std::fmod(std::fmod(second - first, 360.0) + 360.0, 360.0) <= 180 ? first : second;
+        const double target =
+            std::fmod(std::fmod(second - first, 360.0) + 360.0, 360.0) <= 180 ? first : second;
         for (int i = 0; i < 80; ++i) {
             const double diff = std::remainder(target - where().value(u"turn"_s).toDouble(), 360.0);
             if (qAbs(diff) <= 0.5)
@@ -1101,9 +1109,11 @@ void TstActivities::keyboardOnly()
                 type(diff > 0 ? u"["_s : u"]"_s);
         }
         at = where();
-        QVERIFY2(at.value(u"placed"_s).toBool(), QJsonDocument::fromVariant(at).toJson(QJsonDocument::Compact).constData());
+        QVERIFY2(at.value(u"placed"_s).toBool(),
+                 QJsonDocument::fromVariant(at).toJson(QJsonDocument::Compact).constData());
         // The placed protractor reads the angle on one of its scales.
-        QVERIFY(at.value(u"inner"_s).toInt() == expected.toInt() || at.value(u"outer"_s).toInt() == expected.toInt());
+        QVERIFY(at.value(u"inner"_s).toInt() == expected.toInt() ||
+                at.value(u"outer"_s).toInt() == expected.toInt());
         for (int i = 0; i < 8 && run(u"document.activeElement.id"_s).toString() != u"answerInput"_s; ++i)
             press(Qt::Key_Tab);
         QCOMPARE(run(u"document.activeElement.id"_s).toString(), u"answerInput"_s);
@@ -1123,7 +1133,8 @@ void TstActivities::keyboardOnly()
     } else if (kind == u"order"_s) {
         // Place by place from the left: Tab on to the card that belongs there, then move it there; the
         // card keeps the focus while it moves.
-        const QString focusedAt = u"[].indexOf.call(document.querySelectorAll('.order-card'), document.activeElement)"_s;
+        const QString focusedAt =
+            u"[].indexOf.call(document.querySelectorAll('.order-card'), document.activeElement)"_s;
         const QString placeOf = u"numbaraTest.value().indexOf(%1)"_s;
         const QVariantList target = expected.toList();
         for (int place = 0; place < target.size(); ++place) {
@@ -1137,9 +1148,11 @@ void TstActivities::keyboardOnly()
             QCOMPARE(run(focusedAt).toInt(), place);
         }
     } else if (kind == u"sort"_s) {
-        const QString focusedItem = u"(function () { var a = document.activeElement;"
-                                    "  return a && a.hasAttribute('data-item') ? Number(a.getAttribute('data-item')) : -1; })()"_s;
-        const QString done = u"JSON.stringify(numbaraTest.value()) === JSON.stringify(numbaraTest.expected())"_s;
+        const QString focusedItem =
+            u"(function () { var a = document.activeElement;"
+            "  return a && a.hasAttribute('data-item') ? Number(a.getAttribute('data-item')) : -1; })()"_s;
+        const QString done =
+            u"JSON.stringify(numbaraTest.value()) === JSON.stringify(numbaraTest.expected())"_s;
         const QVariantList target = expected.toList();
         for (int i = 0; i < 4 * target.size() + 10 && !run(done).toBool(); ++i) {
             const int item = run(focusedItem).toInt();
@@ -1163,8 +1176,11 @@ void TstActivities::keyboardOnly()
     }
     // The moved card or the object given the focus is read with its place or its group.
     if (kind == u"order"_s || kind == u"sort"_s) {
-        const QString heard = u"numbaraTest.spoken().filter(function (s) { return s[0] === 'focus' && %1.test(s[1]); }).length"_s;
-        QVERIFY(run(heard.arg(kind == u"order"_s ? u"/, tempat ke-\\d+ dari \\d+$/"_s : u"/, (belum dikelompokkan|di kelompok .+)$/"_s)).toInt() > 0);
+        const QString heard =
+            u"numbaraTest.spoken().filter(function (s) { return s[0] === 'focus' && %1.test(s[1]); }).length"_s;
+        QVERIFY(run(heard.arg(kind == u"order"_s ? u"/, tempat ke-\\d+ dari \\d+$/"_s
+                                                 : u"/, (belum dikelompokkan|di kelompok .+)$/"_s))
+                    .toInt() > 0);
     }
     const QString state = run(u"JSON.stringify([numbaraTest.value(), numbaraTest.expected()])"_s).toString();
     if (!picked) {
@@ -1301,32 +1317,39 @@ void TstActivities::dragsWithTheMouse()
         to = middleOf(u".order-card:last-child"_s) + QPointF(30, 0);
         QVariantList after = before.mid(1);
         after << before.first();
-        want = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(after)).toJson(QJsonDocument::Compact));
+        want = QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromVariantList(after)).toJson(QJsonDocument::Compact));
     } else {
         const int group = run(u"numbaraTest.expected()[0]"_s).toInt();
         from = middleOf(u".sort-hit[data-item='0']"_s);
         to = middleOf(u".sort-bin:nth-of-type(%1) rect"_s.arg(group + 1));
         QVariantList after = before;
         after[0] = group;
-        want = QString::fromUtf8(QJsonDocument(QJsonArray::fromVariantList(after)).toJson(QJsonDocument::Compact));
+        want = QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromVariantList(after)).toJson(QJsonDocument::Compact));
     }
     QVERIFY(from.x() > 0 && to.x() > 0);
     QTest::mousePress(_window.get(), Qt::LeftButton, {}, from.toPoint());
     for (int step = 1; step <= 8; ++step)
         QTest::mouseMove(_window.get(), (from + (to - from) * step / 8.0).toPoint(), 20);
     QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, to.toPoint(), 20);
-    QVERIFY2(QTest::qWaitFor([&] { return run(u"JSON.stringify(numbaraTest.value())"_s).toString() == want; }, 3000),
+    QVERIFY2(QTest::qWaitFor([&] { return run(u"JSON.stringify(numbaraTest.value())"_s).toString() == want; },
+                             3000),
              qPrintable(run(u"JSON.stringify(numbaraTest.value())"_s).toString() + u" for "_s + want));
     // Let go, nothing is left lifted or out of its place.
     // The cards stand in that order, on the screen and for Tab.
     if (kind == u"order"_s) {
-        const QString shown = u"(function () { var c = [].slice.call(document.querySelectorAll('.order-card'));"
-                              "  var item = function (e) { return Number(e.getAttribute('data-item')); };"
-                              "  var byX = c.slice().sort(function (a, b) { return a.getBoundingClientRect().left - b.getBoundingClientRect().left; });"
-                              "  return JSON.stringify(c.map(item)) + ' ' + JSON.stringify(byX.map(item)); })()"_s;
+        const QString shown =
+            u"(function () { var c = [].slice.call(document.querySelectorAll('.order-card'));"
+            "  var item = function (e) { return Number(e.getAttribute('data-item')); };"
+            "  var byX = c.slice().sort(function (a, b) { return a.getBoundingClientRect().left - "
+            "b.getBoundingClientRect().left; });"
+            "  return JSON.stringify(c.map(item)) + ' ' + JSON.stringify(byX.map(item)); })()"_s;
         QCOMPARE(run(shown).toString(), want + u' ' + want);
     }
-    QCOMPARE(run(u"document.querySelectorAll('.order-card.dragged, .order-card[style*=translate]').length"_s).toInt(), 0);
+    QCOMPARE(run(u"document.querySelectorAll('.order-card.dragged, .order-card[style*=translate]').length"_s)
+                 .toInt(),
+             0);
     run(u"document.body.style.zoom = '1'; true"_s);
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -1372,17 +1395,23 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
     QTest::newRow("the recipe table leaves the answer out")
         << u"MC5021"_s
         // The amounts' row: the glasses' row may hold the same number by chance.
-        << u"var cells = [].map.call(document.querySelectorAll('#divQ tr:nth-child(2) td'), function (c) { return "
+        << u"var cells = [].map.call(document.querySelectorAll('#divQ tr:nth-child(2) td'), function (c) { "
+           u"return "
            u"c.textContent; });"
            "return cells.indexOf(String(numbaraTest.expected())) >= 0 ? 'table shows ' + numbaraTest.expected() : ''"_s;
     QTest::newRow("an object's name does not name its solid")
         << u"MA1032"_s
-        // Only where an object is named ("Benda ini adalah ..."); "Benda mana yang berbentuk balok?" names the solid asked for.
+        // Only where an object is named ("Benda ini adalah ..."); "Benda mana yang berbentuk balok?" names
+        // the solid asked for.
         << u"var q = document.querySelector('#divQ .qtext').textContent.toLowerCase(), hit = '';"
-           "if (q.indexOf('benda ini adalah') !== 0) return '';"
+           // "Benda ini adalah X." names the object; "Benda mana yang berbentuk balok?" names the solid
+           // and offers the objects' names as its options.
+           "var named = /^benda ini/.test(q) ? q.split('.')[0] : "
+           "[].map.call(document.querySelectorAll('#inputArea "
+           ".choice'), function (b) { return b.textContent.toLowerCase(); }).join(' ');"
            "['kubus', 'balok', 'tabung', 'bola', 'kerucut', 'cube', 'cuboid', 'cylinder', 'sphere', 'cone']"
-           ".forEach(function (w) { if (/^benda ini/.test(q) && new RegExp('\\\\b' + w + "
-           "'\\\\b').test(q.split('?')[0].split('.')[0])) hit = w; });"
+           ".forEach(function (w) { if (new RegExp('\\\\b' + w + "
+           "'\\\\b').test(named)) hit = w; });"
            "return hit ? 'names ' + hit + ': ' + q : ''"_s;
     const QString longerThanWide =
         u"var r = document.querySelector('#divQ svg rect[fill=\"none\"], #divQ svg rect[fill=\"#e3f2fd\"]');"
@@ -1415,7 +1444,8 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
                "  p.forEach(function (q, i) {"
                "    var a = p[(i + n - 1) % n], b = p[(i + 1) % n];"
                "    var u = [a[0] - q[0], a[1] - q[1]], v = [b[0] - q[0], b[1] - q[1]];"
-               "    var deg = Math.acos((u[0] * v[0] + u[1] * v[1]) / Math.hypot(u[0], u[1]) / Math.hypot(v[0], v[1])) * 180 / Math.PI;"
+               "    var deg = Math.acos((u[0] * v[0] + u[1] * v[1]) / Math.hypot(u[0], u[1]) / "
+               "Math.hypot(v[0], v[1])) * 180 / Math.PI;"
                "    sum += deg; if (Math.hypot(q[0], q[1]) < 1e-9) at = deg; });"
                "  return Math.abs(at - t.answer) > 0.3 ? 'corner drawn ' + at + ' for ' + t.answer"
                "    : Math.abs(sum - 180 * (n - 2)) > 0.5 ? 'corners add up to ' + sum : ''; })()"_s;
@@ -1430,10 +1460,13 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
            "if (stacks) { g = []; for (var z = Math.max.apply(null, stacks); z >= 1; z--)"
            "  g.push(stacks.map(function (x) { return x >= z ? 1 : 0; })); }"
            "else g = h.map(function (r) { return r.map(function (x) { return x > 0 ? 1 : 0; }); });"
-           "var same = t.options.filter(function (o) { return JSON.stringify(o) === JSON.stringify(g); }).length;"
-           "var cubes = h.reduce(function (n, r) { return n + r.reduce(function (a, b) { return a + b; }, 0); }, 0);"
+           "var same = t.options.filter(function (o) { return JSON.stringify(o) === JSON.stringify(g); "
+           "}).length;"
+           "var cubes = h.reduce(function (n, r) { return n + r.reduce(function (a, b) { return a + b; }, "
+           "0); }, 0);"
            "var faces = document.querySelectorAll('#inputArea .views-building polygon').length;"
-           "return JSON.stringify(t.options[t.answer]) !== JSON.stringify(g) ? 'answer ' + JSON.stringify(t.options[t.answer]) + ' for ' + JSON.stringify(g)"
+           "return JSON.stringify(t.options[t.answer]) !== JSON.stringify(g) ? 'answer ' + "
+           "JSON.stringify(t.options[t.answer]) + ' for ' + JSON.stringify(g)"
            "  : same !== 1 ? same + ' pictures show it' : faces !== h.length * h[0].length + 3 * cubes ? faces + ' faces for ' + cubes + ' cubes' : ''"_s;
     QTest::newRow("the number to write in digits is in no place value table")
         << u"MC5081"_s
@@ -1446,7 +1479,8 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
     QTest::newRow("the abacus shows the answer")
         << u"MB3071"_s
         << u"if (!/sempoa/.test(document.querySelector('#divQ .qtext').textContent)) return '';"
-           "var d = [0, 0, 0, 0]; [].forEach.call(document.querySelectorAll('#divQ svg ellipse'), function (e) {"
+           "var d = [0, 0, 0, 0]; [].forEach.call(document.querySelectorAll('#divQ svg ellipse'), function "
+           "(e) {"
            "  d[Math.round((Number(e.getAttribute('cx')) - 90) / 120)]++; });"
            "var n = d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3];"
            "return n !== numbaraTest.expected() ? 'beads show ' + n + ' for ' + numbaraTest.expected() : ''"_s;
@@ -1466,13 +1500,27 @@ void TstActivities::picturesAgreeWithTheAnswer_data()
         << u"MB3044"_s
         << u"if (!/Berapa gram berat/.test(document.querySelector('#divQ .qtext').textContent)) return '';"
            "var s = document.querySelector('#divQ svg'), n = s.querySelector('line[stroke=\"#d32f2f\"]');"
-           "var a = Math.atan2(n.getAttribute('y2') - n.getAttribute('y1'), n.getAttribute('x2') - n.getAttribute('x1')) * 180 / Math.PI;"
+           "var a = Math.atan2(n.getAttribute('y2') - n.getAttribute('y1'), n.getAttribute('x2') - "
+           "n.getAttribute('x1')) * 180 / Math.PI;"
            "while (a < 135) a += 360;"
            "var top = 0, kg = false; [].forEach.call(s.querySelectorAll('text'), function (e) {"
            "  if (e.textContent === 'kg') kg = true;"
-           "  if (/^[\\d.]+$/.test(e.textContent)) top = Math.max(top, Number(e.textContent.replace(/\\./g, ''))); });"
+           "  if (/^[\\d.]+$/.test(e.textContent)) top = Math.max(top, Number(e.textContent.replace(/\\./g, "
+           "''))); });"
            "var g = (a - 135) / 270 * top * (kg ? 1000 : 1);"
            "return Math.abs(g - numbaraTest.expected()) > 10 ? 'needle at ' + Math.round(g) + ' g for ' + numbaraTest.expected() : ''"_s;
+    QTest::newRow("the blocks show the question's number")
+        << u"MA2013"_s
+        << u"var r = document.querySelectorAll('#divQ svg rect[fill=\"#66bb6a\"]').length,"
+           "  c = document.querySelectorAll('#divQ svg rect[fill=\"#ffca28\"]').length;"
+           "var m = document.querySelector('#divQ .qtext').textContent.match(/\\d+/);"
+           "var want = m ? Number(m[0]) : numbaraTest.expected();"
+           "return (r || c) && 10 * r + c !== want ? (10 * r + c) + ' drawn for ' + want : ''"_s;
+    QTest::newRow("the collection drawn is the one to share")
+        << u"MA2024"_s
+        << u"var n = document.querySelectorAll('#divQ svg .tap').length,"
+           "  m = Number(document.querySelector('#divQ .qtext').textContent.match(/\\d+/)[0]);"
+           "return n !== m || n % numbaraTest.expected() ? n + ' drawn for ' + m + ', answer ' + numbaraTest.expected() : ''"_s;
 }
 
 void TstActivities::picturesAgreeWithTheAnswer()
@@ -1485,7 +1533,12 @@ void TstActivities::picturesAgreeWithTheAnswer()
         eval(u"numbaraTest.setLevel(%1)"_s.arg(level));
         for (int i = 0; i < 60; ++i) {
             eval(u"numbaraTest.redraw()"_s);
-            const QString wrong = eval(u"(function () { %1 })()"_s.arg(check)).toString();
+            // The check's last expression is its verdict: eval hands it back (a bare function body would
+            // not). A check that returns nothing would agree with anything: that is a fault of the check.
+            const QString wrong =
+                eval(u"(function () { var r = (function () { %1 })();"
+                     " return r === undefined ? 'the check returned nothing' : String(r); })()"_s.arg(check))
+                    .toString();
             QVERIFY2(wrong.isEmpty(), qPrintable(u"level %1: %2"_s.arg(level).arg(wrong)));
         }
     }
@@ -1734,9 +1787,9 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     QTest::newRow("views: the top view taken for the front view")
         << u"MC5052"_s << u"t.view === 'front' && t.from.indexOf('top') >= 0"_s << u"t.from.indexOf('top')"_s
         << u"Itu tampak atas, bukan tampak depan"_s << u"setinggi tumpukan tertingginya"_s;
-    QTest::newRow("views: mirrored")
-        << u"MC5052"_s << u"t.from.indexOf('mirror') >= 0"_s << u"t.from.indexOf('mirror')"_s
-        << u"Kiri dan kanannya terbalik"_s << u"sebelah kirimu"_s;
+    QTest::newRow("views: mirrored") << u"MC5052"_s << u"t.from.indexOf('mirror') >= 0"_s
+                                     << u"t.from.indexOf('mirror')"_s << u"Kiri dan kanannya terbalik"_s
+                                     << u"sebelah kirimu"_s;
     QTest::newRow("column addition: not carried")
         << u"MB3073"_s << u"t.op.op === '+' && t.traps.length"_s << u"t.traps[0].at"_s << u"lupa menyimpan"_s
         << u"simpan 1"_s;
@@ -1747,7 +1800,8 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
         << u"MB3071"_s << u"t.kind === 'number' && /tetap ditulis/.test(JSON.stringify(t.traps))"_s
         << u"t.traps[0].at"_s << u"Tempat yang kosong"_s << u"satu angka untuk setiap tempat"_s;
     QTest::newRow("a fraction of a collection: the denominator given back")
-        << u"MB3024"_s << u"t.kind === 'number' && t.traps.some(function (x) { return /penyebutnya/.test(JSON.stringify(x)); })"_s
+        << u"MB3024"_s
+        << u"t.kind === 'number' && t.traps.some(function (x) { return /penyebutnya/.test(JSON.stringify(x)); })"_s
         << u"t.traps.filter(function (x) { return /penyebutnya/.test(JSON.stringify(x)); })[0].at"_s
         << u"Itu penyebutnya"_s << u"hitung isi satu kelompok"_s;
     QTest::newRow("metres and centimetres added as they stand")
@@ -1760,31 +1814,36 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
                                            << u"[t.answer[1], t.answer[0]].concat(t.answer.slice(2))"_s
                                            << u"tertukar antara batang"_s << u"Cocokkan setiap nama"_s;
     // The question's numbers are read from its text (the task key starts with it).
-    const QString twoFractions = uR"(/frac\{(\d+)\}\{(\d+)\} - \\frac\{(\d+)\}\{(\d+)\}/.exec(numbaraTest.key()))"_s;
+    const QString twoFractions =
+        uR"(/frac\{(\d+)\}\{(\d+)\} - \\frac\{(\d+)\}\{(\d+)\}/.exec(numbaraTest.key()))"_s;
     QTest::newRow("fractions: subtracting numerators and denominators")
-        << u"MC5014"_s << u"(function (m) { return !!m && +m[1] > +m[3] && +m[2] > +m[4]; })(%1)"_s.arg(twoFractions)
+        << u"MC5014"_s
+        << u"(function (m) { return !!m && +m[1] > +m[3] && +m[2] > +m[4]; })(%1)"_s.arg(twoFractions)
         << u"(function (m) { return (m[1] - m[3]) + '/' + (m[2] - m[4]); })(%1)"_s.arg(twoFractions)
         << u"mengurangkan pembilang dan juga penyebutnya"_s << u"kurangkan pembilangnya saja"_s;
     const QString shared = uR"(/frac\{(\d+)\}\{(\d+)\} : (\d+) = \?/.exec(numbaraTest.key()))"_s;
     QTest::newRow("fractions: multiplying instead of dividing")
-        << u"MC5015"_s << u"!!%1"_s.arg(shared) << u"(function (m) { return m[1] * m[3] + '/' + m[2]; })(%1)"_s.arg(shared)
-        << u"Kamu mengalikan"_s << u"penyebutnya dikali"_s;
+        << u"MC5015"_s << u"!!%1"_s.arg(shared)
+        << u"(function (m) { return m[1] * m[3] + '/' + m[2]; })(%1)"_s.arg(shared) << u"Kamu mengalikan"_s
+        << u"penyebutnya dikali"_s;
     const QString times = uR"(/setiap (\d+)\D+setiap (\d+)\D+\?/.exec(numbaraTest.key()))"_s;
     QTest::newRow("KPK: the product of the times")
-        << u"MC5091"_s << u"(function (m) { return !!m && Numbara.lcm(+m[1], +m[2]) !== m[1] * m[2]; })(%1)"_s.arg(times)
+        << u"MC5091"_s
+        << u"(function (m) { return !!m && Numbara.lcm(+m[1], +m[2]) !== m[1] * m[2]; })(%1)"_s.arg(times)
         << u"(function (m) { return m[1] * m[2]; })(%1)"_s.arg(times) << u"bukan yang pertama"_s
         << u"yang sama paling kecil"_s;
     const QString things = uR"(/mempunyai (\d+) \D+ dan (\d+) \D+ paling banyak/.exec(numbaraTest.key()))"_s;
-    QTest::newRow("FPB: the KPK given") << u"MC5092"_s << u"!!%1"_s.arg(things)
-                                        << u"(function (m) { return Numbara.lcm(+m[1], +m[2]); })(%1)"_s.arg(things)
-                                        << u"Itu KPK"_s << u"membagi habis"_s;
+    QTest::newRow("FPB: the KPK given")
+        << u"MC5092"_s << u"!!%1"_s.arg(things)
+        << u"(function (m) { return Numbara.lcm(+m[1], +m[2]); })(%1)"_s.arg(things) << u"Itu KPK"_s
+        << u"membagi habis"_s;
     QTest::newRow("bars: a bundle of tally marks read as four")
-        << u"MB4062"_s << u"t.traps && t.traps.length"_s << u"t.traps[0].at"_s << u"garis miringnya juga dihitung"_s
-        << u"ikatan lima-lima"_s;
+        << u"MB4062"_s << u"t.traps && t.traps.length"_s << u"t.traps[0].at"_s
+        << u"garis miringnya juga dihitung"_s << u"ikatan lima-lima"_s;
     QTest::newRow("factors: the list without 1 and the number itself")
         << u"MB4072"_s << u"t.kind === 'choice' && String(t.options[t.answer]).indexOf(', ') > 0"_s
-        << u"t.options.indexOf(t.options[t.answer].split(', ').slice(1, -1).join(', '))"_s << u"juga faktor dari"_s
-        << u"Mulailah dari pasangan"_s;
+        << u"t.options.indexOf(t.options[t.answer].split(', ').slice(1, -1).join(', '))"_s
+        << u"juga faktor dari"_s << u"Mulailah dari pasangan"_s;
     QTest::newRow("volume: only the cubes in sight counted")
         << u"MB4043"_s << u"(t.traps || []).some(function (x) { return /terlihat/.test(x.why.id); })"_s
         << u"t.traps.filter(function (x) { return /terlihat/.test(x.why.id); })[0].at"_s
@@ -1792,18 +1851,43 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
     const QString byValue = u"function (a, b) { return t.items[a] - t.items[b]; }"_s;
     QTest::newRow("order: the wrong way round")
         << u"MA2014"_s << u"t.order === 'asc' && !t.traps.length"_s
-        << u"t.items.map(function (x, i) { return i; }).sort(%1).reverse()"_s.arg(byValue) << u"Urutanmu terbalik"_s
-        << u"Diminta dari yang terkecil"_s;
-    QTest::newRow("order: by the ones digit")
-        << u"MA2014"_s << u"t.traps.length"_s << u"t.traps[0].at"_s << u"menurut satuannya"_s
-        << u"Bandingkan puluhannya dulu"_s;
+        << u"t.items.map(function (x, i) { return i; }).sort(%1).reverse()"_s.arg(byValue)
+        << u"Urutanmu terbalik"_s << u"Diminta dari yang terkecil"_s;
+    QTest::newRow("order: by the ones digit") << u"MA2014"_s << u"t.traps.length"_s << u"t.traps[0].at"_s
+                                              << u"menurut satuannya"_s << u"Bandingkan puluhannya dulu"_s;
     QTest::newRow("order: fractions by their numerators")
-        << u"MC5016"_s << u"t.traps.length && t.traps[0].why.id.indexOf('pembilang') >= 0"_s << u"t.traps[0].at"_s
-        << u"hanya membandingkan pembilangnya"_s << u"berpenyebut"_s;
+        << u"MC5016"_s << u"t.traps.length && t.traps[0].why.id.indexOf('pembilang') >= 0"_s
+        << u"t.traps[0].at"_s << u"hanya membandingkan pembilangnya"_s << u"berpenyebut"_s;
     QTest::newRow("sort: two groups swapped")
         << u"MA1062"_s << u"t.groups.length > 1"_s
         << u"t.items.map(function (x) { return x.group === 0 ? 1 : x.group === 1 ? 0 : x.group; })"_s
         << u"Dua kelompok tertukar"_s << u"Baca lagi nama"_s;
+    QTest::newRow("tens and ones swapped")
+        << u"MA2013"_s
+        << u"t.kind === 'number' && t.answer > 10 && t.answer < 100 && t.answer % 10 !== 0 && t.answer % 11 !== 0"_s
+        << u"Number(String(t.answer).split('').reverse().join(''))"_s << u"Puluhan dan satuannya tertukar"_s
+        << u"banyak batang (puluhan) dulu"_s;
+    QTest::newRow("a ten rod counted as one")
+        << u"MA2013"_s
+        << u"t.kind === 'number' && t.answer > 20 && t.answer < 100 && t.answer % 10 !== 0 && t.answer % 11 !== 0"_s
+        << u"Math.floor(t.answer / 10) + t.answer % 10"_s << u"satu batang sebagai 1"_s
+        << u"sepuluh-sepuluh"_s;
+    QTest::newRow("shading: a quarter for a half")
+        << u"MA2023"_s << u"t.kind === 'shade' && t.parts === 2 * t.answer && t.parts >= 4"_s
+        << u"t.parts / 4"_s << u"Itu seperempat"_s << u"Berapa bagian kecil"_s;
+    QTest::newRow("choice: a half whose parts are not equal")
+        << u"MA2023"_s << u"t.kind === 'choice'"_s
+        << u"(function () { for (var i = 0; i < t.options.length; i++) { numbaraTest.answer(i);"
+           " if (numbaraTest.feedback().indexOf('tidak sama besar') >= 0) return i; } return -1; })()"_s
+        << u"tidak sama besar"_s << u"semua bagiannya sama besar"_s;
+    QTest::newRow("a half of a collection for a quarter")
+        << u"MA2024"_s << u"t.traps.some(function (x) { return x.at === t.answer * 4; })"_s
+        << u"t.answer * 2"_s << u"Itu setengah"_s << u"Bagikan ke 4 piring"_s;
+    QTest::newRow("choice: the thing on the pan that went up")
+        << u"MA1043"_s << u"t.options.length === 3 && t.answer !== 2"_s
+        << u"(function () { for (var i = 0; i < 2; i++) { numbaraTest.answer(i);"
+           " if (numbaraTest.feedback().indexOf('Piring itu') >= 0) return i; } return -1; })()"_s
+        << u"Piring itu"_s << u"Ukuran benda tidak menentukan"_s;
 }
 
 void TstActivities::mistakesGetTheirOwnMessage()

@@ -1563,6 +1563,89 @@ def m_sort_boxes(c, v, rng):
     return out
 
 
+# Grades 1 and 2: position words, direct comparison, tens and ones, halves and quarters.
+
+
+def m_position(c, v, rng):
+    out = [line(30, 236, 370, 236, c.ink, sw=4)]
+    # a box in depth, a ball on it and another to its left
+    out += [poly([(140, 132), (170, 108), (290, 108), (260, 132)], light(WOOD, 0.55), dark(WOOD, 0.1), sw=3),
+            poly([(260, 132), (290, 108), (290, 212), (260, 236)], light(WOOD, 0.3), dark(WOOD, 0.1), sw=3),
+            rect(140, 132, 120, 104, light(WOOD, 0.42), dark(WOOD, 0.1), sw=3)]
+    out += counter(210, 88, 24, c.acc[2]) + counter(76, 210, 24, c.acc[0])
+    # and a third in front of it, hiding part of the box
+    out += [shadow(232, 250, 30, 5, c)] + counter(232, 226, 22, c.acc[1])
+    return out
+
+
+def m_lengths(c, v, rng):
+    out = card(30, 50, 340, 200, c, rx=18)
+    out.append(line(70, 62, 70, 238, RED, sw=3, stroke_dasharray="7 6"))
+    for i, (w, col) in enumerate(((250, c.acc[2]), (160, c.acc[0]), (205, c.acc[3]))):
+        y = 96 + i * 56
+        out += [rect(70, y - 16, w - 30, 32, col, dark(col), sw=3, rx=4),
+                poly([(40 + w, y - 16), (70 + w, y), (40 + w, y + 16)], "#FDE68A", dark(col), sw=3),
+                circle(70 + w - 4, y, 4, c.ink)]
+    return out
+
+
+def m_weights(c, v, rng):
+    out = [poly([(200, 96), (160, 262), (240, 262)], WOOD, dark(WOOD), sw=3)]
+    lx, ly, rx_, ry = 70, 124, 330, 68
+    out += [line(lx, ly, rx_, ry, c.ink, sw=10), circle(200, 96, 9, c.ink)]
+    for px, py, r, col in ((lx, ly, 30, c.acc[0]), (rx_, ry, 40, c.acc[2])):
+        out += [line(px, py, px - 44, py + 96, "#64748B", sw=2.5), line(px, py, px + 44, py + 96, "#64748B", sw=2.5),
+                path(f"M{px - 56} {py + 96} H{px + 56} L{px + 40} {py + 110} H{px - 40} Z", fill="#CBD5E1",
+                     stroke="#64748B", sw=2)]
+        out += counter(px, py + 96 - r, r, col)
+    return out
+
+
+def m_tens_ones(c, v, rng):
+    a, b = c.acc[2], c.acc[1]
+    s = 12
+    tens, ones = rng.choice([(4, 7), (5, 3), (6, 8)])
+    out = []
+    for t in range(tens):
+        x = 46 + t * 24
+        out.append(rect(x, 50, s, 10 * s, a, dark(a), sw=2.5))
+        for k in range(1, 10):
+            out.append(line(x, 50 + k * s, x + s, 50 + k * s, dark(a, 0.2), sw=1))
+    for u in range(ones):
+        out.append(rect(236 + (u % 3) * 22, 122 - (u // 3) * 22, s + 4, s + 4, b, dark(b), sw=2.5))
+    out += rect(104, 200, 192, 64, WHITE, c.soft, sw=3, rx=32)
+    out += [text(200, 232, f"{tens * 10} + {ones} = {tens * 10 + ones}", 30, c.ink)]
+    return out
+
+
+def m_number_bond(c, v, rng):
+    whole, part = rng.choice([(56, 50), (73, 70), (48, 40)])
+    out = [line(200, 90, 110, 206, c.ink, sw=6), line(200, 90, 290, 206, c.ink, sw=6)]
+    for x, y, s_, col in ((200, 84, str(whole), c.acc[0]), (110, 210, str(part), c.acc[2]), (290, 210, "?", c.acc[1])):
+        out += [circle(x, y, 52, WHITE, col, sw=6), text(x, y, s_, 40, c.ink)]
+    return out
+
+
+def m_half_shape(c, v, rng):
+    out = [circle(112, 152, 84, c.ink, opacity=0.12, transform="translate(5 7)"), circle(112, 152, 84, WHITE, c.ink, sw=4),
+           sector(112, 152, 84, 270, 450, c.acc[0], c.ink, sw=4)]
+    x0, y0, sz = 232, 80, 140
+    out += [rect(x0 + 5, y0 + 7, sz, sz, c.ink, opacity=0.12), rect(x0, y0, sz, sz, WHITE, c.ink, sw=4),
+            rect(x0, y0, sz / 2, sz / 2, c.acc[2], c.ink, sw=4),
+            line(x0 + sz / 2, y0, x0 + sz / 2, y0 + sz, c.ink, sw=4), line(x0, y0 + sz / 2, x0 + sz, y0 + sz / 2, c.ink, sw=4)]
+    return out
+
+
+def m_half_collection(c, v, rng):
+    out = []
+    for p, x in enumerate((110, 290)):
+        out += [ellipse(x, 206, 78, 24, WHITE, c.soft, sw=3), ellipse(x, 202, 54, 13, c.pale)]
+        for k, (dx, dy) in enumerate(((-34, -8), (0, -8), (34, -8), (-17, -40), (17, -40), (0, -72))):
+            out += [apple(x + dx, 200 + dy, 16)]
+    out += [line(200, 40, 200, 250, c.ink, sw=4, stroke_dasharray="10 8")]
+    return out
+
+
 # Ordered rules: the first whose keyword occurs in the title, sub-chapter or element wins.
 
 # ----------------------------------------------------------------- grade 5: big numbers, KPK and FPB, more fractions
@@ -1723,6 +1806,13 @@ RULES = [
     (("desimal pada garis", "mengurutkan bilangan desimal"), m_decimal_line),
     (("persepuluhan", "perseratusan", "desimal"), m_hundred_grid),
     (("membandingkan pecahan",), m_fraction_wall),
+    (("letak benda",), m_position),
+    (("lebih panjang", "membandingkan panjang"), m_lengths),
+    (("lebih berat", "membandingkan berat"), m_weights),
+    (("puluhan dan satuan",), m_tens_ones),
+    (("mengurai bilangan",), m_number_bond),
+    (("seperempat bangun",), m_half_shape),
+    (("kumpulan benda",), m_half_collection),
     (("pecahan", "setengah"), m_fraction_pies),
     (("tabel perkalian", "fakta perkalian"), m_times_table),
     (("pembagian", "berbagi"), m_share),

@@ -263,8 +263,8 @@
   // Names that do not hold the solid's own name ("bola sepak" would give "Bola" away).
   var MORE_OBJECTS = [
     { name: t('kotak susu', 'a milk carton'), solid: 1, color: '#e3f2fd' }, { name: t('batu bata', 'a brick'), solid: 1, color: '#c0603a' },
-    { name: t('lemari', 'a cupboard'), solid: 1, color: '#a1887f' }, { name: t('mainan rubik', 'a twisty puzzle'), solid: 0, color: '#fdd835' },
-    { name: t('kotak hadiah persegi', 'a square gift box'), solid: 0, color: '#ef5350' }, { name: t('es batu', 'a piece of ice'), solid: 0, color: '#b3e5fc' },
+    { name: t('lemari', 'a cupboard'), solid: 1, color: '#a1887f' }, { name: t('mainan teka-teki warna-warni', 'a colourful twisty puzzle'), solid: 0, color: '#fdd835' },
+    { name: t('kotak hadiah persegi', 'a square gift box'), solid: 0, color: '#ef5350' }, { name: t('es batu', 'a block of ice'), solid: 0, color: '#b3e5fc' },
     { name: t('pipa', 'a pipe'), solid: 2, color: '#78909c' }, { name: t('lilin', 'a candle'), solid: 2, color: '#fff59d' },
     { name: t('kelereng', 'a marble'), solid: 3, color: '#4fc3f7' }, { name: t('semangka', 'a watermelon'), solid: 3, color: '#66bb6a' },
     { name: t('nasi tumpeng', 'a rice tumpeng'), solid: 4, color: '#ffd54f' }, { name: t('caping petani', 'a farmer\u2019s hat'), solid: 4, color: '#d7b377' }];
@@ -550,6 +550,375 @@
           { id: last('id'), en: last('en') }],
         explain: t('Memilah berarti mengumpulkan benda yang sejenis dalam satu kelompok. Benda dalam satu kelompok punya ciri yang sama.',
           'Sorting means putting objects of the same kind together in one group. The objects in a group share something.')
+      };
+    }
+  });
+
+  // ---------- position words: kanan, kiri, depan, belakang, atas, bawah ----------
+  // A scene: one thing (an icon) placed relative to a table or a box. Left and right are the viewer's.
+  var PLACE_THINGS = {
+    cat: t('kucing', 'cat'), ball: t('bola', 'ball'), apple: t('apel', 'apple'), orange: t('jeruk', 'orange'),
+    flower: t('bunga', 'flower'), fish: t('ikan', 'fish'), star: t('bintang', 'star'), mango: t('mangga', 'mango')
+  };
+  var PLACE_KINDS = Object.keys(PLACE_THINGS);
+  var REFS = { table: t('meja', 'table'), box: t('kotak', 'box') };
+  // Where each reference object can hold a thing.
+  var REF_PLACES = { table: ['atas', 'bawah', 'kiri', 'kanan'], box: ['atas', 'kiri', 'kanan', 'depan', 'belakang'] };
+  var OPPOSITE = { atas: 'bawah', bawah: 'atas', kiri: 'kanan', kanan: 'kiri', depan: 'belakang', belakang: 'depan' };
+  function placeWords(pos, ref) {
+    var r = REFS[ref];
+    return {
+      atas: ref === 'table' ? t('di atas @r', 'on the @r', { r: r }) : t('di atas @r', 'on top of the @r', { r: r }),
+      bawah: t('di bawah @r', 'under the @r', { r: r }),
+      kiri: t('di sebelah kiri @r', 'to the left of the @r', { r: r }),
+      kanan: t('di sebelah kanan @r', 'to the right of the @r', { r: r }),
+      depan: t('di depan @r', 'in front of the @r', { r: r }),
+      belakang: t('di belakang @r', 'behind the @r', { r: r })
+    }[pos];
+  }
+  function capital(x) {
+    return function (l) { var s = N.T(x, l); return s.charAt(0).toUpperCase() + s.slice(1); };
+  }
+  // Where a thing at pos stands in a 360 x 250 scene, and whether the reference object is drawn over it.
+  function placeAt(ref, pos) {
+    if (pos === 'kiri') return { x: 52, y: 176 };
+    if (pos === 'kanan') return { x: 308, y: 176 };
+    if (ref === 'table') return pos === 'atas' ? { x: 180, y: 62 } : { x: 180, y: 174 };
+    return { atas: { x: 192, y: 50 }, depan: { x: 180, y: 196 }, belakang: { x: 200, y: 62, under: true } }[pos];
+  }
+  function drawRef(s, ref) {
+    var wood = { fill: '#a1887f', stroke: '#4e342e', 'stroke-width': 4, 'stroke-linejoin': 'round' };
+    if (ref === 'table') {
+      D.svg('rect', Object.assign({ x: 100, y: 96, width: 160, height: 16, rx: 4 }, wood), s);
+      D.svg('rect', Object.assign({ x: 112, y: 112, width: 12, height: 98 }, wood), s);
+      D.svg('rect', Object.assign({ x: 236, y: 112, width: 12, height: 98 }, wood), s);
+    } else {
+      var box = { stroke: '#6d4c41', 'stroke-width': 4, 'stroke-linejoin': 'round' };
+      D.svg('path', Object.assign({ d: 'M120 96 L146 76 H266 L240 96Z', fill: '#e0b97a' }, box), s);
+      D.svg('path', Object.assign({ d: 'M240 96 L266 76 V190 L240 210Z', fill: '#b8895a' }, box), s);
+      D.svg('rect', Object.assign({ x: 120, y: 96, width: 120, height: 114, fill: '#d4a26a' }, box), s);
+      D.svg('line', { x1: 180, y1: 96, x2: 180, y2: 130, stroke: '#8d6e63', 'stroke-width': 6 }, s);
+    }
+  }
+  // One scene: every thing in list ({ kind, pos }) around the reference object, on a floor line.
+  function drawPlaces(s, ref, list, scale) {
+    var g = D.svg('g', { transform: 'scale(' + (scale || 1) + ')' }, s);
+    D.svg('line', { x1: 6, y1: 212, x2: 354, y2: 212, stroke: '#90a4ae', 'stroke-width': 4, 'stroke-linecap': 'round' }, g);
+    // A flat fish would float above what it lies on.
+    var put = function (th) { var p = placeAt(ref, th.pos); D.icon(g, th.kind, p.x, p.y + (th.kind === 'fish' ? 9 : 0), 34); };
+    list.filter(function (th) { return placeAt(ref, th.pos).under; }).forEach(put);
+    drawRef(g, ref);
+    list.filter(function (th) { return !placeAt(ref, th.pos).under; }).forEach(put);
+  }
+  function sceneWords(ref, list) {
+    return function (l) {
+      return list.map(function (th) { return N.T(capital(t('@k @p', 'the @k @p', { k: PLACE_THINGS[th.kind], p: placeWords(th.pos, ref) })), l); }).join('. ');
+    };
+  }
+  function placeMistake(chosen, want) {
+    if (OPPOSITE[want] !== chosen) return null;
+    if (want === 'kiri' || want === 'kanan') {
+      return mistake(t('Kiri dan kanan tertukar.', 'Left and right are swapped.'),
+        t('Lihat dari tempatmu duduk. Kanan adalah sisi tangan kananmu.', 'Look from where you sit. Right is the side of your right hand.'));
+    }
+    if (want === 'depan' || want === 'belakang') {
+      return mistake(t('Depan dan belakang tertukar.', 'In front and behind are swapped.'),
+        t('Benda di depan terlihat utuh. Benda di belakang tertutup sebagian.', 'A thing in front is seen whole. A thing behind is partly hidden.'));
+    }
+    return mistake(t('Atas dan bawah tertukar.', 'On and under are swapped.'),
+      t('Di atas berarti lebih tinggi dan menempel. Di bawah berarti lebih rendah.', 'On means higher up and resting on it. Under means lower down.'));
+  }
+  var PLACE_HINT = t('Cari meja atau kotaknya dulu. Lalu lihat benda itu: atas, bawah, kiri, kanan, depan, atau belakang?',
+    'Find the table or the box first. Then look at the thing: on, under, left, right, in front or behind?');
+  var PLACE_EXPLAIN = t('Kata letak memberi tahu di mana benda berada dibandingkan benda lain: di atas, di bawah, di depan, di belakang, di sebelah kiri, atau di sebelah kanan. Kiri dan kanan dilihat dari tempat kita memandang.',
+    'Position words tell where a thing is compared with another thing: on, under, in front of, behind, to the left or to the right. Left and right are seen from where we look.');
+  var SIDES_HOW = t('Kiri dan kanan: dilihat dari tempatmu.', 'Left and right: as you see them.');
+
+  N.define('MA1033', {
+    title: t('Kanan, Kiri, Depan, Belakang, Atas, Bawah', 'Right, Left, In Front, Behind, On, Under'),
+    intro: t('Lihat gambarnya. Di mana bendanya?', 'Look at the picture. Where is the thing?'),
+    make: function (R) {
+      var ref = R.pick(['table', 'box']), places = REF_PLACES[ref];
+      // Easy: one thing, two opposite places to choose from; medium: four places, or the picture that
+      // shows a place; hard: two things around the same object, which one is at a place.
+      var form = R.at(R.pick(['where', 'picture']), R.pick(['where', 'where', 'picture']), R.pick(['which', 'which', 'picture']));
+      var want = R.pick(places), kind = R.pick(PLACE_KINDS), sides = want === 'kiri' || want === 'kanan';
+      if (form === 'which') {
+        // On top of the box and behind it would overlap in the drawing.
+        var clash = function (p) { return p === want || (p === 'atas' || p === 'belakang') && (want === 'atas' || want === 'belakang'); };
+        var other = R.pick(places.filter(function (p) { return !clash(p); }));
+        if (R.chance(0.6) && places.indexOf(OPPOSITE[want]) >= 0) other = OPPOSITE[want];
+        var kinds = R.shuffle(PLACE_KINDS).slice(0, 3), list = [{ kind: kinds[0], pos: want }, { kind: kinds[1], pos: other }];
+        var o = R.options(kinds[0], [kinds[1], kinds[2]], 3);
+        var sideQ = sides || other === 'kiri' || other === 'kanan';
+        return {
+          key: JSON.stringify(['which', ref, list, o.options]),
+          text: t('Apa yang ada @p?', 'What is @p?', { p: placeWords(want, ref) }),
+          how: sideQ ? SIDES_HOW : undefined,
+          visual: function (box) { var s = D.box(box, 360, 250, '', 1.2); D.describe(s, sceneWords(ref, list)); drawPlaces(s, ref, list); },
+          input: { kind: 'choice', answer: o.answer, options: o.options.map(function (k) {
+            return { w: 110, h: 100, draw: function (s) { D.icon(s, k, 55, 50, 38); }, label: capital(PLACE_THINGS[k]) };
+          }), mistake: function (i) {
+            var k = o.options[i];
+            if (k === kinds[1]) return placeMistake(other, want) || mistake(t('@K itu @p.', 'The @k is @p.', { K: capital(PLACE_THINGS[k]), k: PLACE_THINGS[k], p: placeWords(other, ref) }), PLACE_HINT);
+            return mistake(t('Benda itu tidak ada pada gambar.', 'That thing is not in the picture.'), t('Pilih salah satu benda yang ada pada gambar.', 'Choose one of the things in the picture.'));
+          } },
+          hint: sideQ ? t('Kiri dan kanan dilihat dari tempatmu duduk. Angkat tangan kananmu: itulah sisi kanan.', 'Left and right are seen from where you sit. Raise your right hand: that is the right side.') : PLACE_HINT,
+          solution: [t('@K @p.', 'The @k is @p.', { K: capital(PLACE_THINGS[kinds[1]]), k: PLACE_THINGS[kinds[1]], p: placeWords(other, ref) }),
+            t('Yang ada @p adalah @k.', 'The thing @p is the @k.', { p: placeWords(want, ref), k: PLACE_THINGS[kinds[0]] }),
+            t('Jawabannya @k.', 'The answer is @a.', { k: capital(PLACE_THINGS[kinds[0]]), a: capital(PLACE_THINGS[kinds[0]]) })],
+          explain: PLACE_EXPLAIN
+        };
+      }
+      if (form === 'picture') {
+        var shown = R.level === 0 ? [want, OPPOSITE[want]].filter(function (p) { return places.indexOf(p) >= 0; }) : R.shuffle(places).slice(0, places.length === 4 ? 4 : 4);
+        if (shown.indexOf(want) < 0) shown[0] = want;
+        if (shown.length < 2) shown.push(R.pick(places.filter(function (p) { return p !== want; })));
+        var op = R.options(want, shown.filter(function (p) { return p !== want; }), shown.length), letters = ['A', 'B', 'C', 'D'];
+        var sideP = op.options.some(function (p) { return p === 'kiri' || p === 'kanan'; });
+        return {
+          key: JSON.stringify(['picture', ref, kind, op.options, op.answer]),
+          text: t('Gambar mana yang menunjukkan @k @p?', 'Which picture shows the @k @p?', { k: PLACE_THINGS[kind], p: placeWords(want, ref) }),
+          how: sideP ? SIDES_HOW : undefined,
+          // The thing and the object the question is about, for a pupil who cannot read the question yet.
+          visual: function (box) {
+            var s = D.box(box, 330, 130, '', 1.2);
+            D.describe(s, t('@K dan @r', 'The @k and the @r', { K: capital(PLACE_THINGS[kind]), k: PLACE_THINGS[kind], r: REFS[ref] }));
+            D.icon(s, kind, 60, 70, 40);
+            D.text(s, 150, 72, '?', { 'font-size': 56, 'font-weight': 'bold', fill: '#e5533d' });
+            drawRef(D.svg('g', { transform: 'translate(150,10) scale(0.55) translate(0,-20)' }, s), ref);
+          },
+          input: { kind: 'choice', answer: op.answer, options: op.options.map(function (p, i) {
+            return { w: 240, h: 150, draw: function (s) { drawPlaces(D.svg('g', { transform: 'translate(12,0)' }, s), ref, [{ kind: kind, pos: p }], 0.6); }, label: letters[i],
+              alt: t('Gambar @x: @w', 'Picture @x: @w', { x: letters[i], w: sceneWords(ref, [{ kind: kind, pos: p }]) }) };
+          }), mistake: function (i) { return placeMistake(op.options[i], want); } },
+          hint: sideP ? t('Kiri dan kanan dilihat dari tempatmu duduk. Angkat tangan kananmu: itulah sisi kanan.', 'Left and right are seen from where you sit. Raise your right hand: that is the right side.') : PLACE_HINT,
+          solution: [t('Cari gambar dengan @k @p.', 'Look for the picture with the @k @p.', { k: PLACE_THINGS[kind], p: placeWords(want, ref) }),
+            t('Itu gambar @x.', 'That is picture @x.', { x: letters[op.answer] })],
+          explain: PLACE_EXPLAIN
+        };
+      }
+      var choices = R.level === 0 ? [want, OPPOSITE[want]] : places.slice();
+      if (choices.some(function (p) { return places.indexOf(p) < 0; })) choices = [want, R.pick(places.filter(function (p) { return p !== want; }))];
+      var ow = R.options(want, choices.filter(function (p) { return p !== want; }), choices.length);
+      var sideW = ow.options.some(function (p) { return p === 'kiri' || p === 'kanan'; });
+      var one = [{ kind: kind, pos: want }];
+      return {
+        key: JSON.stringify(['where', ref, kind, ow.options, ow.answer]),
+        text: t('Di mana @k?', 'Where is the @k?', { k: PLACE_THINGS[kind] }),
+        how: sideW ? SIDES_HOW : undefined,
+        visual: function (box) { var s = D.box(box, 360, 250, '', 1.2); D.describe(s, sceneWords(ref, one)); drawPlaces(s, ref, one); },
+        input: { kind: 'choice', answer: ow.answer, options: ow.options.map(function (p) { return capital(placeWords(p, ref)); }),
+          mistake: function (i) { return placeMistake(ow.options[i], want); } },
+        hint: sideW ? t('Kiri dan kanan dilihat dari tempatmu duduk. Angkat tangan kananmu: itulah sisi kanan.', 'Left and right are seen from where you sit. Raise your right hand: that is the right side.') : PLACE_HINT,
+        solution: [t('Lihat @r, lalu lihat @k.', 'Look at the @r, then at the @k.', { r: REFS[ref], k: PLACE_THINGS[kind] }),
+          t('@K ada @p.', 'The @k is @p.', { K: capital(PLACE_THINGS[kind]), k: PLACE_THINGS[kind], p: placeWords(want, ref) })],
+        explain: PLACE_EXPLAIN
+      };
+    }
+  });
+
+  // ---------- comparing lengths directly ----------
+  var STRIP_KINDS = [{ name: t('pensil', 'pencil'), many: t('pensil', 'pencils') }, { name: t('pita', 'ribbon'), many: t('pita', 'ribbons') },
+    { name: t('tali', 'rope'), many: t('tali', 'ropes') }, { name: t('sedotan', 'straw'), many: t('sedotan', 'straws') }];
+  var STRIP_COLORS = ['#e53935', '#1e88e5', '#43a047', '#fbc02d'];
+  var STRIP_LETTERS = ['A', 'B', 'C'];
+  var STRIP_NAMES = [t('merah', 'red'), t('biru', 'blue'), t('hijau', 'green')];
+  // One long thing from x over len units, centred on y.
+  function drawStrip(s, kind, x, y, len, color) {
+    var a = { fill: color, stroke: '#334', 'stroke-width': 3, 'stroke-linejoin': 'round' };
+    if (kind === 0) {
+      D.svg('rect', Object.assign({ x: x, y: y - 16, width: len - 34, height: 32, rx: 4 }, a), s);
+      D.svg('path', Object.assign({ d: 'M' + (x + len - 34) + ' ' + (y - 16) + ' L' + (x + len) + ' ' + y + ' L' + (x + len - 34) + ' ' + (y + 16) + 'Z' }, a, { fill: '#f5deb3' }), s);
+      D.svg('path', { d: 'M' + (x + len - 12) + ' ' + (y - 6) + ' L' + (x + len) + ' ' + y + ' L' + (x + len - 12) + ' ' + (y + 6) + 'Z', fill: '#334' }, s);
+    } else if (kind === 1) {
+      D.svg('path', Object.assign({ d: 'M' + x + ' ' + (y - 14) + ' H' + (x + len) + ' L' + (x + len - 12) + ' ' + y + ' L' + (x + len) + ' ' + (y + 14) + ' H' + x + ' L' + (x + 12) + ' ' + y + 'Z' }, a), s);
+    } else if (kind === 2) {
+      D.svg('rect', Object.assign({ x: x, y: y - 9, width: len, height: 18, rx: 9 }, a), s);
+      for (var k = x + 14; k < x + len - 8; k += 16) D.svg('line', { x1: k, y1: y - 8, x2: k + 8, y2: y + 8, stroke: '#334', 'stroke-width': 2 }, s);
+    } else {
+      D.svg('rect', Object.assign({ x: x, y: y - 8, width: len, height: 16, rx: 3 }, a, { fill: '#fff' }), s);
+      for (var j = x + 10; j < x + len - 6; j += 24) D.svg('rect', { x: j, y: y - 7, width: 10, height: 14, fill: color }, s);
+    }
+  }
+
+  N.define('MA1042', {
+    title: t('Lebih Panjang atau Lebih Pendek?', 'Longer or Shorter?'),
+    intro: t('Bandingkan mulai dari ujung kiri.', 'Compare them from the left ends.'),
+    make: function (R) {
+      // Easy: two things far apart in length, lined up at the left; medium: two or three, closer; hard:
+      // three things that do not start at the same place, so the right ends alone can mislead.
+      var n = R.at(2, R.pick([2, 3]), 3), kind = R.int(0, 3), U = 34, lens = [];
+      while (lens.length < n) {
+        var l = R.int(R.at(3, 3, 4), R.at(14, 14, 13));
+        if (lens.every(function (m) { return Math.abs(m - l) >= R.at(4, 2, 1); })) lens.push(l);
+      }
+      var wantLong = R.chance(0.5), most = n > 2;
+      var best = lens.indexOf(wantLong ? Math.max.apply(null, lens) : Math.min.apply(null, lens));
+      var starts = lens.map(function () { return 0; });
+      // Hard: the answer's right end is not the one that sticks out furthest (or least), so the right
+      // ends alone mislead.
+      if (R.level === 2) {
+        var others = lens.filter(function (l, i) { return i !== best; });
+        if (wantLong) {
+          var o2 = (best + R.int(1, n - 1)) % n;
+          starts[o2] = Math.min(8, lens[best] - lens[o2] + R.int(1, 3));
+        } else {
+          starts[best] = Math.min(8, Math.min.apply(null, others) - lens[best] + R.int(1, 3));
+        }
+      }
+      var shift = starts.some(Boolean);
+      var word = most ? (wantLong ? t('paling panjang', 'longest') : t('paling pendek', 'shortest')) : (wantLong ? t('lebih panjang', 'longer') : t('lebih pendek', 'shorter'));
+      var thing = STRIP_KINDS[kind];
+      var rightEnds = starts.map(function (st, i) { return st + lens[i]; });
+      var trick = wantLong ? rightEnds.indexOf(Math.max.apply(null, rightEnds)) : rightEnds.indexOf(Math.min.apply(null, rightEnds));
+      return {
+        key: JSON.stringify([kind, lens, starts, wantLong]),
+        text: most ? t('@T mana yang @w?', 'Which @t is the @w?', { T: capital(thing.name), t: thing.name, w: word }) : t('@T mana yang @w?', 'Which @t is @w?', { T: capital(thing.name), t: thing.name, w: word }),
+        visual: function (box) {
+          // As wide as the longest right end needs, so that the strips stay thick on a small screen.
+          var cols = Math.max.apply(null, rightEnds) + 1, s = D.box(box, 70 + cols * U, n * 80 + 30);
+          D.describe(s, function (l) {
+            return lens.map(function (len, i) {
+              return N.T(t('@x: @t @c', '@x: a @c @t', { x: STRIP_LETTERS[i], t: thing.name, c: [t('merah', 'red'), t('biru', 'blue'), t('hijau', 'green')][i] }), l) +
+                N.T(shift ? t(', mulai @s petak dari kiri, panjangnya @n petak', ', starting @s squares from the left, @n squares long', { s: starts[i], n: len })
+                  : t(', panjangnya @n petak', ', @n squares long', { n: len }), l);
+            }).join('; ') + '.';
+          });
+          // A faint squared backing, so that lengths can also be counted.
+          for (var c = 0; c <= cols; c++) D.svg('line', { x1: 70 + c * U, y1: 10, x2: 70 + c * U, y2: n * 80 + 20, stroke: '#e3e9f0', 'stroke-width': 2 }, s);
+          lens.forEach(function (len, i) {
+            var y = 50 + i * 80;
+            D.text(s, 30, y, STRIP_LETTERS[i], { 'font-size': 40, 'font-weight': 'bold', fill: '#1f6fc5' });
+            drawStrip(s, kind, 70 + starts[i] * U, y, len * U, STRIP_COLORS[i]);
+          });
+          if (!shift) D.svg('line', { x1: 70, y1: 8, x2: 70, y2: n * 80 + 22, stroke: '#e5533d', 'stroke-width': 3, 'stroke-dasharray': '6 6' }, s);
+        },
+        input: { kind: 'choice', answer: best, options: lens.map(function (len, i) {
+          // A badge, not the thing itself: drawn the same length, the options would look equally long.
+          return { w: 90, h: 80, draw: function (s) {
+            D.svg('circle', { cx: 45, cy: 40, r: 34, fill: STRIP_COLORS[i], stroke: '#334', 'stroke-width': 3 }, s);
+            D.text(s, 45, 43, STRIP_LETTERS[i], { 'font-size': 40, 'font-weight': 'bold', fill: '#fff' });
+          }, label: capital(STRIP_NAMES[i]) };
+        }), mistake: function (i) {
+          if (shift && i === trick) return mistake(t('Ujung kanannya paling jauh, tetapi ujung kirinya tidak sejajar.', 'Its right end sticks out, but the left ends are not lined up.'),
+            t('Hitung petak dari ujung kiri sampai ujung kanan setiap benda.', 'Count the squares from the left end to the right end of each thing.'));
+          return wantLong ? mistake(t('Itu lebih pendek. Soalnya menanyakan yang lebih panjang.', 'That one is shorter. The question asks for the longer one.'),
+            t('Yang lebih panjang mencapai lebih jauh jika ujung kirinya sejajar.', 'The longer one reaches further when the left ends are lined up.'))
+            : mistake(t('Itu lebih panjang. Soalnya menanyakan yang lebih pendek.', 'That one is longer. The question asks for the shorter one.'),
+              t('Yang lebih pendek berhenti lebih dulu jika ujung kirinya sejajar.', 'The shorter one stops first when the left ends are lined up.'));
+        } },
+        hint: shift ? t('Ujung kirinya tidak sejajar. Hitung petak dari ujung kiri sampai ujung kanan setiap benda.', 'The left ends are not lined up. Count the squares from the left end to the right end of each thing.')
+          : wantLong ? t('Ujung kirinya sejajar. Lihat ujung kanan: mana yang paling jauh?', 'The left ends are lined up. Look at the right ends: which reaches furthest?')
+            : t('Ujung kirinya sejajar. Lihat ujung kanan: mana yang berhenti paling dulu?', 'The left ends are lined up. Look at the right ends: which stops first?'),
+        solution: [shift ? t('Panjangnya: @l petak.', 'Lengths: @l squares.', { l: lens.map(function (len, i) { return STRIP_LETTERS[i] + ' ' + len; }).join(', ') })
+          : t('Ujung kirinya sejajar, jadi bandingkan ujung kanannya.', 'The left ends are lined up, so compare the right ends.'),
+        most ? t('@t @x (@c) @w.', '@t @x (@c) is the @w.', { t: capital(thing.name), x: STRIP_LETTERS[best], c: STRIP_NAMES[best], w: word })
+          : t('@t @x (@c) @w.', '@t @x (@c) is @w.', { t: capital(thing.name), x: STRIP_LETTERS[best], c: STRIP_NAMES[best], w: word })],
+        explain: t('Untuk membandingkan panjang, letakkan benda berjajar dengan ujung kiri yang sejajar. Benda yang ujung kanannya lebih jauh adalah yang lebih panjang.',
+          'To compare lengths, lay the things side by side with their left ends lined up. The one whose right end reaches further is the longer one.')
+      };
+    }
+  });
+
+  // ---------- comparing weights on a balance ----------
+  var WEIGHT_THINGS = {
+    apple: t('apel', 'apple'), orange: t('jeruk', 'orange'), banana: t('pisang', 'banana'), grape: t('anggur', 'bunch of grapes'),
+    mango: t('mangga', 'mango'), ball: t('bola', 'ball'), fish: t('ikan', 'fish'), flower: t('bunga', 'flower')
+  };
+  var WEIGHT_KINDS = Object.keys(WEIGHT_THINGS);
+  // A two-pan balance in a 400 x 270 drawing: tilt 1 puts the right pan down, -1 the left, 0 level.
+  function drawTilt(s, x0, left, right, tilt) {
+    var a = tilt * 12 * Math.PI / 180, cx = x0 + 200, cy = 60, L = 140;
+    D.svg('path', { d: 'M' + cx + ' ' + cy + ' L' + (cx - 44) + ' 258 H' + (cx + 44) + 'Z', fill: '#8d6e63', stroke: '#4e342e', 'stroke-width': 3 }, s);
+    var ends = [[cx - L * Math.cos(a), cy - L * Math.sin(a)], [cx + L * Math.cos(a), cy + L * Math.sin(a)]];
+    D.svg('line', { x1: ends[0][0], y1: ends[0][1], x2: ends[1][0], y2: ends[1][1], stroke: '#5d4037', 'stroke-width': 12, 'stroke-linecap': 'round' }, s);
+    D.svg('circle', { cx: cx, cy: cy, r: 9, fill: '#334' }, s);
+    [left, right].forEach(function (th, i) {
+      var ex = ends[i][0], ey = ends[i][1], py = ey + 120;
+      D.svg('line', { x1: ex, y1: ey, x2: ex - 50, y2: py, stroke: '#607d8b', 'stroke-width': 3 }, s);
+      D.svg('line', { x1: ex, y1: ey, x2: ex + 50, y2: py, stroke: '#607d8b', 'stroke-width': 3 }, s);
+      D.svg('path', { d: 'M' + (ex - 62) + ' ' + py + ' H' + (ex + 62) + ' L' + (ex + 44) + ' ' + (py + 16) + ' H' + (ex - 44) + 'Z', fill: '#90a4ae', stroke: '#546e7a', 'stroke-width': 2 }, s);
+      D.icon(s, th.kind, ex, py - th.r + 2, th.r);
+    });
+  }
+  function tiltWords(left, right, tilt) {
+    return t('Timbangan: di piring kiri @a, di piring kanan @b. @s', 'A balance: the @a on the left pan, the @b on the right pan. @s', {
+      a: WEIGHT_THINGS[left.kind], b: WEIGHT_THINGS[right.kind],
+      s: tilt === 0 ? t('Kedua piring sama tinggi.', 'Both pans are level.') : tilt < 0 ? t('Piring kiri turun.', 'The left pan is down.') : t('Piring kanan turun.', 'The right pan is down.') });
+  }
+  var WEIGHT_EXPLAIN = t('Pada timbangan, piring yang turun memuat benda yang lebih berat. Piring yang naik memuat benda yang lebih ringan. Jika kedua piring sama tinggi, bendanya sama berat. Benda yang besar belum tentu lebih berat.',
+    'On a balance, the pan that goes down holds the heavier thing. The pan that goes up holds the lighter thing. When both pans are level, the things weigh the same. A big thing is not always heavier.');
+
+  N.define('MA1043', {
+    title: t('Mana yang Lebih Berat?', 'Which Is Heavier?'),
+    intro: t('Piring yang turun memuat yang lebih berat.', 'The pan that goes down is heavier.'),
+    make: function (R) {
+      var kinds = R.shuffle(WEIGHT_KINDS).slice(0, 3), heavy = R.chance(0.5);
+      var pic = function (k) { return { w: 110, h: 100, draw: function (s) { D.icon(s, k, 55, 50, 38); }, label: capital(WEIGHT_THINGS[k]) }; };
+      // Easy: the heavier thing also looks bigger; medium: sizes tell nothing, and a level balance now and
+      // then; hard: two balances and three things, and the heaviest one may look smallest.
+      if (R.level === 2) {
+        // kinds[0] is heaviest, kinds[1] in the middle, kinds[2] lightest.
+        var flip1 = R.chance(0.5), flip2 = R.chance(0.5);
+        var rs = [R.pick([24, 30]), 32, R.pick([36, 40])];
+        var b1 = flip1 ? [{ kind: kinds[1], r: rs[1] }, { kind: kinds[0], r: rs[0] }] : [{ kind: kinds[0], r: rs[0] }, { kind: kinds[1], r: rs[1] }];
+        var b2 = flip2 ? [{ kind: kinds[2], r: rs[2] }, { kind: kinds[1], r: rs[1] }] : [{ kind: kinds[1], r: rs[1] }, { kind: kinds[2], r: rs[2] }];
+        var t1 = flip1 ? 1 : -1, t2 = flip2 ? 1 : -1, want = heavy ? kinds[0] : kinds[2];
+        var o = R.options(want, kinds.filter(function (k) { return k !== want; }), 3);
+        return {
+          key: JSON.stringify(['two', kinds, flip1, flip2, heavy, o.options, rs]),
+          text: heavy ? t('Mana yang paling berat?', 'Which is the heaviest?') : t('Mana yang paling ringan?', 'Which is the lightest?'),
+          visual: function (box) {
+            var s = D.box(box, 820, 270);
+            D.describe(s, function (l) { return N.T(tiltWords(b1[0], b1[1], t1), l) + ' ' + N.T(tiltWords(b2[0], b2[1], t2), l); });
+            drawTilt(s, 0, b1[0], b1[1], t1);
+            drawTilt(s, 420, b2[0], b2[1], t2);
+          },
+          input: { kind: 'choice', answer: o.answer, options: o.options.map(pic), mistake: function (i) {
+            var k = o.options[i];
+            if (k === kinds[1]) return mistake(heavy ? t('@k lebih berat dari @c, tetapi lebih ringan dari @a.', 'The @k is heavier than the @c, but lighter than the @a.', { k: WEIGHT_THINGS[kinds[1]], a: WEIGHT_THINGS[kinds[0]], c: WEIGHT_THINGS[kinds[2]] })
+              : t('@k lebih ringan dari @a, tetapi lebih berat dari @c.', 'The @k is lighter than the @a, but heavier than the @c.', { k: WEIGHT_THINGS[kinds[1]], a: WEIGHT_THINGS[kinds[0]], c: WEIGHT_THINGS[kinds[2]] }),
+            t('@K ada pada kedua timbangan. Bandingkan kedua benda lain dengannya.', 'The @k is on both balances. Compare the other two things with it.', { K: capital(WEIGHT_THINGS[kinds[1]]), k: WEIGHT_THINGS[kinds[1]] }));
+            return mistake(heavy ? t('Itu yang paling ringan.', 'That is the lightest.') : t('Itu yang paling berat.', 'That is the heaviest.'),
+              t('Piring yang turun memuat benda yang lebih berat. Ukuran benda tidak menentukan.', 'The pan that goes down holds the heavier thing. The size of a thing does not decide.'));
+          } },
+          hint: t('@K ada pada kedua timbangan. Lihat piring mana yang turun pada setiap timbangan.', 'The @k is on both balances. See which pan goes down on each balance.', { K: capital(WEIGHT_THINGS[kinds[1]]), k: WEIGHT_THINGS[kinds[1]] }),
+          solution: [t('Timbangan pertama: @a lebih berat dari @b.', 'First balance: the @a is heavier than the @b.', { a: WEIGHT_THINGS[kinds[0]], b: WEIGHT_THINGS[kinds[1]] }),
+            t('Timbangan kedua: @b lebih berat dari @c.', 'Second balance: the @b is heavier than the @c.', { b: WEIGHT_THINGS[kinds[1]], c: WEIGHT_THINGS[kinds[2]] }),
+            heavy ? t('Jadi yang paling berat adalah @a.', 'So the heaviest is the @a.', { a: WEIGHT_THINGS[kinds[0]] })
+              : t('Jadi yang paling ringan adalah @c.', 'So the lightest is the @c.', { c: WEIGHT_THINGS[kinds[2]] })],
+          explain: WEIGHT_EXPLAIN
+        };
+      }
+      var same = R.level === 1 && R.chance(0.2), leftHeavy = R.chance(0.5);
+      var rBig = R.pick([36, 40]), rSmall = R.level === 0 ? 26 : R.pick([26, 32, 36]);
+      // kinds[0] is the heavier one (or both weigh the same).
+      var hv = { kind: kinds[0], r: R.level === 0 ? rBig : R.pick([rBig, rSmall]) }, lt = { kind: kinds[1], r: R.level === 0 ? rSmall : R.pick([rBig, rSmall]) };
+      var left = leftHeavy ? hv : lt, right = leftHeavy ? lt : hv, tilt = same ? 0 : leftHeavy ? -1 : 1;
+      var opts = [left.kind, right.kind].map(pic);
+      if (R.level === 1) opts.push(t('Sama berat', 'The same'));
+      var answer = same ? 2 : (heavy === leftHeavy ? 0 : 1), got = [left, right][answer] || null;
+      return {
+        key: JSON.stringify(['one', left, right, tilt, heavy, R.level]),
+        text: heavy ? t('Mana yang lebih berat?', 'Which is heavier?') : t('Mana yang lebih ringan?', 'Which is lighter?'),
+        visual: function (box) {
+          var s = D.box(box, 400, 270);
+          D.describe(s, tiltWords(left, right, tilt));
+          drawTilt(s, 0, left, right, tilt);
+        },
+        input: { kind: 'choice', answer: answer, options: opts, mistake: function (i) {
+          if (i === 2) return mistake(t('Kedua piring tidak sama tinggi.', 'The pans are not level.'), t('Jika sama berat, kedua piring sama tinggi.', 'Things that weigh the same keep both pans level.'));
+          if (same) return mistake(t('Kedua piring sama tinggi: tidak ada yang lebih berat.', 'Both pans are level: neither is heavier.'), t('Lihat tinggi kedua piring.', 'Look at how high both pans are.'));
+          return mistake(heavy ? t('Piring itu naik, jadi bendanya lebih ringan.', 'That pan went up, so its thing is lighter.') : t('Piring itu turun, jadi bendanya lebih berat.', 'That pan went down, so its thing is heavier.'),
+            t('Piring yang turun memuat benda yang lebih berat. Ukuran benda tidak menentukan.', 'The pan that goes down holds the heavier thing. The size of a thing does not decide.'));
+        } },
+        hint: t('Lihat piring mana yang turun.', 'See which pan goes down.'),
+        solution: same ? [t('Kedua piring sama tinggi.', 'Both pans are level.'), t('Jadi keduanya sama berat.', 'So they weigh the same.')]
+          : [t('Piring @s turun: @a lebih berat dari @b.', 'The @s pan is down: the @a is heavier than the @b.', { s: leftHeavy ? t('kiri', 'left') : t('kanan', 'right'), a: WEIGHT_THINGS[hv.kind], b: WEIGHT_THINGS[lt.kind] }),
+            heavy ? t('Jadi yang lebih berat adalah @k.', 'So the heavier one is the @k.', { k: WEIGHT_THINGS[got.kind] })
+              : t('Jadi yang lebih ringan adalah @k.', 'So the lighter one is the @k.', { k: WEIGHT_THINGS[got.kind] })],
+        explain: WEIGHT_EXPLAIN
       };
     }
   });

@@ -446,4 +446,297 @@
       };
     }
   });
+
+  // ---------- tens and ones to 100 ----------
+  function capital(x) {
+    return function (l) { var s = N.T(x, l); return s.charAt(0).toUpperCase() + s.slice(1); };
+  }
+  // A number to 100 for a level: easy to 50 with no empty place; medium to 99; hard with a zero in the
+  // ones, or close to 100 (100 itself as ten tens).
+  function twoDigit(R) {
+    if (R.level === 0) return R.int(1, 4) * 10 + R.int(1, 9);
+    if (R.level === 1) return R.int(2, 9) * 10 + R.int(1, 9);
+    return R.pick([R.int(1, 9) * 10, R.int(1, 9) * 10, R.int(91, 99), 100, R.int(1, 9) * 10 + R.int(1, 9)]);
+  }
+  function tensOnes(n) { return { te: Math.floor(n / 10), o: n % 10 }; }
+  // "4 puluhan dan 7 satuan" / "4 tens and 7 ones".
+  function tensOnesWords(te, o) {
+    return { id: te + ' puluhan dan ' + o + ' satuan', en: N.T(N.count(te, '', 'ten'), 'en') + ' and ' + N.T(N.count(o, '', 'one'), 'en') };
+  }
+  var TENS_EXPLAIN = t('Pada bilangan dua angka, angka kiri menunjukkan puluhan dan angka kanan satuan. Satu batang puluhan sama dengan 10 kubus satuan; 10 puluhan sama dengan 100.',
+    'In a two-digit number, the left digit shows the tens and the right digit the ones. One ten rod is the same as 10 unit cubes; 10 tens make 100.');
+  function swapTrap(n, te, o) {
+    var swapped = o * 10 + te;
+    return swapped !== n && o > 0 ? [{ at: swapped, why: t('Puluhan dan satuannya tertukar.', 'The tens and the ones are swapped.'),
+      hint: t('Tulis banyak batang (puluhan) dulu, lalu banyak kubus (satuan).', 'Write the number of rods (tens) first, then the number of cubes (ones).') }] : [];
+  }
+
+  N.define('MA2013', {
+    title: t('Puluhan dan Satuan sampai 100', 'Tens and Ones up to 100'),
+    intro: t('Satu batang 10, satu kubus 1.', 'One rod is 10, one cube is 1.'),
+    make: function (R) {
+      var n = twoDigit(R), p = tensOnes(n), te = p.te, o = p.o;
+      var visual = function (box) { blocks(box, 0, te, o); };
+      var form = R.pick(['read', 'read', 'tens', 'name']);
+      if (form === 'read') {
+        var traps = swapTrap(n, te, o);
+        if (te + o !== n && te > 1) traps.push({ at: te + o, why: t('Kamu menghitung satu batang sebagai 1.', 'You counted each rod as 1.'),
+          hint: t('Satu batang berisi 10 kubus. Hitung batangnya sepuluh-sepuluh: 10, 20, 30, …', 'One rod holds 10 cubes. Count the rods in tens: 10, 20, 30, …') });
+        return {
+          text: t('Bilangan berapa yang ditunjukkan balok ini?', 'Which number do these blocks show?'), visual: visual,
+          input: { kind: 'number', answer: n, traps: traps },
+          hint: t('Hitung batangnya sepuluh-sepuluh, lalu tambahkan kubusnya satu-satu.', 'Count the rods in tens, then add the cubes one by one.'),
+          solution: [tensOnesWords(te, o),
+            t('$@a + @b = @n$', '$@a + @b = @n$', { a: te * 10, b: o, n: n })],
+          explain: TENS_EXPLAIN
+        };
+      }
+      if (form === 'tens') {
+        var askTens = R.chance(0.5) || o === 0 && n !== 100;
+        if (n === 100) askTens = true;
+        var want = askTens ? te : o;
+        var tr = [];
+        if (askTens && te * 10 !== want) tr.push({ at: te * 10, why: t('Itu nilai puluhannya. Soalnya menanyakan banyak puluhan.', 'That is the value of the tens. The question asks how many tens.'),
+          hint: t('@v adalah @t puluhan.', '@v is @c.', { v: te * 10, t: te, c: N.count(te, '', 'ten') }) });
+        if (o !== te) tr.push({ at: askTens ? o : te, why: askTens ? t('Itu banyak satuan, bukan puluhan.', 'That is the number of ones, not tens.') : t('Itu banyak puluhan, bukan satuan.', 'That is the number of tens, not ones.'),
+          hint: t('Angka kiri adalah puluhan, angka kanan satuan.', 'The left digit is the tens, the right digit the ones.') });
+        return {
+          text: askTens ? t('Ada berapa puluhan pada bilangan @n?', 'How many tens are there in @n?', { n: n }) : t('Ada berapa satuan pada bilangan @n?', 'How many ones are there in @n?', { n: n }),
+          input: { kind: 'number', answer: want, traps: tr },
+          hint: n === 100 ? t('100 sama dengan 10 batang puluhan.', '100 is the same as 10 ten rods.') : t('Angka kiri adalah puluhan, angka kanan satuan.', 'The left digit is the tens, the right digit the ones.'),
+          solution: [t('$@n = @a + @b$', '$@n = @a + @b$', { n: n, a: te * 10, b: o }),
+            n === 100 ? t('100 adalah @w.', '100 is @w.', { w: tensOnesWords(te, o) }) : t('@n adalah @w.', '@n is @w.', { n: n, w: tensOnesWords(te, o) }),
+            askTens ? t('Jadi ada @k puluhan.', 'So @n has @c.', { n: n, k: te, c: N.count(te, '', 'ten') }) : t('Jadi ada @k satuan.', 'So @n has @c.', { n: n, k: o, c: N.count(o, '', 'one') })],
+          explain: TENS_EXPLAIN
+        };
+      }
+      var wrongs = [];
+      if (o !== te && o <= 10) wrongs.push(tensOnesWords(o, te));
+      var near = [[te + 1, o], [te - 1, o], [te, (o + 1) % 10], [te, o ? o - 1 : 2]].filter(function (p) { return p[0] >= 0 && p[0] * 10 + p[1] <= 100; });
+      R.shuffle(near).forEach(function (p) { wrongs.push(tensOnesWords(p[0], p[1])); });
+      var right = tensOnesWords(te, o);
+      var oc = R.options(right.id, wrongs.map(function (w) { return w.id; }).filter(function (w) { return w !== right.id; }), 3);
+      var all = [right].concat(wrongs), byId = function (id) { return all.filter(function (w) { return w.id === id; })[0]; };
+      return {
+        key: 'name' + n + oc.options.join('|'),
+        text: t('Balok ini menunjukkan @n. Mana yang benar?', 'These blocks show @n. Which is right?', { n: n }), visual: visual,
+        input: { kind: 'choice', answer: oc.answer, options: oc.options.map(byId), mistake: function (i) {
+          if (oc.options[i] === tensOnesWords(o, te).id) return mistake(t('Puluhan dan satuannya tertukar.', 'The tens and the ones are swapped.'),
+            t('Batang adalah puluhan, kubus adalah satuan.', 'The rods are tens, the cubes are ones.'));
+          return mistake(t('Hitung lagi batang dan kubusnya.', 'Count the rods and the cubes again.'), t('Batang adalah puluhan, kubus adalah satuan.', 'The rods are tens, the cubes are ones.'));
+        } },
+        hint: t('Hitung batangnya (puluhan), lalu kubusnya (satuan).', 'Count the rods (tens), then the cubes (ones).'),
+        solution: [t('Ada @t batang dan @o kubus.', 'There are @r and @c.', { t: te, o: o, r: N.count(te, '', 'rod'), c: N.count(o, '', 'cube') }),
+          t('Jadi @n adalah @w.', 'So @n is @w.', { n: n, w: right })],
+        explain: TENS_EXPLAIN
+      };
+    }
+  });
+
+  // ---------- composing and taking apart numbers to 100 ----------
+  // A number bond: the whole above, its two parts below; the unknown one shows "?".
+  function bond(box, whole, a, b, hide) {
+    var s = D.box(box, 420, 260);
+    var show = function (v, k) { return k === hide ? '?' : String(v); };
+    D.describe(s, t('Diagram: @w terbagi menjadi @a dan @b', 'A diagram: @w splits into @a and @b', {
+      w: hide === 0 ? t('bilangan yang belum diketahui', 'an unknown number') : whole,
+      a: hide === 1 ? t('bilangan yang belum diketahui', 'an unknown number') : a,
+      b: hide === 2 ? t('bilangan yang belum diketahui', 'an unknown number') : b }));
+    D.svg('line', { x1: 210, y1: 70, x2: 100, y2: 190, stroke: '#546e7a', 'stroke-width': 6 }, s);
+    D.svg('line', { x1: 210, y1: 70, x2: 320, y2: 190, stroke: '#546e7a', 'stroke-width': 6 }, s);
+    [[210, 68, whole, 0, '#fff3e0', '#fb8c00'], [100, 190, a, 1, '#e3f2fd', '#1e88e5'], [320, 190, b, 2, '#e8f5e9', '#43a047']].forEach(function (c) {
+      D.svg('circle', { cx: c[0], cy: c[1], r: 58, fill: c[3] === hide ? '#fff' : c[4], stroke: c[3] === hide ? '#e5533d' : c[5], 'stroke-width': 5,
+        'stroke-dasharray': c[3] === hide ? '10 6' : 'none' }, s);
+      D.text(s, c[0], c[1] + 2, show(c[2], c[3]), { 'font-size': 50, 'font-weight': 'bold', fill: c[3] === hide ? '#e5533d' : '#1d2733' });
+    });
+  }
+
+  N.define('MA2015', {
+    title: t('Menyusun dan Mengurai Bilangan', 'Putting Together and Taking Apart Numbers'),
+    intro: t('Bilangan besar terbagi menjadi dua bagian.', 'The big number splits into two parts.'),
+    make: function (R) {
+      var n = twoDigit(R), te = Math.floor(n / 10), o = n % 10;
+      if (n === 100) { te = 9; o = 10; }
+      // Hard: a split other than tens and ones, such as 63 = 50 + 13.
+      var tensPart = te * 10, onesPart = o;
+      if (R.level === 2 && te >= 2 && R.chance(0.5) && n !== 100) { tensPart = (te - 1) * 10; onesPart = o + 10; }
+      if (o === 0 && R.level === 2 && n !== 100 && te >= 2) { tensPart = (te - 1) * 10; onesPart = 10; }
+      var hide = R.level === 0 ? R.pick([0, 2]) : R.pick([0, 1, 2]);
+      if (onesPart === 0 && hide === 2) hide = 0;
+      var answer = [n, tensPart, onesPart][hide];
+      var flat = tensPart % 10 === 0 && onesPart < 10;
+      var sentence = hide === 0 ? t('$@a + @b = ?$', '$@a + @b = ?$', { a: tensPart, b: onesPart })
+        : hide === 1 ? t('$@n = ? + @b$', '$@n = ? + @b$', { n: n, b: onesPart }) : t('$@n = @a + ?$', '$@n = @a + ?$', { n: n, a: tensPart });
+      var traps = [];
+      if (hide === 0) {
+        if (flat && onesPart > 0 && onesPart * 10 + te !== n) traps.push({ at: onesPart * 10 + te, why: t('Puluhan dan satuannya tertukar.', 'The tens and the ones are swapped.'), hint: t('@a adalah puluhan: angkanya di kiri.', '@a is the tens: its digit goes on the left.', { a: tensPart }) });
+        if (flat && te + onesPart !== n) traps.push({ at: te + onesPart, why: t('@a bernilai @a, bukan @t.', '@a is worth @a, not @t.', { a: tensPart, t: te }), hint: t('@a adalah @t puluhan.', '@a is @c.', { a: tensPart, t: te, c: N.count(te, '', 'ten') }) });
+      } else {
+        traps.push({ at: n + [0, onesPart, tensPart][hide], why: t('Kamu menjumlahkan. Bagian yang hilang lebih kecil daripada @n.', 'You added. The missing part is smaller than @n.', { n: n }),
+          hint: t('Bagian ditambah bagian sama dengan keseluruhan: cari berapa lagi yang diperlukan.', 'Part plus part makes the whole: find how much more is needed.') });
+        if (hide === 1 && tensPart % 10 === 0) traps.push({ at: tensPart / 10, why: t('@t puluhan bernilai @a.', '@c: that is @a.', { t: tensPart / 10, a: tensPart, c: N.count(tensPart / 10, '', 'ten') }),
+          hint: t('Tulis nilainya, bukan banyak puluhannya.', 'Write its value, not the number of tens.') });
+      }
+      traps = traps.filter(function (x) { return x.at !== answer; });
+      var split = t('$@n = @a + @b$', '$@n = @a + @b$', { n: n, a: tensPart, b: onesPart });
+      var steps = n === 100 ? [t('100 adalah 10 puluhan: 9 puluhan dan 1 puluhan lagi.', '100 is 10 tens: 9 tens and 1 more ten.')] : flat ? [t('@n adalah @w.', '@n is @w.', { n: n, w: tensOnesWords(tensPart / 10, onesPart) })]
+        : [t('@n adalah @w; satu puluhan diambil sebagai 10 satuan.', '@n is @w; one ten is taken as 10 ones.', { n: n, w: tensOnesWords(te, o) })];
+      steps.push(hide === 0 ? t('$@a + @b = @n$', '$@a + @b = @n$', { a: tensPart, b: onesPart, n: n })
+        : hide === 1 ? t('$@n - @b = @a$', '$@n - @b = @a$', { n: n, b: onesPart, a: tensPart }) : t('$@n - @a = @b$', '$@n - @a = @b$', { n: n, a: tensPart, b: onesPart }));
+      steps.push(t('Jawabannya @x.', 'The answer is @x.', { x: answer }));
+      return {
+        text: [t('Bilangan berapa pada tanda tanya?', 'Which number goes in the question mark?'), sentence],
+        visual: function (box) { bond(box, n, tensPart, onesPart, hide); },
+        input: { kind: 'number', answer: answer, traps: traps },
+        hint: hide === 0 ? t('Gabungkan kedua bagian: puluhan dan satuan.', 'Put both parts together: the tens and the ones.')
+          : t('Bagian ditambah bagian sama dengan keseluruhan. Berapa yang masih kurang?', 'Part plus part makes the whole. How much is still missing?'),
+        solution: steps,
+        explain: [t('Bilangan bisa diurai menjadi bagian-bagian, misalnya @s. Sebaliknya, bagian-bagian itu disusun lagi menjadi bilangan semula.',
+          'A number can be taken apart into parts, for example @s. Put back together, the parts make the number again.', { s: split })]
+      };
+    }
+  });
+
+  // ---------- a half and a quarter of a shape ----------
+  var PART_SHAPES = { rect: t('persegi panjang', 'rectangle'), circle: t('lingkaran', 'circle'), square: t('persegi', 'square') };
+  // A shape cut into parts of the given shares (summing to 1), the first one shaded, in a 200 x 150 drawing.
+  // A square is cut into four by a cross, at its middle when the parts are equal.
+  function drawParts(s, shape, sizes, color) {
+    var a = { stroke: '#334', 'stroke-width': 4, 'stroke-linejoin': 'round' };
+    var fill = function (i) { return i === 0 ? color : '#fff'; };
+    if (shape === 'circle') {
+      var cx = 100, cy = 75, r = 66, at = -Math.PI / 2;
+      sizes.forEach(function (f, i) {
+        var b = at + f * 2 * Math.PI;
+        D.svg('path', Object.assign({ d: 'M' + cx + ' ' + cy + ' L' + (cx + r * Math.cos(at)) + ' ' + (cy + r * Math.sin(at)) +
+          ' A' + r + ' ' + r + ' 0 ' + (f > 0.5 ? 1 : 0) + ' 1 ' + (cx + r * Math.cos(b)) + ' ' + (cy + r * Math.sin(b)) + 'Z', fill: fill(i) }, a), s);
+        at = b;
+      });
+    } else if (shape === 'square' && sizes.length === 4) {
+      var even = sizes.every(function (f) { return Math.abs(f - 0.25) < 1e-9; });
+      var x0 = 35, y0 = 10, S = 130, mx = x0 + S * (even ? 0.5 : 0.36), my = y0 + S * (even ? 0.5 : 0.62);
+      [[x0, y0, mx - x0, my - y0], [mx, y0, x0 + S - mx, my - y0], [mx, my, x0 + S - mx, y0 + S - my], [x0, my, mx - x0, y0 + S - my]].forEach(function (c, i) {
+        D.svg('rect', Object.assign({ x: c[0], y: c[1], width: c[2], height: c[3], fill: fill(i) }, a), s);
+      });
+    } else {
+      var W = shape === 'square' ? 130 : 180, H = shape === 'square' ? 130 : 110, x = (200 - W) / 2, y = (150 - H) / 2;
+      sizes.forEach(function (f, i) {
+        D.svg('rect', Object.assign({ x: x, y: y, width: f * W, height: H, fill: fill(i) }, a), s);
+        x += f * W;
+      });
+    }
+  }
+  function equalParts(n) { var a = []; for (var i = 0; i < n; i++) a.push(1 / n); return a; }
+  function partsWords(shape, sizes) {
+    var equal = sizes.every(function (f) { return Math.abs(f - sizes[0]) < 1e-9; });
+    return equal ? t('@s dibagi @n bagian sama besar, 1 bagian diarsir', 'a @s cut into @n equal parts, 1 part shaded', { s: PART_SHAPES[shape], n: sizes.length })
+      : t('@s dibagi @n bagian tidak sama besar, 1 bagian diarsir', 'a @s cut into @n parts that are not equal, 1 part shaded', { s: PART_SHAPES[shape], n: sizes.length });
+  }
+  var HALF_WORDS = { 2: t('setengah', 'half'), 4: t('seperempat', 'a quarter') };
+  var HALF_EXPLAIN = t('Setengah berarti satu dari 2 bagian yang sama besar. Seperempat berarti satu dari 4 bagian yang sama besar. Bagian-bagiannya harus sama besar; jika tidak, bagian itu bukan setengah atau seperempat.',
+    'A half is one of 2 equal parts. A quarter is one of 4 equal parts. The parts must be equal; if they are not, a part is not a half or a quarter.');
+
+  N.define('MA2023', {
+    title: t('Setengah dan Seperempat Bangun', 'Half and a Quarter of a Shape'),
+    intro: t('Bagian-bagiannya harus sama besar.', 'The parts must be the same size.'),
+    make: function (R) {
+      var d = R.pick([2, 4]);
+      // Easy: as many parts as the fraction names, or two pictures to choose from; medium: also a half of
+      // four parts, three pictures; hard: eight parts, four pictures with parts that are nearly equal.
+      if (R.chance(0.5)) {
+        var parts = R.at(d, R.pick([d, 4]), R.pick([4, 8])), k = parts / d;
+        var shape = R.pick(parts === 4 ? ['circle', 'bar', 'grid'] : ['circle', 'bar']);
+        var what = { circle: t('lingkaran', 'circle'), bar: t('pita', 'strip'), grid: t('persegi', 'square') }[shape];
+        var traps = [];
+        if (parts - k !== k) traps.push({ at: parts - k, why: t('Kamu mengarsir bagian yang seharusnya tetap putih.', 'You shaded the parts that should stay white.'),
+          hint: t('Arsir hanya @c.', 'Shade only @c.', { c: N.count(k, 'bagian', 'part') }) });
+        if (d === 2 && parts >= 4) traps.push({ at: parts / 4, why: t('Itu seperempat. Setengah lebih besar.', 'That is a quarter. A half is bigger.'),
+          hint: t('Setengah: bagilah menjadi 2 bagian sama besar. Berapa bagian kecil dalam satu belahan?', 'A half: split it into 2 equal parts. How many small parts are in one of them?') });
+        if (d === 4 && parts >= 4) traps.push({ at: parts / 2, why: t('Itu setengah. Seperempat lebih kecil.', 'That is a half. A quarter is smaller.'),
+          hint: t('Seperempat: bagilah menjadi 4 bagian sama besar, lalu ambil satu.', 'A quarter: split it into 4 equal parts, then take one.') });
+        return {
+          text: t('Arsir @f dari @s ini.', 'Shade @f of this @s.', { f: HALF_WORDS[d], s: what }),
+          how: t('Ketuk bagian untuk mengarsir, lalu Periksa.', 'Tap parts to shade them, then Check.'),
+          input: { kind: 'shade', parts: parts, answer: k, shape: shape === 'circle' ? 'circle' : 'bar', cols: shape === 'grid' ? 2 : undefined, rows: shape === 'grid' ? 2 : undefined,
+            traps: traps.filter(function (x) { return x.at !== k && x.at > 0; }) },
+          hint: parts === d ? t('@S sudah dibagi @n bagian sama besar. @f adalah 1 bagian.', 'The @s is already cut into @n equal parts. @f is 1 part.', { S: capital(what), s: what, n: parts, f: capital(HALF_WORDS[d]) })
+            : t('Ada @p bagian. Bagi semuanya menjadi @d kelompok sama besar; satu kelompok adalah @f.', 'There are @p parts. Split them into @d equal groups; one group is @f.', { p: parts, d: d, f: HALF_WORDS[d] }),
+          solution: [t('@S dibagi @p bagian sama besar.', 'The @s is cut into @p equal parts.', { S: capital(what), s: what, p: parts }),
+            t('@f berarti 1 dari @d bagian sama besar: $@p : @d = @k$.', '@f means 1 of @d equal parts: $@p : @d = @k$.', { f: capital(HALF_WORDS[d]), d: d, p: parts, k: k }),
+            t('Arsir @k bagian.', 'Shade @c.', { k: k, c: N.count(k, '', 'part') })],
+          explain: HALF_EXPLAIN
+        };
+      }
+      var pshape = R.pick(['rect', 'circle', 'square']), count = R.at(2, 3, 4);
+      var good = equalParts(d);
+      var pool = [];
+      if (d === 2) {
+        var u = R.at(0.3, R.pick([0.3, 0.35]), R.pick([0.4, 0.42]));
+        pool.push(R.chance(0.5) ? [u, 1 - u] : [1 - u, u]);
+        pool.push(equalParts(4), equalParts(3));
+      } else {
+        pool.push(pshape === 'square' ? [0.36 * 0.62, 0.64 * 0.62, 0.64 * 0.38, 0.36 * 0.38] : R.at([0.1, 0.2, 0.3, 0.4], [0.15, 0.25, 0.25, 0.35], [0.2, 0.25, 0.25, 0.3]));
+        pool.push(equalParts(2), equalParts(3));
+      }
+      var op = R.options(good, pool, count), letters = ['A', 'B', 'C', 'D'], color = R.pick(['#f39c12', '#42a5f5', '#66bb6a', '#ec407a']);
+      return {
+        key: JSON.stringify(['pick', d, pshape, op.options, color]),
+        text: t('Gambar mana yang diarsir @f?', 'Which picture has @f shaded?', { f: HALF_WORDS[d] }),
+        input: { kind: 'choice', answer: op.answer, options: op.options.map(function (sizes, i) {
+          var sh = pshape;
+          return { w: 200, h: 150, draw: function (s) { drawParts(s, sh, sizes, color); }, label: letters[i],
+            alt: t('Gambar @x: @w', 'Picture @x: @w', { x: letters[i], w: partsWords(sh, sizes) }) };
+        }), mistake: function (i) {
+          var sizes = op.options[i];
+          if (sizes.length === d) return mistake(t('Bagian-bagiannya tidak sama besar.', 'The parts are not the same size.'),
+            t('@f hanya jika semua bagiannya sama besar.', 'It is @g only when all the parts are the same size.', { f: capital(HALF_WORDS[d]), g: HALF_WORDS[d] }));
+          return mistake(t('Bangun itu dibagi menjadi @n bagian, bukan @d.', 'That shape is cut into @n parts, not @d.', { n: sizes.length, d: d }),
+            t('@f: 1 dari @d bagian sama besar.', '@f: 1 of @d equal parts.', { f: capital(HALF_WORDS[d]), d: d }));
+        } },
+        hint: t('Hitung bagiannya, lalu lihat: apakah semua bagian sama besar?', 'Count the parts, then look: are all the parts the same size?'),
+        solution: [t('@f berarti 1 dari @d bagian sama besar.', '@f means 1 of @d equal parts.', { f: capital(HALF_WORDS[d]), d: d }),
+          t('Gambar @x dibagi @d bagian sama besar dan 1 bagian diarsir. Jawabannya @x.', 'Picture @x is cut into @d equal parts with 1 part shaded. The answer is @x.', { x: letters[op.answer], d: d })],
+        explain: HALF_EXPLAIN
+      };
+    }
+  });
+
+  // ---------- a half and a quarter of a collection ----------
+  var SHARE_THINGS = { apple: t('apel', 'apples'), orange: t('jeruk', 'oranges'), star: t('bintang', 'stars'), ball: t('bola', 'balls'),
+    flower: t('bunga', 'flowers'), fish: t('ikan', 'fish') };
+  var SHARE_KINDS = Object.keys(SHARE_THINGS);
+  N.define('MA2024', {
+    title: t('Membagi Kumpulan Benda Sama Banyak', 'Sharing a Collection Equally'),
+    intro: t('Bagikan sama banyak ke setiap piring.', 'Share them equally onto the plates.'),
+    make: function (R) {
+      // Easy: a half of up to 12; medium: a half or a quarter of up to 20; hard: up to 32.
+      var d = R.level === 0 ? 2 : R.pick([2, 4]), kind = R.pick(SHARE_KINDS);
+      var each = d === 2 ? R.int(R.at(1, 2, 7), R.at(6, 10, 15)) : R.int(R.at(1, 1, 3), R.at(3, 5, 8)), n = each * d;
+      var traps = [{ at: n, why: t('Itu banyak semuanya.', 'That is how many there are in all.'),
+        hint: t('Bagikan ke @d piring satu per satu, lalu hitung isi satu piring.', 'Share them onto @d plates one at a time, then count one plate.', { d: d }) }];
+      if (d === 4) traps.push({ at: n / 2, why: t('Itu setengah. Seperempat berarti dibagi 4 sama banyak.', 'That is a half. A quarter means sharing among 4 equally.'),
+        hint: t('Bagikan ke 4 piring, bukan 2.', 'Share them onto 4 plates, not 2.') });
+      else if (n % 4 === 0) traps.push({ at: n / 4, why: t('Itu seperempat. Setengah berarti dibagi 2 sama banyak.', 'That is a quarter. A half means sharing between 2 equally.'),
+        hint: t('Bagikan ke 2 piring, bukan 4.', 'Share them onto 2 plates, not 4.') });
+      return {
+        text: t('Berapa @f dari @n @k?', 'What is @f of @n @k?', { f: HALF_WORDS[d], n: n, k: SHARE_THINGS[kind] }),
+        visual: function (box) {
+          D.objectRows(box, kind, n, { perRow: 10, r: n > 20 ? 20 : 26 });
+          var s = D.box(box, d * 150, 90);
+          D.describe(s, t('@d piring kosong', '@d empty plates', { d: d }));
+          for (var i = 0; i < d; i++) {
+            D.svg('ellipse', { cx: 75 + i * 150, cy: 48, rx: 66, ry: 30, fill: '#f1f8e9', stroke: '#7cb342', 'stroke-width': 4 }, s);
+            D.svg('ellipse', { cx: 75 + i * 150, cy: 48, rx: 42, ry: 17, fill: 'none', stroke: '#aed581', 'stroke-width': 3 }, s);
+          }
+        },
+        input: { kind: 'number', answer: each, traps: traps.filter(function (x) { return x.at !== each; }) },
+        hint: t('@f berarti dibagi @d sama banyak. Bagikan bendanya ke @d piring satu per satu.', '@f means sharing among @d equally. Share the objects onto @d plates one at a time.', { f: capital(HALF_WORDS[d]), d: d }),
+        solution: [t('@f berarti dibagi menjadi @d bagian sama banyak.', '@f means sharing into @d equal parts.', { f: capital(HALF_WORDS[d]), d: d }),
+          t('$@n : @d = @e$, karena $@d \\times @e = @n$.', '$@n : @d = @e$, because $@d \\times @e = @n$.', { n: n, d: d, e: each }),
+          t('Jadi @f dari @n adalah @e.', 'So @f of @n is @e.', { f: HALF_WORDS[d], n: n, e: each })],
+        explain: t('Setengah dari sekumpulan benda didapat dengan membaginya menjadi 2 bagian sama banyak. Seperempat didapat dengan membaginya menjadi 4 bagian sama banyak.',
+          'A half of a collection is found by sharing it into 2 equal parts. A quarter is found by sharing it into 4 equal parts.')
+      };
+    }
+  });
 })();
