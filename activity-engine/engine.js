@@ -937,7 +937,7 @@
             var d = ARROWS[ev.key];
             if (!d) return;
             ev.preventDefault();
-            if (d[1]) setBar(i, vals[i] + d[1]);
+            if (d[1]) setBar(i, vals[i] + d[1] * (task.step || 1));
             else if (cols[i + d[0]]) cols[i + d[0]].focus();
           });
           focusRing(s, col);
@@ -951,7 +951,8 @@
             if (current < 0 || current >= n) current = null;
           }
           if (current === null) return;
-          setBar(current, Math.round((B - p.y) / H * max));
+          // A chart counted in steps (task.step, 1 unless set) snaps its bars to them.
+          setBar(current, Math.round((B - p.y) / H * max / (task.step || 1)) * (task.step || 1));
           if (phase === 'up') current = null;
         });
       },

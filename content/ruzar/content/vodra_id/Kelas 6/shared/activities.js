@@ -124,10 +124,77 @@
     }
   });
 
+  // Sulit for MC6041: the radius or diameter from how circles sit together: equal circles touching in a
+  // row, a circle just filling a square, two equal circles across a larger one.
+  function circleFacts(R) {
+    var form = R.pick(['row', 'row', 'square', 'inside']), askR = R.chance(0.6), r = R.int(2, 25), n = R.int(2, 6), L, answer, text, hint, traps = [], solution, draw, said;
+    var thing = R.pick([t('kaleng', 'cans'), t('koin', 'coins'), t('piring', 'plates')]);
+    if (form === 'row') {
+      L = 2 * r * n; answer = askR ? r : 2 * r;
+      text = t('@n @k yang sama besar dijajarkan bersentuhan dalam satu baris. Panjang barisannya @L cm. Berapa @w setiap @k?', '@n equal @k stand touching in a row. The row is @L cm long. What is the @e of each one?',
+        { n: n, k: thing, L: L, w: askR ? t('jari-jari') : t('diameter'), e: askR ? 'radius' : 'diameter' });
+      if (askR) traps.push({ at: 2 * r, why: t('Itu diameternya. Jari-jari setengah diameter.', 'That is the diameter. The radius is half the diameter.'), hint: t('Bagi diameter dengan 2.', 'Divide the diameter by 2.') });
+      traps.push({ at: L / 2, why: t('Panjang barisan terdiri atas @n diameter.', 'The row is made of @n diameters.', { n: n }), hint: t('Bagi panjang barisan dengan @n.', 'Divide the length of the row by @n.', { n: n }) });
+      hint = t('Panjang barisan = @n diameter.', 'The row\u2019s length = @n diameters.', { n: n });
+      solution = [t('$d = @L : @n = @d$ cm', '$d = @L \\div @n = @d$ cm', { L: L, n: n, d: 2 * r })].concat(askR ? [t('$r = @d : 2 = @r$ cm', '$r = @d \\div 2 = @r$ cm', { d: 2 * r, r: r })] : []);
+      said = t('@n lingkaran bersentuhan dalam satu baris sepanjang @L cm', '@n touching circles in a row @L cm long', { n: n, L: L });
+      draw = function (s) {
+        var u = Math.min(110, 900 / n);
+        for (var i = 0; i < n; i++) D.svg('circle', { cx: 500 - n * u / 2 + u / 2 + i * u, cy: 40 + u / 2, r: u / 2 - 2, fill: '#e3f2fd', stroke: '#1e88e5', 'stroke-width': 4 }, s);
+        var y = 60 + u, x0 = 500 - n * u / 2, x1 = 500 + n * u / 2;
+        D.svg('line', { x1: x0, y1: y, x2: x1, y2: y, stroke: '#334', 'stroke-width': 3 }, s);
+        D.svg('line', { x1: x0, y1: y - 12, x2: x0, y2: y + 12, stroke: '#334', 'stroke-width': 3 }, s);
+        D.svg('line', { x1: x1, y1: y - 12, x2: x1, y2: y + 12, stroke: '#334', 'stroke-width': 3 }, s);
+        D.text(s, 500, y + 34, L + ' cm', { 'font-size': 30, 'font-weight': 'bold' });
+      };
+    } else if (form === 'square') {
+      answer = askR ? r : 2 * r;
+      text = t('Sebuah lingkaran tepat mengisi persegi bersisi @a cm: lingkaran menyentuh keempat sisinya. Berapa @w lingkaran itu?', 'A circle just fills a square with sides of @a cm: it touches all four sides. What is the circle\u2019s @e?',
+        { a: 2 * r, w: askR ? t('jari-jari') : t('diameter'), e: askR ? 'radius' : 'diameter' });
+      if (askR) traps.push({ at: 2 * r, why: t('Itu diameternya. Jari-jari setengah diameter.', 'That is the diameter. The radius is half the diameter.'), hint: t('Bagi diameter dengan 2.', 'Divide the diameter by 2.') });
+      traps.push({ at: 8 * r, why: t('Itu keliling persegi, bukan ukuran lingkarannya.', 'That is the square\u2019s perimeter, not the circle\u2019s size.'), hint: t('Diameter lingkaran sama dengan sisi persegi.', 'The circle\u2019s diameter equals the square\u2019s side.') });
+      hint = t('Diameter lingkaran sama panjang dengan sisi persegi.', 'The circle\u2019s diameter is as long as the square\u2019s side.');
+      solution = [t('$d = @a$ cm', '$d = @a$ cm', { a: 2 * r })].concat(askR ? [t('$r = @a : 2 = @r$ cm', '$r = @a \\div 2 = @r$ cm', { a: 2 * r, r: r })] : [t('Diameternya @a cm.', 'The diameter is @a cm.', { a: 2 * r })]);
+      said = t('Lingkaran di dalam persegi bersisi @a cm', 'A circle inside a square with sides of @a cm', { a: 2 * r });
+      draw = function (s) {
+        D.svg('rect', { x: 80, y: 20, width: 240, height: 240, fill: '#fff8e1', stroke: '#f57f17', 'stroke-width': 4 }, s);
+        D.svg('circle', { cx: 200, cy: 140, r: 118, fill: '#e3f2fd', stroke: '#1e88e5', 'stroke-width': 4 }, s);
+        D.text(s, 200, 290, 2 * r + ' cm', { 'font-size': 30, 'font-weight': 'bold' });
+      };
+    } else {
+      answer = askR ? 2 * r : 4 * r;
+      text = t('Dua lingkaran kecil yang sama besar berjajar di dalam lingkaran besar; bersama-sama keduanya mengisi diameter lingkaran besar. Jari-jari lingkaran kecil @r cm. Berapa @w lingkaran besar?', 'Two equal small circles sit side by side inside a large circle, together filling its diameter. A small circle\u2019s radius is @r cm. What is the large circle\u2019s @e?',
+        { r: r, w: askR ? t('jari-jari') : t('diameter'), e: askR ? 'radius' : 'diameter' });
+      traps.push({ at: askR ? r : 2 * r, why: t('Itu ukuran lingkaran kecil.', 'That is the small circle\u2019s size.'), hint: t('Diameter besar = 2 diameter kecil.', 'The large diameter = 2 small diameters.') });
+      if (askR) traps.push({ at: 4 * r, why: t('Itu diameter lingkaran besar. Jari-jarinya setengahnya.', 'That is the large circle\u2019s diameter. Its radius is half of it.'), hint: t('Bagi dengan 2.', 'Divide by 2.') });
+      hint = t('Diameter lingkaran besar sama dengan dua diameter lingkaran kecil.', 'The large circle\u2019s diameter equals two small diameters.');
+      solution = [t('Diameter kecil: $2 \\times @r = @d$ cm', 'Small diameter: $2 \\times @r = @d$ cm', { r: r, d: 2 * r }), t('Diameter besar: $2 \\times @d = @D$ cm', 'Large diameter: $2 \\times @d = @D$ cm', { d: 2 * r, D: 4 * r })]
+        .concat(askR ? [t('Jari-jari besar: $@D : 2 = @R$ cm', 'Large radius: $@D \\div 2 = @R$ cm', { D: 4 * r, R: 2 * r })] : []);
+      said = t('Dua lingkaran kecil berjajar di dalam lingkaran besar; jari-jari kecil @r cm', 'Two small circles side by side inside a large circle; the small radius is @r cm', { r: r });
+      draw = function (s) {
+        D.svg('circle', { cx: 200, cy: 150, r: 136, fill: '#fff8e1', stroke: '#f57f17', 'stroke-width': 4 }, s);
+        D.svg('circle', { cx: 132, cy: 150, r: 66, fill: '#e3f2fd', stroke: '#1e88e5', 'stroke-width': 4 }, s);
+        D.svg('circle', { cx: 268, cy: 150, r: 66, fill: '#e3f2fd', stroke: '#1e88e5', 'stroke-width': 4 }, s);
+        D.svg('line', { x1: 132, y1: 150, x2: 198, y2: 150, stroke: '#e5533d', 'stroke-width': 4 }, s);
+        D.text(s, 165, 126, r + ' cm', { 'font-size': 26, fill: '#c0392b', 'font-weight': 'bold' });
+      };
+    }
+    return {
+      key: form + ' ' + n + ' ' + r + ' ' + askR,
+      text: text,
+      visual: function (box) { var s = form === 'row' ? D.box(box, 1000, Math.min(110, 900 / n) + 110) : D.box(box, 400, 310); D.describe(s, said); draw(s); },
+      input: { kind: 'number', answer: answer, unit: 'cm', traps: traps.filter(function (x) { return x.at !== answer; }) },
+      hint: hint, solution: solution,
+      explain: t('Jari-jari menghubungkan titik pusat O dengan tepi lingkaran. Diameter menghubungkan dua titik di tepi dan melewati O, jadi diameter = 2 × jari-jari.',
+        'The radius joins the centre O to the edge of the circle. The diameter joins two points on the edge through O, so diameter = 2 × radius.')
+    };
+  }
+
   N.define('MC6041', {
     title: t('Jari-Jari dan Diameter', 'Radius and Diameter'),
     intro: t('Diameter = 2 × jari-jari.', 'Diameter = 2 × radius.'),
     make: function (R) {
+      if (R.level === 2) return circleFacts(R);
       var r = R.int(R.at(2, 2, 15), R.at(15, 30, 60)), askD = R.chance(0.5), thing = R.pick([t('roda sepeda', 'a bicycle wheel'), t('piring', 'a plate'), t('jam dinding', 'a wall clock'), t('tutup toples', 'a jar lid')]);
       return {
         text: askD ? t('Jari-jari @k adalah @r cm. Berapa diameternya?', 'The radius of @k is @r cm. What is its diameter?', { k: thing, r: r })
@@ -271,9 +338,11 @@
     title: t('Dari Tabel Frekuensi ke Diagram Batang', 'From a Frequency Table to a Bar Chart'),
     intro: t('Frekuensi adalah banyaknya kemunculan setiap data.', 'Frequency is how many times each value occurs.'),
     make: function (R) {
-      // Easy: small frequencies; hard: the bars stand in another order than the table's columns.
-      var n = 4, cats = R.shuffle(SPORTS).slice(0, n), vals = cats.map(function () { return R.int(1, R.at(5, 8, 8)); });
-      var order = R.level === 2 ? R.shuffle([0, 1, 2, 3]) : [0, 1, 2, 3];
+      // Easy: small frequencies; medium: the bars stand in another order than the table's columns; hard:
+      // also larger frequencies on a scale that counts in twos or fives.
+      var scale = R.level === 2 ? R.pick([2, 5]) : 1, top = scale === 1 ? 8 : 10 * scale;
+      var n = 4, cats = R.shuffle(SPORTS).slice(0, n), vals = cats.map(function () { return scale === 5 ? 5 * R.int(1, 10) : scale === 2 ? R.int(3, 20) : R.int(1, R.at(5, 8, 8)); });
+      var order = R.level >= 1 && (R.level === 2 || R.chance(0.5)) ? R.shuffle([0, 1, 2, 3]) : [0, 1, 2, 3];
       if (order.join() === '0,1,2,3' && R.level === 2) order = [3, 2, 1, 0];
       return {
         text: t('Olahraga kesukaan siswa kelas 6. Buatlah diagram batang dari tabel frekuensi ini.', 'The favourite sports of the Year 6 pupils. Make a bar chart from this frequency table.'),
@@ -283,8 +352,11 @@
           D.el('th', '', tr2, N.T(t('Frekuensi', 'Frequency')));
           cats.forEach(function (c, i) { D.el('td', '', tr1, N.T(c)); D.el('td', '', tr2, String(vals[i])); });
         },
-        input: { kind: 'bars', labels: order.map(function (k) { return cats[k]; }), max: 8, answer: order.map(function (k) { return vals[k]; }), colors: ['#3b8fd9', '#e5533d', '#2eaa6a', '#f39c12'] },
-        hint: t('Tinggi setiap batang harus sama dengan frekuensinya pada tabel. Baca angka pada sumbu tegak.', 'The height of each bar must equal its frequency in the table. Read the numbers on the vertical scale.'),
+        input: { kind: 'bars', labels: order.map(function (k) { return cats[k]; }), max: top, answer: order.map(function (k) { return vals[k]; }), colors: ['#3b8fd9', '#e5533d', '#2eaa6a', '#f39c12'],
+          gridStep: scale > 1 ? scale : undefined, step: scale === 5 ? 5 : undefined },
+        hint: scale === 2 ? t('Setiap garis pada sumbu tegak bernilai 2. Frekuensi ganjil ada di tengah antara dua garis.', 'Each line on the vertical scale is worth 2. An odd frequency lies halfway between two lines.')
+          : scale === 5 ? t('Setiap garis pada sumbu tegak bernilai 5: hitung lima-lima.', 'Each line on the vertical scale is worth 5: count in fives.')
+          : t('Tinggi setiap batang harus sama dengan frekuensinya pada tabel. Baca angka pada sumbu tegak.', 'The height of each bar must equal its frequency in the table. Read the numbers on the vertical scale.'),
         solution: order.map(function (k) { return t('@c: batang setinggi @v.', '@c: a bar @v high.', { c: cats[k], v: vals[k] }); }),
         explain: t('Tabel frekuensi dan diagram batang memuat data yang sama. Diagram batang membuat perbandingan lebih mudah dilihat.', 'A frequency table and a bar chart hold the same data. The bar chart makes comparisons easier to see.')
       };
@@ -299,15 +371,21 @@
     make: function (R) {
       var tosses = [];
       for (var i = 0; i < 10; i++) tosses.push(R.chance(0.5) ? 'A' : 'G');
-      // Easy: how often the Numbers side lands; medium: either side; hard: how many more of one side.
-      var heads = tosses.filter(function (x) { return x === 'A'; }).length, askA = R.level === 0 || R.chance(0.5), more = R.level === 2;
+      // Easy: how often the Numbers side lands; medium: either side, or how many more of one side; hard:
+      // the relative frequency of a side, or how far its count is from the five expected.
+      var heads = tosses.filter(function (x) { return x === 'A'; }).length, askA = R.level === 0 || R.chance(0.5), more = R.level === 1 && R.chance(0.4);
       var side = askA ? 'A' : 'G', count = askA ? heads : 10 - heads;
-      var answer = more ? Math.abs(2 * heads - 10) : count;
+      var relative = R.level === 2 && R.chance(0.5), expectGap = R.level === 2 && !relative;
+      var answer = more ? Math.abs(2 * heads - 10) : relative ? count / 10 : expectGap ? Math.abs(count - 5) : count;
       var shown = 0;
       var letters = { id: tosses.join(' '), en: tosses.map(function (x) { return N.T(SIDE[x], 'en'); }).join(' ') };
       return {
-        key: tosses.join('') + side + more,
-        text: more ? t('Lempar koin 10 kali. Berapa kali lebih banyak sisi yang paling sering muncul?', 'Toss the coin 10 times. How many more times does the more frequent side land face up?')
+        key: tosses.join('') + side + more + relative + expectGap,
+        text: relative ? (askA ? t('Lempar koin 10 kali. Berapa frekuensi relatif sisi Angka (A)? Tulis sebagai bilangan desimal.', 'Toss the coin 10 times. What is the relative frequency of the Numbers side (N)? Write it as a decimal.')
+            : t('Lempar koin 10 kali. Berapa frekuensi relatif sisi Gambar (G)? Tulis sebagai bilangan desimal.', 'Toss the coin 10 times. What is the relative frequency of the Picture side (P)? Write it as a decimal.'))
+          : expectGap ? (askA ? t('Lempar koin 10 kali. Peluang Angka $\\frac{1}{2}$, jadi Angka diharapkan muncul 5 kali. Berapa selisih banyak Angka (A) dengan harapan itu?', 'Toss the coin 10 times. The chance of Numbers is $\\frac{1}{2}$, so Numbers is expected 5 times. How far is the count of Numbers (N) from that?')
+            : t('Lempar koin 10 kali. Peluang Gambar $\\frac{1}{2}$, jadi Gambar diharapkan muncul 5 kali. Berapa selisih banyak Gambar (G) dengan harapan itu?', 'Toss the coin 10 times. The chance of Picture is $\\frac{1}{2}$, so Picture is expected 5 times. How far is the count of Picture (P) from that?'))
+          : more ? t('Lempar koin 10 kali. Berapa kali lebih banyak sisi yang paling sering muncul?', 'Toss the coin 10 times. How many more times does the more frequent side land face up?')
           : askA ? t('Lempar koin 10 kali. Berapa kali muncul sisi Angka (A)?', 'Toss the coin 10 times. How many times does the Numbers side (N) land face up?')
             : t('Lempar koin 10 kali. Berapa kali muncul sisi Gambar (G)?', 'Toss the coin 10 times. How many times does the Picture side (P) land face up?'),
         visual: function (box) {
@@ -338,14 +416,20 @@
             })();
           });
         },
-        input: { kind: 'number', answer: answer, traps: more ? [{ at: Math.max(heads, 10 - heads),
+        input: relative ? { kind: 'number', answer: answer, decimal: true, traps: count ? [{ at: count,
+          why: t('Itu frekuensinya. Frekuensi relatif adalah frekuensi dibagi banyak lemparan.', 'That is the frequency. The relative frequency is the frequency divided by the number of tosses.'),
+          hint: t('Bagi dengan 10.', 'Divide by 10.') }] : [] } : expectGap ? { kind: 'number', answer: answer, traps: count !== answer ? [{ at: count,
+          why: t('Itu banyaknya hasil percobaan. Soalnya menanyakan selisihnya dengan 5.', 'That is the count in the experiment. The question asks how far it is from 5.'),
+          hint: t('Kurangkan yang lebih kecil dari yang lebih besar: hasil percobaan dan 5.', 'Take the smaller from the larger: the count and 5.') }] : [] } : { kind: 'number', answer: answer, traps: more ? [{ at: Math.max(heads, 10 - heads),
           why: t('Itu banyak sisi yang paling sering muncul. Soalnya menanyakan selisihnya.', 'That is how often the more frequent side landed. The question asks how many more.'),
           hint: t('Kurangkan banyak sisi yang satu dari sisi yang lain.', 'Take the one side\u2019s count from the other\u2019s.') }] : [{ at: 10 - count,
           why: t('Itu banyak sisi yang lain.', 'That is the count of the other side.'), hint: t('Hitung huruf @x saja.', 'Count only the letter @x.', { x: SIDE[side] }) }] },
         hint: t('Lempar dulu koinnya, lalu hitung huruf @x pada hasil lemparan.', 'Toss the coins first, then count the letter @x in the results.', { x: more ? t('A dan G', 'N and P') : SIDE[side] }),
         solution: [t('Hasil lemparan: @l', 'Results: @l', { l: letters }),
           t('Angka (A): @x kali, Gambar (G): @y kali.', 'Numbers (N): @a, Picture (P): @g.', { x: heads, y: 10 - heads, a: N.count(heads, '', 'time'), g: N.count(10 - heads, '', 'time') }),
-          more ? t('$@x - @y = @d$', '$@x - @y = @d$', { x: Math.max(heads, 10 - heads), y: Math.min(heads, 10 - heads), d: answer })
+          relative ? t('Frekuensi relatif @x: $\\frac{@n}{10} = @v$', 'The relative frequency of @x: $\\frac{@n}{10} = @v$', { x: SIDE[side], n: count, v: answer })
+            : expectGap ? t('@x muncul @n kali, diharapkan 5 kali: selisihnya $@p - @q = @d$', '@x landed @c, 5 were expected: the gap is $@p - @q = @d$', { x: SIDE[side], n: count, c: N.count(count, '', 'time'), p: Math.max(count, 5), q: Math.min(count, 5), d: answer })
+          : more ? t('$@x - @y = @d$', '$@x - @y = @d$', { x: Math.max(heads, 10 - heads), y: Math.min(heads, 10 - heads), d: answer })
             : t('Frekuensi relatif @x adalah $\\frac{@n}{10}$; @x muncul @n kali.', 'The relative frequency of @x is $\\frac{@n}{10}$; @x landed @c.', { x: SIDE[side], n: count, c: N.count(count, '', 'time') })],
         explain: t('Peluang muncul Angka pada satu lemparan adalah $\\frac{1}{2}$. Pada 10 lemparan, hasilnya bisa berbeda dari 5 kali; semakin banyak lemparan, frekuensi relatifnya semakin dekat ke $\\frac{1}{2}$.',
           'The chance of Numbers on one toss is $\\frac{1}{2}$. In 10 tosses the result can differ from 5; the more tosses, the closer the relative frequency gets to $\\frac{1}{2}$.')
@@ -488,16 +572,17 @@
   }
   // Figure m of a tile pattern: a block of `rows` rows of m tiles and a tower of `extra` tiles on its first column.
   function tileFigures(box, rows, extra) {
-    var u = 26, gap = 46, w = gap + 6 * u + 3 * gap, top = 20, h = top + (rows + extra) * u + 56;
+    var u = 26, gap = 24, slot = function (m) { return Math.max(m * u, 104); }, w = gap + slot(1) + slot(2) + slot(3) + 3 * gap, top = 20, h = top + (rows + extra) * u + 56;
     var s = D.box(box, w, h);
     D.describe(s, t('Pola ke-1: @a ubin, pola ke-2: @b ubin, pola ke-3: @c ubin', 'Figure 1: @a, figure 2: @b, figure 3: @c', {
       a: rows + extra, b: 2 * rows + extra, c: 3 * rows + extra }));
-    var x = gap, base = top + (rows + extra) * u;
+    var x0 = gap, base = top + (rows + extra) * u;
     for (var m = 1; m <= 3; m++) {
+      var x = x0 + (slot(m) - m * u) / 2;
       for (var r = 0; r < rows; r++) for (var c = 0; c < m; c++) D.svg('rect', { x: x + c * u, y: base - (r + 1) * u, width: u, height: u, fill: '#ffb74d', stroke: '#8d4e00', 'stroke-width': 2 }, s);
       for (var e = 0; e < extra; e++) D.svg('rect', { x: x, y: base - (rows + e + 1) * u, width: u, height: u, fill: '#4fc3f7', stroke: '#01579b', 'stroke-width': 2 }, s);
       D.text(s, x + m * u / 2, base + 34, t('Pola ke-@m', 'Figure @m', { m: m }), { 'font-size': 22 });
-      x += m * u + gap;
+      x0 += slot(m) + gap;
     }
     return s;
   }
@@ -672,10 +757,15 @@
   // names the side from point i to point i + 1; null leaves it bare). dashed: extra lines [[p, q, label]].
   function shapeDrawing(box, pts, labels, opts) {
     opts = opts || {};
-    var w = opts.w || 560, h = opts.h || 380, m = 70;
+    var w = opts.w || 520, h = opts.h || 360, fs = opts.fs || 28, m = opts.m || 80, placed = [];
     var xs = pts.map(function (p) { return p[0]; }), ys = pts.map(function (p) { return p[1]; });
     var x0 = Math.min.apply(null, xs), x1 = Math.max.apply(null, xs), y0 = Math.min.apply(null, ys), y1 = Math.max.apply(null, ys);
-    var k = Math.min((w - 2 * m) / (x1 - x0 || 1), (h - 2 * m) / (y1 - y0 || 1));
+    // Room beside the shape for the widest label, above and below it for one line.
+    var widths = labels.concat((opts.dashed || []).map(function (d) { return d[2]; })).map(function (x) { return x ? fs * 0.6 * Math.max(T(x, 'id').length, T(x, 'en').length) : 0; });
+    var mx = Math.max(m * 0.5, Math.max.apply(null, widths) + 18), my = fs + 24;
+    var k = Math.min((w - 2 * mx) / (x1 - x0 || 1), (h - 2 * my) / (y1 - y0 || 1));
+    // The drawing is only as large as the shape and its labels need, so that it is not shrunk for empty space.
+    w = Math.max((x1 - x0) * k + 2 * mx, 4 * m); h = Math.max((y1 - y0) * k + 2 * my, 2 * m);
     var ox = (w - (x1 - x0) * k) / 2, oy = (h + (y1 - y0) * k) / 2;
     function P(p) { return [ox + (p[0] - x0) * k, oy - (p[1] - y0) * k]; }
     var s = D.box(box, w, h);
@@ -687,7 +777,10 @@
     (opts.dashed || []).forEach(function (d) {
       var a = P(d[0]), b = P(d[1]);
       D.svg('line', { x1: a[0], y1: a[1], x2: b[0], y2: b[1], stroke: '#c0392b', 'stroke-width': 3, 'stroke-dasharray': '8 6' }, s);
-      if (d[2]) D.text(s, (a[0] + b[0]) / 2 + 38, (a[1] + b[1]) / 2, d[2], { 'font-size': 24, fill: '#c0392b', 'font-weight': 'bold' });
+      if (!d[2]) return;
+      var dw = fs * 0.6 * T(d[2], 'id').length, cx = (a[0] + b[0]) / 2 + dw / 2 + 10, cy = (a[1] + b[1]) / 2;
+      placed.push([cx - dw / 2 - 4, cy - fs / 2 - 4, cx + dw / 2 + 4, cy + fs / 2 + 4]);
+      D.text(s, cx, cy, d[2], { 'font-size': fs, fill: '#c0392b', 'font-weight': 'bold' });
     });
     pts.forEach(function (p, i) {
       var q = pts[(i + 1) % pts.length], a = P(p), b = P(q);
@@ -697,10 +790,22 @@
       }
       if (labels[i] === null || labels[i] === undefined) return;
       var dx = q[0] - p[0], dy = q[1] - p[1], l = Math.hypot(dx, dy);
-      // Outward normal in cm (y up), turned into screen coordinates (y down).
-      var nxc = turn * dy / l, nyc = -turn * dx / l;
-      var lx = (a[0] + b[0]) / 2 + nxc * 34, ly = (a[1] + b[1]) / 2 - nyc * 26;
-      D.text(s, lx, ly, labels[i], { 'font-size': 24, 'font-weight': 'bold', fill: labels[i] === '?' || /\?/.test(T(labels[i])) ? '#c0392b' : '#1d2733' });
+      // Outward normal on the screen (y down); the label stands off the side by its own half size, and
+      // further, or along the side, where it would meet a label already placed (a notch's two short sides).
+      var nx = turn * dy / l, ny = turn * dx / l, tw = fs * 0.6 * Math.max(T(labels[i], 'id').length, T(labels[i], 'en').length), th = fs;
+      var off = Math.abs(nx) * (tw / 2 + 8) + Math.abs(ny) * (th / 2 + 8), len = Math.hypot(b[0] - a[0], b[1] - a[1]), ux = (b[0] - a[0]) / len, uy = (b[1] - a[1]) / len, at = null, tries = [];
+      [1, 1.6, 2.3].forEach(function (k) { [0, 1, -1, 2, -2, 3, -3].forEach(function (j) { if (Math.abs(j) * th * 0.9 <= len / 2 + th) tries.push([k, j * th * 0.9]); }); });
+      tries.some(function (c) {
+        var x = (a[0] + b[0]) / 2 + nx * off * c[0] + ux * c[1], y = (a[1] + b[1]) / 2 + ny * off * c[0] + uy * c[1];
+        x = Math.max(tw / 2 + 4, Math.min(w - tw / 2 - 4, x)); y = Math.max(th / 2 + 4, Math.min(h - th / 2 - 4, y));
+        var box = [x - tw / 2 - 4, y - th / 2 - 4, x + tw / 2 + 4, y + th / 2 + 4];
+        if (!at) at = [x, y, box];
+        var free = placed.every(function (o) { return box[2] < o[0] || box[0] > o[2] || box[3] < o[1] || box[1] > o[3]; });
+        if (free) at = [x, y, box];
+        return free;
+      });
+      placed.push(at[2]);
+      D.text(s, at[0], at[1], labels[i], { 'font-size': fs, 'font-weight': 'bold', fill: labels[i] === '?' ? '#c0392b' : '#1d2733' });
     });
     return s;
   }
@@ -875,7 +980,7 @@
       return {
         key: kind + ' ' + n + ' ' + JSON.stringify(labels.map(function (x) { return T(x, 'id'); })) + ' ' + answer,
         text: text,
-        visual: function (box) { D.describe(shapeDrawing(box, pts, labels, { ticks: ticks, fill: '#e1bee7', stroke: '#6a1b9a', w: 460, h: 380 }), describeIt); },
+        visual: function (box) { D.describe(shapeDrawing(box, pts, labels, { ticks: ticks, fill: '#e1bee7', stroke: '#6a1b9a', w: 400, h: 330, fs: 30, m: 70 }), describeIt); },
         input: { kind: 'number', answer: answer, unit: 'cm', decimal: answer % 1 !== 0, traps: traps.filter(function (x) { if (x.at === answer || seenAt[x.at]) return false; seenAt[x.at] = true; return true; }) },
         hint: hint, solution: solution,
         explain: t('Keliling adalah panjang tepi bangun: jumlah semua sisinya. Pada segi banyak beraturan semua sisi sama panjang, jadi keliling = banyak sisi × panjang sisi.',
@@ -966,7 +1071,8 @@
           hint: back ? t('Mundur dari pukul @b: kurangi jamnya dulu, lalu menitnya.', 'Go back from @b: take off the hours first, then the minutes.', { b: hm(end) })
             : t('Maju dari pukul @a: tambah jamnya dulu, lalu menitnya.', 'Go on from @a: add the hours first, then the minutes.', { a: hm(start) }),
           solution: [back ? t('Pukul @b dikurangi @d.', '@b minus @d.', { b: hm(end), d: dur(len) }) : t('Pukul @a ditambah @d.', '@a plus @d.', { a: hm(start), d: dur(len) }),
-            back ? t('Berangkat pukul @a.', 'It left at @a.', { a: hm(start) }) : t('Tiba pukul @b.', 'It arrives at @b.', { b: hm(end) })],
+            at >= 13 * 60 ? t('Pukul @x ditunjukkan jam seperti pukul @y.', 'On a clock face, @x looks like @y.', { x: hm(at), y: { id: (Math.floor(at / 60) - 12) + '.' + hm(at).id.slice(3), en: (Math.floor(at / 60) - 12) + ':' + hm(at).en.slice(3) } }) : null,
+            back ? t('Berangkat pukul @a.', 'It left at @a.', { a: hm(start) }) : t('Tiba pukul @b.', 'It arrives at @b.', { b: hm(end) })].filter(Boolean),
           explain: explain
         };
       }
