@@ -805,7 +805,7 @@
         return free;
       });
       placed.push(at[2]);
-      D.text(s, at[0], at[1], labels[i], { 'font-size': fs, 'font-weight': 'bold', fill: labels[i] === '?' ? '#c0392b' : '#1d2733' });
+      D.text(s, at[0], at[1], labels[i], { 'font-size': fs, 'font-weight': 'bold', fill: labels[i] === '? cm' ? '#c0392b' : '#1d2733' });
     });
     return s;
   }
@@ -933,7 +933,7 @@
         if (R.level === 2 && kind === 'regular') s += 0.5;
         pts = regularPoints(n); ticks = true;
         var P = n * s, name = POLYGON_NAMES[n][0];
-        labels = pts.map(function (p, i) { return i === 0 ? (kind === 'side' ? '?' : cm(s)) : null; });
+        labels = pts.map(function (p, i) { return i === 0 ? (kind === 'side' ? '? cm' : cm(s)) : null; });
         describeIt = t('@N: @k sisi yang sama panjang@l', '@E: @k sides of equal length@m', { N: name, E: name, k: n, l: kind === 'side' ? '' : t(', satu sisi bertanda @s', '', { s: cm(s) }), m: kind === 'side' ? '' : ', one marked ' + N.fmt(s, 'en') + ' cm' });
         if (kind === 'side') {
           answer = s;
@@ -958,7 +958,7 @@
         if (kind === 'missing') {
           var gap = R.int(0, n - 1);
           answer = sides[gap];
-          labels = sides.map(function (v, i) { return i === gap ? '?' : cm(v); });
+          labels = sides.map(function (v, i) { return i === gap ? '? cm' : cm(v); });
           text = t('Keliling @N ini @P cm. Berapa panjang sisi yang ditandai "?"?', 'The perimeter of this @N is @P cm. How long is the side marked "?"?', { N: name2, P: total });
           var rest = total - answer;
           traps.push({ at: rest, why: t('Itu jumlah sisi yang lain. Kurangkan dari kelilingnya.', 'That is the sum of the other sides. Take it from the perimeter.'), hint: t('Sisi yang hilang = keliling − jumlah sisi yang lain.', 'Missing side = perimeter − the other sides.') },
@@ -974,7 +974,7 @@
           hint = t('Jumlahkan panjang @k sisinya.', 'Add up the lengths of its @k sides.', { k: n });
           solution = [t('$K = @s$', '$P = @s$', { s: sidesList(sides) }), t('Kelilingnya @P cm.', 'The perimeter is @P cm.', { P: total })];
         }
-        describeIt = t('@N dengan sisi @l', 'A @N with the sides @l', { N: name2, l: function (l) { return labels.map(function (x) { return x === '?' ? '?' : T(x, l); }).join(', '); } });
+        describeIt = t('@N dengan sisi @l', 'A @N with the sides @l', { N: name2, l: function (l) { return labels.map(function (x) { return T(x, l); }).join(', '); } });
       }
       var seenAt = {};
       return {
