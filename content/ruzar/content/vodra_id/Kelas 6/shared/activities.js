@@ -128,7 +128,9 @@
   // row, a circle just filling a square, two equal circles across a larger one.
   function circleFacts(R) {
     var form = R.pick(['row', 'row', 'square', 'inside']), askR = R.chance(0.6), r = R.int(2, 25), n = R.int(2, 6), L, answer, text, hint, traps = [], solution, draw, said;
-    var thing = R.pick([t('kaleng', 'cans'), t('koin', 'coins'), t('piring', 'plates')]);
+    // Things of their own size: cans, plates, barrels.
+    var things = [[t('kaleng', 'cans'), 3, 12], [t('piring', 'plates'), 8, 15], [t('tong', 'barrels'), 20, 40]], thing = null;
+    if (form === 'row') { var th = R.pick(things); thing = th[0]; r = R.int(th[1], th[2]); }
     if (form === 'row') {
       L = 2 * r * n; answer = askR ? r : 2 * r;
       text = t('@n @k yang sama besar dijajarkan bersentuhan dalam satu baris. Panjang barisannya @L cm. Berapa @w setiap @k?', '@n equal @k stand touching in a row. The row is @L cm long. What is the @e of each one?',
@@ -539,7 +541,7 @@
         if (pp * qty !== part && pp !== part) input.traps.push({ at: pp * qty, why: t('Kamu lupa membagi dengan 100.', 'You forgot to divide by 100.'), hint: t('@p berarti $\\frac{@n}{100}$.', '@p means $\\frac{@n}{100}$.', { p: pct(pp), n: pp }) });
         hint = pp % 1 === 0 && 100 % pp === 0 ? t('@p = $\\frac{1}{@k}$: bagi @q dengan @k.', '@p = $\\frac{1}{@k}$: divide @q by @k.', { p: pct(pp), k: 100 / pp, q: qty })
           : t('Hitung dulu 1% dari @q, atau kalikan @q dengan $\\frac{@p}{100}$.', 'Find 1% of @q first, or multiply @q by $\\frac{@p}{100}$.', { q: qty, p: pp });
-        solution = [t('$@p\\% \\times @q = \\frac{@p}{100} \\times @q$', '$@p\\% \\times @q = \\frac{@p}{100} \\times @q$', { p: pp, q: qty }),
+        solution = [t('@r dari @q = $\\frac{@p}{100} \\times @q$', '@r of @q = $\\frac{@p}{100} \\times @q$', { r: pct(pp), p: pp, q: qty }),
           t('$\\frac{@p \\times @q}{100} = @a$', '$\\frac{@p \\times @q}{100} = @a$', { p: pp, q: qty, a: part })];
       }
       return {
@@ -558,6 +560,12 @@
     if (r.op === ':') return t('$: @k$', '$\\div @k$', { k: r.k });
     if (r.op === 'x+') return t('$\\times @k$ lalu $' + (r.c < 0 ? '-' : '+') + ' @c$', '$\\times @k$ then $' + (r.c < 0 ? '-' : '+') + ' @c$', { k: r.k, c: Math.abs(r.c) });
     return t('selisihnya bertambah @k', 'the difference grows by @k', { k: r.k });
+  }
+  // One step of a rule as a formula: "@a + 7 = @b", or from @b to @c when second.
+  function stepTex(r, l, second) {
+    var sign = { '+': '+', '-': '-', x: '\\times', ':': l === 'en' ? '\\div' : ':', 'x+': '\\times' }[r.op];
+    var from = second ? '@b' : '@a', to = second ? '@c' : '@b';
+    return from + ' ' + sign + ' ' + r.k + (r.op === 'x+' ? (r.c < 0 ? ' - ' : ' + ') + Math.abs(r.c) : '') + ' = ' + to;
   }
   function applyRule(r, v, i) {
     if (r.op === '+') return v + r.k;
@@ -594,7 +602,7 @@
       var kind = R.pick(R.at(['next', 'next', 'rule', 'tiles'], ['next', 'missing', 'rule', 'tiles'], ['next', 'missing', 'rule', 'tiles', 'tiles']));
       if (kind === 'tiles') {
         // Figure m has rows × m + extra tiles; hard: a figure far along the pattern, or which figure has so many.
-        var rows = R.int(1, R.at(2, 3, 4)), extra = R.int(0, R.at(2, 3, 4));
+        var rows = R.int(R.at(1, 1, 2), R.at(2, 3, 4)), extra = R.int(0, R.at(2, 3, 4));
         if (rows === 1 && extra === 0) extra = 2;
         var m = R.level === 0 ? R.int(4, 5) : R.level === 1 ? R.int(4, 7) : R.int(8, 25), tiles = rows * m + extra, back = R.level === 2 && R.chance(0.4);
         var rule = extra ? '@r \\times @m + @e' : '@r \\times @m';
@@ -649,7 +657,8 @@
               return mistake(t('Coba aturan itu pada suku pertama: hasilnya bukan suku kedua.', 'Try that rule on the first term: it does not give the second term.'), null);
             } },
           hint: t('Bandingkan setiap suku dengan suku sesudahnya. Apakah selisihnya tetap, atau bilangannya dikali atau dibagi?', 'Compare each term with the next. Is the difference the same, or are the numbers multiplied or divided?'),
-          solution: [t('$@a \\rightarrow @b \\rightarrow @c$', '$@a \\rightarrow @b \\rightarrow @c$', { a: terms[0], b: terms[1], c: terms[2] }),
+          solution: [op === 'd+' ? t('Selisihnya @a, @b, @c, dan seterusnya.', 'The differences are @a, @b, @c and so on.', { a: r.d, b: r.d + r.k, c: r.d + 2 * r.k })
+            : t('$' + stepTex(r, 'id') + '$ dan $' + stepTex(r, 'id', 1) + '$', '$' + stepTex(r, 'en') + '$ and $' + stepTex(r, 'en', 1) + '$', { a: terms[0], b: terms[1], c: terms[2] }),
             t('Aturan itu cocok untuk semua suku: @r', 'The rule fits every term: @r', { r: rule })],
           explain: t('Pola membesar memakai penjumlahan atau perkalian, pola mengecil memakai pengurangan atau pembagian. Selalu periksa aturan pada lebih dari dua suku.',
             'Growing patterns use adding or multiplying, shrinking patterns use taking away or dividing. Always check a rule on more than two terms.')
@@ -659,7 +668,7 @@
       var shownList = missing ? terms.slice(0, 5) : terms.slice(0, 5);
       var before = terms[blank - 1], trapList = [];
       var d1 = terms[1] - terms[0];
-      if (!missing && (op === 'x' || op === ':' || op === 'x+' || op === 'd+') && before + d1 !== answer) trapList.push({ at: before + d1,
+      if (!missing && (op === 'x' || op === ':' || op === 'x+' || op === 'd+') && before + d1 !== answer && before + d1 > 0) trapList.push({ at: before + d1,
         why: t('Kamu menambah selisih dua suku pertama. Selisih pola ini tidak tetap.', 'You added the difference of the first two terms. This pattern\u2019s difference does not stay the same.'),
         hint: t('Aturannya bukan penjumlahan yang tetap. Coba perkalian atau pembagian.', 'The rule is not a fixed addition. Try multiplying or dividing.') });
       return {
@@ -892,7 +901,7 @@
         key: form + ' ' + JSON.stringify(pts) + ' ' + askArea,
         text: askArea ? t('Berapa luas bangun gabungan ini?', 'What is the area of this composite shape?') : t('Berapa keliling bangun gabungan ini?', 'What is the perimeter of this composite shape?'),
         visual: function (box) { D.describe(shapeDrawing(box, pts, labels, { dashed: dashed }), describeIt); },
-        input: { kind: 'number', answer: answer, unit: askArea ? '$\\text{cm}^2$' : 'cm', traps: traps.filter(function (x) { return x.at !== answer; }) },
+        input: { kind: 'number', answer: answer, unit: askArea ? '$\\text{cm}^2$' : 'cm', traps: traps.filter(function (x, i) { return x.at !== answer && traps.findIndex(function (y) { return y.at === x.at; }) === i; }) },
         hint: hint, solution: solution,
         explain: askArea ? t('Luas bangun gabungan adalah jumlah luas bagian-bagiannya, atau luas bangun besar dikurangi bagian yang terpotong.', 'The area of a composite shape is the sum of its parts\u2019 areas, or a larger shape\u2019s area minus the part cut away.')
           : t('Keliling adalah panjang seluruh tepi bangun. Garis di dalam bangun tidak ikut dihitung.', 'The perimeter is the length of the whole edge of a shape. Lines inside the shape do not count.')
@@ -939,16 +948,16 @@
           answer = s;
           text = t('Keliling sebuah @N adalah @P cm. Berapa panjang setiap sisinya?', 'The perimeter of a @N is @P cm. How long is each side?', { N: name, P: P });
           traps.push({ at: P * n, why: t('Kamu mengalikan. Panjang sisi lebih pendek daripada kelilingnya.', 'You multiplied. A side is shorter than the perimeter.'), hint: t('Bagi keliling dengan banyak sisi.', 'Divide the perimeter by the number of sides.') });
-          if (n !== 4 && P % 4 === 0) traps.push({ at: P / 4, why: t('@N punya @n sisi, bukan 4.', 'A @N has @n sides, not 4.', { N: name, n: n }), hint: t('Hitung sisinya pada gambar.', 'Count the sides in the picture.') });
+          if (n !== 4 && P % 4 === 0) traps.push({ at: P / 4, why: t('Sebuah @N punya @n sisi, bukan 4.', 'A @N has @n sides, not 4.', { N: name, n: n }), hint: t('Hitung sisinya pada gambar.', 'Count the sides in the picture.') });
           hint = t('Semua sisi sama panjang: bagi keliling dengan @n.', 'All sides are equal: divide the perimeter by @n.', { n: n });
-          solution = [t('@N punya @n sisi yang sama panjang.', 'A @N has @n equal sides.', { N: name, n: n }), t('$@P : @n = @s$ cm', '$@P \\div @n = @s$ cm', { P: P, n: n, s: s })];
+          solution = [t('Sebuah @N punya @n sisi yang sama panjang.', 'A @N has @n equal sides.', { N: name, n: n }), t('$@P : @n = @s$ cm', '$@P \\div @n = @s$ cm', { P: P, n: n, s: s })];
         } else {
           answer = P;
           text = t('Berapa keliling @N ini?', 'What is the perimeter of this @N?', { N: name });
-          [n - 1, n + 1].forEach(function (m) { traps.push({ at: m * s, why: t('Hitung lagi banyak sisinya: @N punya @n sisi.', 'Count the sides again: a @N has @n sides.', { N: name, n: n }), hint: t('Beri tanda setiap sisi sambil menghitung.', 'Mark each side as you count.') }); });
-          if (n !== 4) traps.push({ at: 4 * s, why: t('Itu keliling persegi. @N punya @n sisi.', 'That is a square\u2019s perimeter. A @N has @n sides.', { N: name, n: n }), hint: t('Kalikan panjang sisi dengan @n.', 'Multiply the side by @n.', { n: n }) });
+          [n - 1, n + 1].forEach(function (m) { traps.push({ at: m * s, why: t('Hitung lagi banyak sisinya: sebuah @N punya @n sisi.', 'Count the sides again: a @N has @n sides.', { N: name, n: n }), hint: t('Beri tanda setiap sisi sambil menghitung.', 'Mark each side as you count.') }); });
+          if (n !== 4) traps.push({ at: 4 * s, why: t('Itu keliling persegi. Sebuah @N punya @n sisi.', 'That is a square\u2019s perimeter. A @N has @n sides.', { N: name, n: n }), hint: t('Kalikan panjang sisi dengan @n.', 'Multiply the side by @n.', { n: n }) });
           hint = t('Semua sisinya sama panjang. Berapa banyak sisinya?', 'All its sides are equal. How many sides does it have?');
-          solution = [t('@N punya @n sisi, masing-masing @s.', 'A @N has @n sides, each @s.', { N: name, n: n, s: cm(s) }), t('$K = @n \\times @s = @P$ cm', '$P = @n \\times @s = @k$ cm', { n: n, s: s, P: P, k: P })];
+          solution = [t('Sebuah @N punya @n sisi, masing-masing @s.', 'A @N has @n sides, each @s.', { N: name, n: n, s: cm(s) }), t('$K = @n \\times @s = @P$ cm', '$P = @n \\times @s = @k$ cm', { n: n, s: s, P: P, k: P })];
         }
       } else {
         n = R.int(R.at(3, 4, 4), R.at(4, 6, 6));
@@ -1029,7 +1038,7 @@
       if (toFull === 60 || toFull >= len) steps = [t('Dari pukul @a sampai pukul @b: @d.', 'From @a to @b: @d.', { a: hm(start), b: hm(end), d: dur(len) })];
       else steps = [t('Pukul @a sampai pukul @b: @x menit.', '@a to @b: @x minutes.', { a: hm(start), b: hm(start + toFull), x: toFull }),
         t('Pukul @b sampai pukul @c: @y menit.', '@b to @c: @z.', { b: hm(start + toFull), c: hm(end), y: len - toFull, z: N.count(len - toFull, '', 'minute') }),
-        t('$@x + @y = @n$ menit, yaitu @d.', '$@x + @y = @n$ minutes, that is @d.', { x: toFull, y: len - toFull, n: len, d: dur(len) })];
+        len < 60 ? t('$@x + @y = @n$ menit.', '$@x + @y = @n$ minutes.', { x: toFull, y: len - toFull, n: len }) : t('$@x + @y = @n$ menit, yaitu @d.', '$@x + @y = @n$ minutes, that is @d.', { x: toFull, y: len - toFull, n: len, d: dur(len) })];
       var hundredWrong = asHundreds(end) - asHundreds(start);
       if (kind === 'minutes') {
         return {
@@ -1084,12 +1093,12 @@
       var tsteps = full === 60 || full >= d ? [t('Dari pukul @a sampai pukul @b: @d.', 'From @a to @b: @d.', { a: hm(from), b: hm(times[i1]), d: dur(d) })]
         : [t('Pukul @a sampai pukul @b: @x menit.', '@a to @b: @x minutes.', { a: hm(from), b: hm(from + full), x: full }),
           t('Pukul @b sampai pukul @c: @y menit.', '@b to @c: @z.', { b: hm(from + full), c: hm(times[i1]), y: d - full, z: N.count(d - full, '', 'minute') }),
-          t('$@x + @y = @n$ menit, yaitu @e.', '$@x + @y = @n$ minutes, that is @e.', { x: full, y: d - full, n: d, e: dur(d) })];
+          d < 60 ? t('$@x + @y = @n$ menit.', '$@x + @y = @n$ minutes.', { x: full, y: d - full, n: d }) : t('$@x + @y = @n$ menit, yaitu @e.', '$@x + @y = @n$ minutes, that is @e.', { x: full, y: d - full, n: d, e: dur(d) })];
       var hw2 = asHundreds(times[i1]) - asHundreds(from);
       var table = function (box) {
         var tb = D.el('table', 'data', box), tr1 = D.el('tr', '', tb), tr2 = D.el('tr', '', tb);
         D.el('th', '', tr1, N.T(t('Stasiun', 'Station')));
-        D.el('th', '', tr2, N.T(t('Berangkat', 'Departs')));
+        D.el('th', '', tr2, N.T(t('Pukul', 'Time')));
         for (var j = 0; j < stops; j++) { D.el('td', '', tr1, STATIONS[j]); D.el('td', '', tr2, N.T(hm(times[j]))); }
       };
       var ask = { v: STATIONS[i0], w: STATIONS[i1] };
