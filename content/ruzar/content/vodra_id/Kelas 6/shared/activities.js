@@ -689,9 +689,10 @@
 
   // A triangle on squared paper: base from (0, 0) to (b, 0), apex at (s, h), in grid squares.
   function triangleOnGrid(box, b, h, s, labels) {
-    var lo = Math.min(0, s), hi = Math.max(b, s), cols = hi - lo + 2, rows = h + 2, u = Math.min(44, 620 / cols, 400 / rows);
+    // Two squares of paper beside the triangle, for the height's label.
+    var lo = Math.min(0, s), hi = Math.max(b, s), cols = hi - lo + 4, rows = h + 2, u = Math.min(44, 700 / cols, 400 / rows);
     var W = cols * u + 40, H = rows * u + 40, s0 = D.box(box, W, H);
-    function X(x) { return 20 + (x - lo + 1) * u; }
+    function X(x) { return 20 + (x - lo + 2) * u; }
     function Y(y) { return 20 + (rows - 1 - y) * u; }
     for (var i = 0; i <= cols; i++) D.svg('line', { x1: 20 + i * u, y1: 20, x2: 20 + i * u, y2: 20 + rows * u, stroke: '#cfd8dc', 'stroke-width': 1.5 }, s0);
     for (var j = 0; j <= rows; j++) D.svg('line', { x1: 20, y1: 20 + j * u, x2: 20 + cols * u, y2: 20 + j * u, stroke: '#cfd8dc', 'stroke-width': 1.5 }, s0);
@@ -702,9 +703,14 @@
     var q = Math.min(16, u * 0.45), dir = s >= b ? -1 : 1;
     D.svg('path', { d: 'M' + (X(s) + dir * q) + ' ' + Y(0) + ' v' + (-q) + ' h' + (-dir * q), fill: 'none', stroke: '#c0392b', 'stroke-width': 2 }, s0);
     if (labels) {
-      D.text(s0, (X(0) + X(b)) / 2, Y(0) + u * 0.6, labels.b, { 'font-size': Math.max(20, u * 0.6), 'font-weight': 'bold' });
-      D.text(s0, X(s) + (s <= 0 ? -1.2 : s >= b ? 1.2 : 0.9) * u, Y(h / 2), labels.h, { 'font-size': Math.max(20, u * 0.6), fill: '#c0392b', 'font-weight': 'bold' });
-      if (labels.side) D.text(s0, (X(0) + X(s)) / 2 - u * 0.9, (Y(0) + Y(h)) / 2, labels.side, { 'font-size': Math.max(20, u * 0.6), fill: '#37474f' });
+      D.text(s0, (X(0) + X(b)) / 2, Y(0) + u * 0.75, labels.b, { 'font-size': Math.max(24, u * 0.85), 'font-weight': 'bold' });
+      var hOff = u * 0.25 + Math.max(24, u * 0.85) * 0.3 * String(labels.h).length;
+      // Inside the triangle the label goes to the wider part, haloed so that a side under it does not hide it.
+      var leftward = s <= 0 || (s < b && s > b - s);
+      D.text(s0, X(s) + (leftward ? -1 : 1) * hOff, Y(h / 2), labels.h, { 'font-size': Math.max(24, u * 0.85), fill: '#c0392b', 'font-weight': 'bold', stroke: '#fff', 'stroke-width': 6, 'paint-order': 'stroke' });
+      // The slanted left side's label stands off it on the outside, by the label's own half width.
+      var fsz = Math.max(24, u * 0.85), len = Math.hypot(s, h), half = fsz * 0.6 * String(labels.side).length / 2;
+      if (labels.side) D.text(s0, (X(0) + X(s)) / 2 - (h / len) * (u * 0.5 + half), (Y(0) + Y(h)) / 2 - (s / len) * u * 0.6, labels.side, { 'font-size': fsz, fill: '#37474f', 'font-weight': 'bold' });
     }
     return s0;
   }
@@ -1017,6 +1023,18 @@
     [t('Bus', 'A bus'), 'Bogor', 'Jakarta'], [t('Kereta api', 'A train'), 'Yogyakarta', 'Surabaya'], [t('Kapal feri', 'A ferry'), 'Merak', 'Bakauheni'],
     [t('Travel', 'A minibus'), 'Malang', 'Banyuwangi'], [t('Kereta api', 'A train'), 'Semarang', 'Cirebon'], [t('Bus', 'A bus'), 'Medan', 'Parapat']
   ];
+  // Departure and arrival boards, as at a station.
+  function boards(box, from, to, fromName, toName) {
+    var s = D.box(box, 620, 170);
+    D.describe(s, t('Papan waktu: berangkat dari @p pukul @a, tiba di @q pukul @b', 'Time boards: leaves @p at @a, arrives in @q at @b', { p: fromName, q: toName, a: hm(from), b: hm(to) }));
+    [[20, t('Berangkat', 'Departs'), fromName, hm(from)], [360, t('Tiba', 'Arrives'), toName, hm(to)]].forEach(function (x) {
+      D.text(s, x[0] + 120, 22, x[1], { 'font-size': 24, 'font-weight': 'bold' });
+      D.svg('rect', { x: x[0], y: 44, width: 240, height: 86, rx: 14, fill: '#263238' }, s);
+      D.text(s, x[0] + 120, 88, x[3], { 'font-size': 48, 'font-weight': 'bold', fill: '#a7f3d0', 'font-family': 'monospace' });
+      D.text(s, x[0] + 120, 154, x[2], { 'font-size': 22 });
+    });
+    D.svg('path', { d: 'M272 88 H330 l-12 -10 M330 88 l-12 10', fill: 'none', stroke: '#e5533d', 'stroke-width': 5, 'stroke-linecap': 'round' }, s);
+  }
   var STATIONS = ['Gambir', 'Cikampek', 'Cirebon', 'Purwokerto', 'Kutoarjo', 'Yogyakarta'];
 
   N.define('MC6111', {
@@ -1043,6 +1061,7 @@
       if (kind === 'minutes') {
         return {
           text: t('@v dari @p berangkat pukul @a dan tiba di @q pukul @b. Berapa menit lama perjalanannya?', '@v leaves @p at @a and arrives in @q at @b. How many minutes does the journey take?', { v: trip[0], p: trip[1], q: trip[2], a: hm(start), b: hm(end) }),
+          visual: function (box) { boards(box, start, end, trip[1], trip[2]); },
           input: { kind: 'number', answer: len, unit: t('menit', 'minutes'), traps: hundredWrong !== len ? [{ at: hundredWrong, why: t('Kamu mengurangkan seperti bilangan biasa. 1 jam = 60 menit, bukan 100.', 'You subtracted as if they were ordinary numbers. 1 hour = 60 minutes, not 100.'), hint: t('Hitung dulu sampai jam penuh berikutnya, pukul @b.', 'First count up to the next full hour, @b.', { b: hm(start + toFull) }) }] : [] },
           hint: t('Hitung dari pukul @a sampai jam penuh berikutnya, lalu sampai pukul @b.', 'Count from @a to the next full hour, then on to @b.', { a: hm(start), b: hm(end) }),
           solution: steps.concat([t('Lama perjalanannya @n menit.', 'The journey takes @n minutes.', { n: len })]),
@@ -1057,6 +1076,7 @@
         if (hw > 0) { var slot = (o.answer + 1 + R.int(0, 2)) % 4; opts[slot] = { id: Math.floor(hw / 100) + ' jam ' + hw % 100 + ' menit', en: N.count(Math.floor(hw / 100), '', 'hour')('en') + ' ' + (hw % 100) + ' minutes' }; }
         return {
           text: t('@v dari @p berangkat pukul @a dan tiba di @q pukul @b. Berapa lama perjalanannya?', '@v leaves @p at @a and arrives in @q at @b. How long does the journey take?', { v: trip[0], p: trip[1], q: trip[2], a: hm(start), b: hm(end) }),
+          visual: function (box) { boards(box, start, end, trip[1], trip[2]); },
           input: { kind: 'choice', options: opts, answer: o.answer,
             mistake: function (i) {
               if (hw > 0 && i === slot) return mistake(t('Lebih dari 59 menit tidak mungkin: 1 jam = 60 menit, bukan 100.', 'More than 59 minutes cannot be: 1 hour = 60 minutes, not 100.'), t('Hitung dulu sampai jam penuh berikutnya, pukul @b.', 'First count up to the next full hour, @b.', { b: hm(start + toFull) }));
