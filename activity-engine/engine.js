@@ -949,7 +949,7 @@
             var d = ARROWS[ev.key];
             if (!d) return;
             ev.preventDefault();
-            if (d[1]) setBar(i, vals[i] + d[1]);
+            if (d[1]) setBar(i, vals[i] + d[1] * (task.step || 1));
             else if (cols[i + d[0]]) cols[i + d[0]].focus();
           });
           focusRing(s, col);
@@ -963,7 +963,8 @@
             if (current < 0 || current >= n) current = null;
           }
           if (current === null) return;
-          setBar(current, Math.round((B - p.y) / H * max));
+          // A chart counted in steps (task.step, 1 unless set) snaps its bars to them.
+          setBar(current, Math.round((B - p.y) / H * max / (task.step || 1)) * (task.step || 1));
           if (phase === 'up') current = null;
         });
       },
@@ -2274,8 +2275,9 @@
           t('Cocokkan setiap nama pada tabel dengan batang yang namanya sama.', 'Match each name in the table with the bar of the same name.'));
       }
       var off = a.filter(function (x, i) { return v[i] !== x; });
-      if (off.length === 1 && a.some(function (x, i) { return Math.abs(v[i] - x) === 1; })) {
-        return mistake(null, t('Baca angka pada sumbu tegak tepat di puncak batang: satu garis = 1.', 'Read the number on the vertical scale right at the top of the bar: one line = 1.'));
+      // One step off (task.step, 1 unless set), read against lines worth task.gridStep each.
+      if (off.length === 1 && a.some(function (x, i) { return Math.abs(v[i] - x) === (task.step || 1); })) {
+        return mistake(null, t('Baca angka pada sumbu tegak tepat di puncak batang: satu garis = @s.', 'Read the number on the vertical scale right at the top of the bar: one line = @s.', { s: task.gridStep || 1 }));
       }
       return null;
     },

@@ -763,6 +763,19 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
            "names.length === 1 && numbaraTest.feedback().indexOf('Batang ' + names[0] + ' belum tepat') >= 0"
            "  && names[0] === document.querySelector('.bar-name').textContent ? 'named' : numbaraTest.feedback() + names"_s
         << u"named"_s;
+    // A chart counted in fives: its bars move in fives, and a bar one step off is told the line's value.
+    QTest::newRow("bar chart counted in fives")
+        << u"MC6071"_s
+        << u"numbaraTest.setLevel(2);"_s + kFind +
+               u"(function (t) { return t.step === 5; });"
+               "var col = document.querySelector('.bar-col'); col.focus();"
+               "col.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowUp', bubbles: true }));"
+               "var up = numbaraTest.value()[0], w = numbaraTest.expected(); w[0] = w[0] === 50 ? 45 : w[0] + 5;"
+               "numbaraTest.answer(w);"
+               "var hint = (document.querySelector('#divQ .hint') || {}).textContent || '';"
+               "numbaraTest.setLevel('auto');"
+               "up === 5 && hint.indexOf('satu garis = 5') >= 0 ? 'in fives' : up + ' ' + hint"_s
+        << u"in fives"_s;
     // The number line of a sum reaches a little past the start, the answer and zero, not far beyond.
     QTest::newRow("number line fits the sum")
         << u"MC6012"_s
@@ -1888,6 +1901,12 @@ void TstActivities::mistakesGetTheirOwnMessage_data()
         << u"(function () { for (var i = 0; i < 2; i++) { numbaraTest.answer(i);"
            " if (numbaraTest.feedback().indexOf('Piring itu') >= 0) return i; } return -1; })()"_s
         << u"Piring itu"_s << u"Ukuran benda tidak menentukan"_s;
+    QTest::newRow("triangle: base times height not halved")
+        << u"MC6091"_s << u"t.answer > 0"_s << u"t.answer * 2"_s << u"lupa membagi dua"_s
+        << u"alas \u00d7 tinggi : 2"_s;
+    QTest::newRow("journey: an hour taken as a hundred minutes")
+        << u"MC6111"_s << u"t.kind === 'number' && (t.traps || []).length > 0"_s << u"t.traps[0].at"_s
+        << u"bukan 100"_s << u"jam penuh"_s;
 }
 
 void TstActivities::mistakesGetTheirOwnMessage()

@@ -1646,6 +1646,114 @@ def m_half_collection(c, v, rng):
     return out
 
 
+def m_fdp_equal(c, v, rng):
+    """A hundred square three quarters shaded, beside 3/4 = 0,75 = 75%."""
+    s, x0, y0 = 17, 34, 66
+    out = [rect(x0 + 5, y0 + 7, 10 * s, 10 * s, c.ink, opacity=0.12), rect(x0, y0, 10 * s, 10 * s, WHITE)]
+    for k in range(100):
+        if k < 75:
+            out.append(rect(x0 + (k % 10) * s, y0 + (k // 10) * s, s, s, c.acc[3]))
+    for k in range(11):
+        out += [line(x0 + k * s, y0, x0 + k * s, y0 + 10 * s, c.soft, sw=1.2),
+                line(x0, y0 + k * s, x0 + 10 * s, y0 + k * s, c.soft, sw=1.2)]
+    out.append(rect(x0, y0, 10 * s, 10 * s, "none", c.ink, sw=3))
+    out += card(228, 56, 150, 190, c)
+    out += frac(303, 96, 3, 4, 26, c.ink)
+    out += [text(303, 150, "0,75", 30, c.acc[0]), text(303, 204, "75%", 34, c.acc[2])]
+    return out
+
+
+def m_tile_pattern(c, v, rng):
+    """Three figures of a tile pattern, each one tile wider, and the next one to find."""
+    u, base, out = 24, 226, []
+    x = 34
+    for m in (1, 2, 3):
+        for r in range(2):
+            for k in range(m):
+                out.append(rect(x + k * u, base - (r + 1) * u, u, u, c.acc[0], dark(c.acc[0], 0.35), sw=2))
+        out.append(rect(x, base - 3 * u, u, u, c.acc[2], dark(c.acc[2], 0.35), sw=2))
+        out.append(text(x + m * u / 2, base + 22, str(m), 18, c.ink))
+        x += m * u + 30
+    out += [path(f"M{x - 10} {base - 40} h26", stroke=c.ink, sw=4), arrow_head(x + 22, base - 40, 0, 13, c.ink)]
+    out += [rect(x + 34, base - 3 * u - 4, 4 * u * 0.8 + 8, 3 * u + 8, WHITE, c.soft, sw=3, rx=10,
+                 stroke_dasharray="8 6"),
+            text(x + 34 + (4 * u * 0.8 + 8) / 2, base - 1.5 * u, "?", 40, c.ink)]
+    out += [text(200, 70, "\u00D72  \u00F72  +7  \u22129", 28, c.ink)]
+    return out
+
+
+def m_triangle_area(c, v, rng):
+    """A triangle on squared paper with its dashed height and the halving."""
+    s, x0, y0, cols, rows = 26, 40, 52, 12, 7
+    out = [rect(x0 + 5, y0 + 7, cols * s, rows * s, c.ink, opacity=0.12), rect(x0, y0, cols * s, rows * s, WHITE)]
+    for k in range(cols + 1):
+        out.append(line(x0 + k * s, y0, x0 + k * s, y0 + rows * s, c.soft, sw=1.2))
+    for k in range(rows + 1):
+        out.append(line(x0, y0 + k * s, x0 + cols * s, y0 + k * s, c.soft, sw=1.2))
+    a, b, t = (x0 + s, y0 + 6 * s), (x0 + 9 * s, y0 + 6 * s), (x0 + 3 * s, y0 + 1 * s)
+    out += [poly([a, b, t], light(c.acc[0], 0.35), dark(c.acc[0], 0.35), sw=4),
+            line(t[0], t[1], t[0], a[1], c.acc[1], sw=3.5, stroke_dasharray="7 6"),
+            rect(t[0], a[1] - 10, 10, 10, "none", c.acc[1], sw=2)]
+    out += rect(236, 224, 150, 50, WHITE, c.soft, sw=3, rx=25)
+    out += [text(311, 249, "a \u00D7 t : 2", 24, c.ink)]
+    return out
+
+
+def m_composite(c, v, rng):
+    """An L-shape split in two, and a house of a rectangle and a triangle."""
+    u = 22
+    x0, y0 = 34, 78
+    l_pts = [(x0, y0), (x0 + 3 * u, y0), (x0 + 3 * u, y0 + 4 * u), (x0 + 7 * u, y0 + 4 * u), (x0 + 7 * u, y0 + 7 * u),
+             (x0, y0 + 7 * u)]
+    out = [poly([(x + 5, y + 7) for x, y in l_pts], c.ink, opacity=0.12), poly(l_pts, c.acc[2], dark(c.acc[2], 0.35), sw=4),
+           line(x0 + 3 * u, y0 + 4 * u, x0 + 3 * u, y0 + 7 * u, WHITE, sw=3, stroke_dasharray="7 6")]
+    hx, hy, hw, hh = 236, 138, 130, 96
+    roof = [(hx, hy), (hx + hw / 2, hy - 66), (hx + hw, hy)]
+    out += [rect(hx + 5, hy + 7, hw, hh, c.ink, opacity=0.12), rect(hx, hy, hw, hh, c.acc[3], dark(c.acc[3], 0.35), sw=4),
+            poly(roof, c.acc[0], dark(c.acc[0], 0.35), sw=4),
+            line(hx + hw / 2, hy - 66, hx + hw / 2, hy, WHITE, sw=3, stroke_dasharray="7 6")]
+    return out
+
+
+def m_polygon_perimeter(c, v, rng):
+    """A regular pentagon with equal-side marks, walked round by an arrow."""
+    cx, cy, r = 170, 156, 92
+    p = [polar(cx, cy, r, -90 + k * 72) for k in range(5)]
+    out = [shadow(cx, 262, 80, 8, c), poly(p, c.acc[3], dark(c.acc[3], 0.35), sw=5)]
+    for k in range(5):
+        (xa, ya), (xb, yb) = p[k], p[(k + 1) % 5]
+        mx, my = (xa + xb) / 2, (ya + yb) / 2
+        dx, dy = xb - xa, yb - ya
+        n = math.hypot(dx, dy)
+        out.append(line(mx - dy / n * 10, my + dx / n * 10, mx + dy / n * 10, my - dx / n * 10, WHITE, sw=4))
+    out += [circle(x, y, 7, c.ink) for x, y in p]
+    arc = path(f"M{cx + r + 26} {cy} A{r + 26} {r + 26} 0 0 1 {cx} {cy + r + 26}", stroke=c.acc[0], sw=5,
+               stroke_dasharray="3 10")
+    out += [arc, arrow_head(cx, cy + r + 26, 180, 14, c.acc[0])]
+    out += card(300, 112, 84, 84, c)
+    out += [text(342, 154, "K", 44, c.ink)]
+    return out
+
+
+def m_journey(c, v, rng):
+    """A bus between a departure board and an arrival board."""
+    out = []
+    for x, s in ((30, "07.45"), (266, "10.20")):
+        out += [rect(x + 4, 46, 108, 52, c.ink, rx=12, opacity=0.13), rect(x, 40, 108, 52, c.ink, rx=12),
+                rect(x + 6, 46, 96, 40, dark(c.ink, 0.4), rx=8), text(x + 54, 66, s, 24, "#A7F3D0")]
+    out += [path("M150 66 H250", stroke=c.acc[1], sw=5, stroke_dasharray="4 10"), arrow_head(258, 66, 0, 14, c.acc[1])]
+    bx, by = 92, 140
+    body = c.acc[0]
+    out += [shadow(bx + 110, by + 104, 118, 9, c),
+            rect(bx, by, 220, 90, body, dark(body, 0.35), sw=4, rx=16)]
+    for k in range(4):
+        out.append(rect(bx + 14 + k * 50, by + 14, 40, 30, "#E0F2FE", dark(body, 0.35), sw=2, rx=6))
+    out += [circle(bx + 50, by + 92, 18, c.ink), circle(bx + 50, by + 92, 7, WHITE),
+            circle(bx + 170, by + 92, 18, c.ink), circle(bx + 170, by + 92, 7, WHITE),
+            rect(bx + 204, by + 56, 12, 14, YELLOW, dark(YELLOW), sw=2, rx=3)]
+    return out
+
+
 # Ordered rules: the first whose keyword occurs in the title, sub-chapter or element wins.
 
 # ----------------------------------------------------------------- grade 5: big numbers, KPK and FPB, more fractions
@@ -1782,6 +1890,13 @@ RULES = [
     (("pecahan dari kumpulan",), m_fraction_of_set),
     (("sentimeter dan meter", "meter ke sentimeter"), m_metre_tape),
     (("gram", "kilogram", "menimbang"), m_kitchen_scale),
+    # Grade 6: equal fractions, decimals and percent; growing patterns; perimeter and area; journey times.
+    (("persen senilai",), m_fdp_equal),
+    (("pola membesar",), m_tile_pattern),
+    (("luas segitiga",), m_triangle_area),
+    (("bangun gabungan",), m_composite),
+    (("keliling segi banyak",), m_polygon_perimeter),
+    (("lama perjalanan",), m_journey),
     (("jaring",), m_cube_net),
     (("kubus satuan", "menyusun kubus"), m_unit_cubes),
     (("prisma",), m_prism),
