@@ -1627,8 +1627,10 @@
     var n = task.labels.length, max = task.max || 20;
     var vals = task.labels.map(function () { return 0; }), bad = [];
     var unit = task.picture ? task.picture.unit || 1 : 1;
-    var RH = 92, LW = task.icons ? 250 : 200, MW = task.marks === false ? 0 : Math.ceil(max / 5) * 100 + 20;
-    var PW = task.picture ? Math.ceil(max / unit) * 58 + 20 : 0, BW = 170, HEAD = 56;
+    // Pictures stand closer where there are many, so that the table keeps text large enough to read.
+    var RH = 92, LW = task.icons ? 230 : 190, MW = task.marks === false ? 0 : Math.ceil(max / 5) * 100 + 20;
+    var PG = Math.ceil(max / unit) > 8 ? 46 : 58;
+    var PW = task.picture ? Math.ceil(max / unit) * PG + 24 : 0, BW = 160, HEAD = 56;
     var W = LW + MW + PW + BW, H = HEAD + n * RH + 10;
     var s, rows = [], cells = [];
     function paint() {
@@ -1637,13 +1639,13 @@
         var y = HEAD + i * RH + RH / 2;
         if (task.marks !== false) tallyMarks(g, LW + 24, y, vals[i]);
         if (task.picture) {
-          var full = Math.floor(vals[i] / unit), part = vals[i] % unit, x0 = LW + MW + 34;
+          var full = Math.floor(vals[i] / unit), part = vals[i] % unit, x0 = LW + MW + 12 + PG / 2;
           for (var k = 0; k < full + (part ? 1 : 0); k++) {
-            var pic = icon(g, task.icons ? task.icons[i] : 'star', x0 + k * 58, y, 25);
+            var pic = icon(g, task.icons ? task.icons[i] : 'star', x0 + k * PG, y, PG / 2 - 4);
             if (k === full) {
               var id = 'tallyclip' + i + '_' + Math.floor(Math.random() * 1e9);
               var cp = svg('clipPath', { id: id }, g);
-              svg('rect', { x: x0 + k * 58 - 30, y: y - 36, width: 30, height: 72 }, cp);
+              svg('rect', { x: x0 + k * PG - PG / 2, y: y - 36, width: PG / 2, height: 72 }, cp);
               pic.setAttribute('clip-path', 'url(#' + id + ')');
             }
           }
@@ -1683,11 +1685,11 @@
         describe(s, task.marks === false ? t('Piktogram untuk diisi', 'A pictogram to fill in') : t('Tabel turus untuk diisi', 'A tally chart to fill in'), true);
         svg('rect', { x: 0, y: 0, width: W, height: H, fill: '#fff', rx: 10 }, s);
         svg('rect', { x: 0, y: 0, width: W - BW, height: HEAD, fill: '#e3f0ff' }, s);
-        svgText(s, LW / 2, HEAD / 2, task.head || t('Nama', 'Name'), { 'font-size': 26, 'font-weight': 'bold' });
-        if (MW) svgText(s, LW + MW / 2, HEAD / 2, t('Turus', 'Tally'), { 'font-size': 26, 'font-weight': 'bold' });
+        svgText(s, LW / 2, HEAD / 2, task.head || t('Nama', 'Name'), { 'font-size': 30, 'font-weight': 'bold' });
+        if (MW) svgText(s, LW + MW / 2, HEAD / 2, t('Turus', 'Tally'), { 'font-size': 30, 'font-weight': 'bold' });
         if (PW) {
           svgText(s, LW + MW + PW / 2, HEAD / 2, unit > 1 ? t('Gambar (1 gambar = @u)', 'Pictures (1 picture = @u)', { u: unit }) : t('Gambar', 'Pictures'),
-            { 'font-size': 26, 'font-weight': 'bold' });
+            { 'font-size': 30, 'font-weight': 'bold' });
         }
         rows = []; cells = [];
         task.labels.forEach(function (l, i) {
@@ -1696,10 +1698,10 @@
           if (MW && PW) svg('line', { x1: LW + MW, y1: y0, x2: LW + MW, y2: y0 + RH, stroke: '#ccd', 'stroke-width': 2 }, s);
           svg('line', { x1: LW, y1: y0, x2: LW, y2: y0 + RH, stroke: '#ccd', 'stroke-width': 2 }, s);
           if (task.icons) {
-            icon(s, task.icons[i], 46, y, 28);
-            svgText(s, 88, y, l, { 'font-size': 28, 'text-anchor': 'start' });
+            icon(s, task.icons[i], 40, y, 28);
+            svgText(s, 78, y, l, { 'font-size': 34, 'text-anchor': 'start' });
           } else {
-            svgText(s, LW / 2, y, l, { 'font-size': 28 });
+            svgText(s, LW / 2, y, l, { 'font-size': 34 });
           }
           cells.push(svg('g', { 'pointer-events': 'none' }, s));
           // The whole row is the keyboard target (a spin button); a tap on it adds a stroke.
@@ -1715,8 +1717,8 @@
           });
           focusRing(s, row);
           rows.push(row);
-          tallyButton(W - BW + 44, y, '\u2212', i, -1);
-          tallyButton(W - BW + 124, y, '+', i, 1);
+          tallyButton(W - BW + 42, y, '\u2212', i, -1);
+          tallyButton(W - BW + 118, y, '+', i, 1);
         });
         paint();
       },
@@ -1746,8 +1748,8 @@
 
   KIND_INSTRUCTIONS.compose = t('Susun kepingan sampai bangun tertutup, lalu tekan Periksa.', 'Put the pieces on the outline until it is covered, then press Check.');
   KIND_INSTRUCTIONS.tally = t('Buat turus untuk setiap baris, lalu tekan Periksa.', 'Make the tally for each row, then press Check.');
-  KIND_KEYS.compose = t('Tab: keping. Enter: angkat atau letakkan. Panah: geser. R: putar. Delete: ke baki.',
-    'Tab: a piece. Enter: pick up or put down. Arrows: move. R: turn. Delete: back to the tray.');
+  KIND_KEYS.compose = t('Tab: keping. Enter: angkat atau letakkan. Panah: geser. R: putar. Delete: ke baki. Tab ke Periksa untuk memeriksa.',
+    'Tab: a piece. Enter: pick up or put down. Arrows: move. R: turn. Delete: back to the tray. Tab to Check to check.');
   KIND_KEYS.tally = t('Tab: baris berikutnya. Panah atas/+: tambah. Panah bawah/\u2212: kurangi. Enter: Periksa.',
     'Tab: next row. Up arrow/+: add. Down arrow/\u2212: take away. Enter: Check.');
 
@@ -3597,7 +3599,7 @@
   // Shapes made of pieces: the pieces' shapes, whether placements cover a task's outline exactly, its
   // right arrangements, and a board showing an outline alone.
   window.Numbara.compose = { shapes: COMPOSE_SHAPES, right: composeRight, same: sameComposition, solve: composeSolve, cells: turnedCells,
-    make: composeMake, area: composeArea };
+    quarters: placedQuarters, make: composeMake, area: composeArea };
   window.Numbara.draw.composeBoard = composeBoard;
   window.Numbara.draw.tallyMarks = tallyMarks;
   // Right arrangements of the compose question on screen (at most limit), for the tests.

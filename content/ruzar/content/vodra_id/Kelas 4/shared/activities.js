@@ -367,8 +367,7 @@
 
   N.define('MB4081', {
     title: t('Satu Bangun, Banyak Cara', 'One Shape, Many Ways'),
-    intro: t('Sebuah bangun dapat disusun dari kepingan dengan lebih dari satu cara. Seret kepingan ke papan dan putar bila perlu.',
-      'A shape can be made from pieces in more than one way. Drag the pieces onto the board and turn them if you need to.'),
+    intro: t('Sebuah bangun dapat disusun dari kepingan dengan lebih dari satu cara.', 'A shape can be made from pieces in more than one way.'),
     make: function (R) {
       // Easy: rectangles and squares; medium: triangles and corners cut in half too; hard: larger pieces and
       // shapes, and sometimes a way to differ from.
