@@ -1299,7 +1299,7 @@
   KINDS.compose = function (task, area) {
     var U = 80, P = 14, IU = 44;
     var at = task.pieces.map(function () { return { state: 'tray', x: 0, y: 0, turn: 0 }; });
-    var before = null, faults = null, board = null, layer = null, buttons = [], note = null, focused = null;
+    var faults = null, board = null, layer = null, buttons = [], note = null, focused = null;
     var drag = null, lastTap = { piece: -1, at: 0 }, chosen = null;
     function cellsOf(i) { return turnedCells(pieceShape(task.pieces[i]).cells, at[i].turn); }
     function plOf(i) { return [i, at[i].x, at[i].y, at[i].turn]; }
@@ -1343,7 +1343,6 @@
       markDirty();
     }
     function pickUp(i) {
-      before = { i: i, p: { state: at[i].state, x: at[i].x, y: at[i].y, turn: at[i].turn } };
       if (at[i].state === 'tray') startPlace(i);
       at[i].state = 'held';
       changed();
@@ -1353,7 +1352,6 @@
       if (!onBoard(task, plOf(i))) { say(t('Keping harus tetap di dalam papan.', 'The piece must stay on the board.')); return false; }
       if (overlapping(i)) { say(t('Di situ sudah ada keping lain. Geser dulu kepingnya.', 'Another piece is already there. Move the piece first.')); return false; }
       at[i].state = 'placed';
-      before = null;
       changed();
       return true;
     }
@@ -1388,13 +1386,6 @@
       }
       if (k === 'r' || k === 'R') { ev.preventDefault(); turn(i); return true; }
       if (k === 'Delete' || k === 'Backspace') { ev.preventDefault(); if (p.state !== 'tray') toTray(i); return true; }
-      if (k === 'Escape' && p.state === 'held' && before && before.i === i) {
-        ev.preventDefault();
-        at[i] = before.p;
-        before = null;
-        changed();
-        return true;
-      }
       var d = ARROWS[k];
       if (d && p.state === 'held') { ev.preventDefault(); move(i, d[0], -d[1]); return true; }
       return false;
@@ -1612,9 +1603,9 @@
   function tallyMarks(s, x, y, n, h) {
     h = h || 56;
     for (var i = 0; i < n; i++) {
-      var grp = Math.floor(i / 5), k = i % 5, gx = x + grp * 100;
-      if (k < 4) svg('line', { x1: gx + k * 18, y1: y - h / 2, x2: gx + k * 18, y2: y + h / 2, stroke: '#263238', 'stroke-width': 6, 'stroke-linecap': 'round' }, s);
-      else svg('line', { x1: gx - 12, y1: y + h / 2 - 8, x2: gx + 66, y2: y - h / 2 + 8, stroke: '#c62828', 'stroke-width': 6, 'stroke-linecap': 'round' }, s);
+      var grp = Math.floor(i / 5), k = i % 5, gx = x + grp * 92;
+      if (k < 4) svg('line', { x1: gx + k * 16, y1: y - h / 2, x2: gx + k * 16, y2: y + h / 2, stroke: '#263238', 'stroke-width': 6, 'stroke-linecap': 'round' }, s);
+      else svg('line', { x1: gx - 12, y1: y + h / 2 - 8, x2: gx + 60, y2: y - h / 2 + 8, stroke: '#c62828', 'stroke-width': 6, 'stroke-linecap': 'round' }, s);
     }
   }
   // The words for a row's count: "7 turus" / "7 tally marks", or its pictures.
@@ -1628,16 +1619,16 @@
     var vals = task.labels.map(function () { return 0; }), bad = [];
     var unit = task.picture ? task.picture.unit || 1 : 1;
     // Pictures stand closer where there are many, so that the table keeps text large enough to read.
-    var RH = 92, LW = task.icons ? 230 : 190, MW = task.marks === false ? 0 : Math.ceil(max / 5) * 100 + 20;
+    var RH = 84, LW = task.icons ? 240 : 190, MW = task.marks === false ? 0 : Math.ceil(max / 5) * 92 + 24;
     var PG = Math.ceil(max / unit) > 8 ? 46 : 58;
-    var PW = task.picture ? Math.ceil(max / unit) * PG + 24 : 0, BW = 160, HEAD = 56;
+    var PW = task.picture ? Math.ceil(max / unit) * PG + 24 : 0, BW = 150, HEAD = 52;
     var W = LW + MW + PW + BW, H = HEAD + n * RH + 10;
     var s, rows = [], cells = [];
     function paint() {
       cells.forEach(function (g, i) {
         g.innerHTML = '';
         var y = HEAD + i * RH + RH / 2;
-        if (task.marks !== false) tallyMarks(g, LW + 24, y, vals[i]);
+        if (task.marks !== false) tallyMarks(g, LW + 26, y, vals[i], 52);
         if (task.picture) {
           var full = Math.floor(vals[i] / unit), part = vals[i] % unit, x0 = LW + MW + 12 + PG / 2;
           for (var k = 0; k < full + (part ? 1 : 0); k++) {
@@ -1673,7 +1664,7 @@
     function tallyButton(x, y, sign, i, by) {
       var g = svg('g', { class: 'tally-btn', role: 'button', tabindex: '-1',
         'aria-label': T(by > 0 ? t('Tambah satu untuk @l', 'Add one for @l', { l: task.labels[i] }) : t('Kurangi satu untuk @l', 'Take one away for @l', { l: task.labels[i] })) }, s);
-      svg('circle', { cx: x, cy: y, r: 30, fill: by > 0 ? '#e3f6ea' : '#fdecea', stroke: by > 0 ? '#1e8a4c' : '#c0392b', 'stroke-width': 4 }, g);
+      svg('circle', { cx: x, cy: y, r: 29, fill: by > 0 ? '#e3f6ea' : '#fdecea', stroke: by > 0 ? '#1e8a4c' : '#c0392b', 'stroke-width': 4 }, g);
       svgText(g, x, y + 2, sign, { 'font-size': 44, 'font-weight': 'bold', fill: by > 0 ? '#1e8a4c' : '#c0392b' });
       g.addEventListener('pointerdown', function (ev) { ev.preventDefault(); ev.stopPropagation(); setRow(i, vals[i] + by); });
       g.addEventListener('click', function (ev) { if (ev.detail === 0) setRow(i, vals[i] + by); });
@@ -1699,9 +1690,9 @@
           svg('line', { x1: LW, y1: y0, x2: LW, y2: y0 + RH, stroke: '#ccd', 'stroke-width': 2 }, s);
           if (task.icons) {
             icon(s, task.icons[i], 40, y, 28);
-            svgText(s, 78, y, l, { 'font-size': 34, 'text-anchor': 'start' });
+            svgText(s, 76, y, l, { 'font-size': 38, 'text-anchor': 'start' });
           } else {
-            svgText(s, LW / 2, y, l, { 'font-size': 34 });
+            svgText(s, LW / 2, y, l, { 'font-size': 38 });
           }
           cells.push(svg('g', { 'pointer-events': 'none' }, s));
           // The whole row is the keyboard target (a spin button); a tap on it adds a stroke.
@@ -1717,8 +1708,8 @@
           });
           focusRing(s, row);
           rows.push(row);
-          tallyButton(W - BW + 42, y, '\u2212', i, -1);
-          tallyButton(W - BW + 118, y, '+', i, 1);
+          tallyButton(W - BW + 40, y, '\u2212', i, -1);
+          tallyButton(W - BW + 112, y, '+', i, 1);
         });
         paint();
       },

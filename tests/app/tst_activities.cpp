@@ -1023,8 +1023,13 @@ void TstActivities::keyboardOnly()
                     break;
                 press(now < target.at(row).toInt() ? Qt::Key_Up : Qt::Key_Down);
             }
-            if (row + 1 < target.size())
+            if (row + 1 < target.size()) {
                 press(Qt::Key_Tab);
+                // The row is read as its name and its count: "Apel, 0 turus".
+                QCOMPARE(run(u"JSON.stringify(numbaraTest.spoken().slice(-1)[0])"_s).toString(),
+                         run(u"JSON.stringify(['focus', document.activeElement.getAttribute('aria-label') + ', 0 turus'])"_s)
+                             .toString());
+            }
         }
     } else if (kind == u"compose"_s) {
         // Each piece of the expected arrangement: Tab to it, Space picks it up, R turns it, the arrows move
@@ -1054,10 +1059,18 @@ void TstActivities::keyboardOnly()
         for (const QVariant &placement : target) {
             const QVariantList pl = placement.toList();
             const int piece = pl.at(0).toInt();
-            for (int i = 0; i < 20 && run(focusedPiece).toList().value(0, -1).toInt() != piece; ++i)
+            bool tabbed = false;
+            for (int i = 0; i < 20 && run(focusedPiece).toList().value(0, -1).toInt() != piece; ++i) {
                 press(Qt::Key_Tab);
+                tabbed = true;
+            }
             QCOMPARE(run(focusedPiece).toList().value(0, -1).toInt(), piece);
             QVERIFY(run(kFocusShown).toBool());
+            if (tabbed) {
+                // A piece is read as its name and its place: "keping segitiga, di baki".
+                const QString heard = run(u"numbaraTest.spoken().slice(-1)[0].join(': ')"_s).toString();
+                QVERIFY2(heard.startsWith(u"focus: keping "_s) && heard.endsWith(u", di baki"_s), qPrintable(heard));
+            }
             press(Qt::Key_Space);
             QCOMPARE(run(focusedPiece).toList().at(1).toString(), u"held"_s);
             if (!takenBack) {
@@ -1703,6 +1716,30 @@ void TstActivities::piecesByPointer()
     QCOMPARE(run(state.arg(other.at(0).toInt())).toString(), u"tray"_s);
     QVERIFY(!run(u"document.querySelector('.compose-note').textContent"_s).toString().isEmpty());
     QCOMPARE(run(u"numbaraTest.value().length"_s).toInt(), 1);
+
+    // By keys the same: picked up, moved onto the piece on the board and put down, it stays picked up
+    // with a message; Delete puts it back in the tray.
+    QVERIFY(run(kCountKeys).toBool());
+    _view->forceActiveFocus();
+    const QString focused = u"Number(document.activeElement.getAttribute('data-piece'))"_s;
+    for (int i = 0; i < 20 && run(focused).toInt() != other.at(0).toInt(); ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(run(focused).toInt(), other.at(0).toInt());
+    run(u"document.querySelector('.compose-note').textContent = ''; true"_s);
+    press(Qt::Key_Space);
+    for (int i = 0; i < 40; ++i) {
+        const int dx = other.at(1).toInt() - run(u"Number(document.activeElement.getAttribute('data-x'))"_s).toInt();
+        const int dy = other.at(2).toInt() - run(u"Number(document.activeElement.getAttribute('data-y'))"_s).toInt();
+        if (!dx && !dy)
+            break;
+        press(dx > 0 ? Qt::Key_Right : dx < 0 ? Qt::Key_Left : dy > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+    press(Qt::Key_Return);
+    QCOMPARE(run(state.arg(other.at(0).toInt())).toString(), u"held"_s);
+    QVERIFY(!run(u"document.querySelector('.compose-note').textContent"_s).toString().isEmpty());
+    QCOMPARE(run(u"numbaraTest.value().length"_s).toInt(), 1);
+    press(Qt::Key_Delete);
+    QCOMPARE(run(state.arg(other.at(0).toInt())).toString(), u"tray"_s);
 
     // Dragged from the board and let go beside it, the piece is back in the tray.
     points = run(kDragPoints + u"(window.dragPlan[0])"_s).toList();

@@ -470,7 +470,7 @@
   }
   // The scattered objects; a tap ticks an object off, to help counting.
   function scattered(box, lay) {
-    var G = 78, s = D.box(box, lay.cols * G + 20, lay.rows * G + 20, 'objects', 1.2);
+    var G = 72, s = D.box(box, lay.cols * G + 20, lay.rows * G + 20, 'objects');
     D.describe(s, D.things(function (i) { return lay.items[i][0]; }, lay.items.length));
     lay.items.forEach(function (it) {
       var x = 10 + it[1] * G + G / 2 + it[3], y = 10 + it[2] * G + G / 2 + it[4];
