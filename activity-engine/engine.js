@@ -1620,7 +1620,7 @@
     var unit = task.picture ? task.picture.unit || 1 : 1;
     // Pictures stand closer where there are many, so that the table keeps text large enough to read.
     var RH = 84, LW = task.icons ? 240 : 190, MW = task.marks === false ? 0 : Math.ceil(max / 5) * 92 + 24;
-    var PG = Math.ceil(max / unit) > 8 ? 46 : 58;
+    var PG = task.marks !== false ? 40 : Math.ceil(max / unit) > 8 ? 46 : 58;
     var PW = task.picture ? Math.ceil(max / unit) * PG + 24 : 0, BW = 150, HEAD = 52;
     var W = LW + MW + PW + BW, H = HEAD + n * RH + 10;
     var s, rows = [], cells = [];
@@ -1690,7 +1690,7 @@
           svg('line', { x1: LW, y1: y0, x2: LW, y2: y0 + RH, stroke: '#ccd', 'stroke-width': 2 }, s);
           if (task.icons) {
             icon(s, task.icons[i], 40, y, 28);
-            svgText(s, 76, y, l, { 'font-size': 38, 'text-anchor': 'start' });
+            svgText(s, 80, y, l, { 'font-size': 38, 'text-anchor': 'start' });
           } else {
             svgText(s, LW / 2, y, l, { 'font-size': 38 });
           }

@@ -540,12 +540,14 @@
         };
       }
       var both = kind === 1, lay = scatterLayout(R, icons, counts);
+      // Room up to the next whole bundle of five above the largest count.
+      var room = Math.ceil((Math.max.apply(null, counts) + 1) / 5) * 5;
       return {
         text: both ? t('Hitung setiap jenis benda. Buat turusnya; piktogramnya ikut tergambar.', 'Count each kind of object. Make its tally; the pictogram is drawn with it.')
           : t('Hitung setiap jenis benda, lalu buat turusnya di tabel.', 'Count each kind of object, then make its tally in the table.'),
         how: t('Buat satu turus untuk setiap benda.', 'Make one tally mark for each object.'),
         visual: function (box) { scattered(box, lay); },
-        input: { kind: 'tally', labels: labels, icons: icons, answer: counts, max: R.at(10, 10, 15), picture: both ? { unit: 1 } : null },
+        input: { kind: 'tally', labels: labels, icons: icons, answer: counts, max: room, picture: both ? { unit: 1 } : null },
         hint: t('Beri tanda pada benda yang sudah dihitung. Garis kelima dicoret miring.', 'Tick off each object once it is counted. The fifth mark goes across.'),
         solution: things.map(function (x, i) { return rowStep(i, 'marks'); }),
         explain: explain
