@@ -1746,6 +1746,26 @@ void TstActivities::piecesByPointer()
     QVERIFY(drag(QPoint(points.at(2).toInt(), points.at(3).toInt()), QPoint(points.at(4).toInt(), points.at(5).toInt())));
     QCOMPARE(run(state.arg(first.at(0).toInt())).toString(), u"tray"_s);
     QCOMPARE(run(u"numbaraTest.value().length"_s).toInt(), 0);
+
+    // The tool buttons act on the piece last touched: "Putar" turns it where it lies (or says why it
+    // cannot), "Ke baki" takes it back.
+    QVERIFY(drag(QPoint(points.at(0).toInt(), points.at(1).toInt()), QPoint(points.at(2).toInt(), points.at(3).toInt())));
+    QCOMPARE(run(state.arg(first.at(0).toInt())).toString(), u"placed"_s);
+    const QString turnOf = u"document.querySelector('.piece[data-piece=\"%1\"]').getAttribute('data-turn')"_s.arg(first.at(0).toInt());
+    const QString tool = u"(function (n) { var r = document.querySelectorAll('.compose-tools button')[n].getBoundingClientRect();"
+                         "  return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; })"_s;
+    run(u"document.querySelector('.compose-note').textContent = ''; true"_s);
+    QVariantList at = run(tool + u"(0)"_s).toList();
+    int ups = run(u"window.pointerUps"_s).toInt();
+    QTest::mouseClick(_window.get(), Qt::LeftButton, {}, QPoint(at.at(0).toInt(), at.at(1).toInt()));
+    QVERIFY(QTest::qWaitFor([&] { return run(u"window.pointerUps"_s).toInt() > ups; }, 5000));
+    QVERIFY(run(turnOf).toString() == u"1"_s ||
+            !run(u"document.querySelector('.compose-note').textContent"_s).toString().isEmpty());
+    at = run(tool + u"(1)"_s).toList();
+    ups = run(u"window.pointerUps"_s).toInt();
+    QTest::mouseClick(_window.get(), Qt::LeftButton, {}, QPoint(at.at(0).toInt(), at.at(1).toInt()));
+    QVERIFY(QTest::qWaitFor([&] { return run(u"window.pointerUps"_s).toInt() > ups; }, 5000));
+    QTRY_COMPARE(run(state.arg(first.at(0).toInt())).toString(), u"tray"_s);
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
 }
