@@ -36,7 +36,9 @@
  * arrows (Shift: small steps) to move it, [ ] (1°) and Page Up/Down (10°) to turn it, then Tab to its
  * number field (a digit typed on the protractor goes there too); order cards by Tab and Left/Right (or
  * Up/Down; the card keeps the focus); objects to sort by Tab and the group's key 1-4 (the focus goes on
- * to the next one not sorted) or Left/Right; Enter checks, N moves on.
+ * to the next one not sorted) or Left/Right; pieces to compose a shape by Tab, Enter/Space (pick up, put
+ * down), the arrows, R (turn) and Delete (back to the tray); tally rows by Tab and Up/+ or Down/-; Enter
+ * checks, N moves on.
  *
  * Test hooks, window.numbaraTest:
  *   expected()     the correct answer of the current question, in the form answer() accepts
@@ -65,7 +67,9 @@
  * Answer forms by kind: choice: option index; number, numberline: number; fraction: "a/b" or "w a/b";
  * shade: number of shaded parts; grid: "x,y"; clock: "h:mm"; bars: array of numbers; protractor: the
  * number of degrees typed; views: option index; order: the cards' indices (into task.items) in the order
- * shown; sort: each object's group index (-1 while not sorted).
+ * shown; sort: each object's group index (-1 while not sorted); tally: array of counts; compose: array of
+ * placements [piece, x, y, turn] of the pieces on the board (pieces left in the tray omitted).
+ * compositions(limit) gives a compose question's right arrangements.
  */
 (function () {
   'use strict';
@@ -1801,6 +1805,744 @@
   KIND_KEYS.order = t('Tab: kartu berikutnya. Panah kiri/kanan: geser kartu. Enter: Periksa.', 'Tab: next card. Left/right arrows: move the card. Enter: Check.');
   KIND_KEYS.sort = t('Tab: benda berikutnya. Tombol 1\u2013@k atau panah kiri/kanan: pilih kelompok. Enter: Periksa.',
     'Tab: next object. Keys 1\u2013@k or left/right arrows: choose its group. Enter: Check.', { k: function () { return state.q && state.q.input.groups ? String(state.q.input.groups.length) : '4'; } });
+  // ---------- composing a shape from pieces ----------
+  // The board is a grid of square cells; each cell is cut by its two diagonals into four quarters
+  // (bit 1 top, 2 right, 4 bottom, 8 left), so that outlines and pieces may hold half cells (triangles).
+  // A shape is a list of [dx, dy, quarters]; a placement is [piece, x, y, turn] (turns of 90 degrees
+  // clockwise, the shape then moved so that its top-left cell is at x, y).
+
+  var COMPOSE_SHAPES = {
+    square: { cells: [[0, 0, 15]], name: t('keping persegi', 'square piece') },
+    tri: { cells: [[0, 0, 12]], name: t('keping segitiga', 'triangle piece') },
+    rect2: { cells: [[0, 0, 15], [1, 0, 15]], name: t('keping persegi panjang', 'rectangle piece') },
+    rect3: { cells: [[0, 0, 15], [1, 0, 15], [2, 0, 15]], name: t('keping persegi panjang panjang', 'long rectangle piece') },
+    square2: { cells: [[0, 0, 15], [1, 0, 15], [0, 1, 15], [1, 1, 15]], name: t('keping persegi besar', 'big square piece') },
+    bigtri: { cells: [[0, 0, 12], [0, 1, 15], [1, 1, 12]], name: t('keping segitiga besar', 'big triangle piece') },
+    L3: { cells: [[0, 0, 15], [0, 1, 15], [1, 1, 15]], name: t('keping bentuk L kecil', 'small L piece') },
+    L4: { cells: [[0, 0, 15], [0, 1, 15], [0, 2, 15], [1, 2, 15]], name: t('keping bentuk L', 'L piece') },
+    T4: { cells: [[0, 0, 15], [1, 0, 15], [2, 0, 15], [1, 1, 15]], name: t('keping bentuk T', 'T piece') }
+  };
+  var PIECE_COLOURS = ['#ef5350', '#42a5f5', '#66bb6a', '#ffca28', '#ab47bc', '#26a69a', '#ff7043', '#8d6e63', '#5c6bc0', '#ec407a'];
+
+  function pieceShape(p) { return typeof p === 'string' ? COMPOSE_SHAPES[p] : p.shape ? COMPOSE_SHAPES[p.shape] : p; }
+  function pieceColour(task, i) { var p = task.pieces[i]; return p && p.color || PIECE_COLOURS[i % PIECE_COLOURS.length]; }
+  function turnQuarters(m) { return ((m << 1) | (m >> 3)) & 15; }
+  // The cells of a shape turned `turn` times, moved so that the smallest x and y are 0.
+  function turnedCells(cells, turn) {
+    var out = cells.map(function (c) { return c.slice(); });
+    for (var k = 0; k < ((turn % 4) + 4) % 4; k++) {
+      out = out.map(function (c) { return [-c[1] - 1, c[0], turnQuarters(c[2])]; });
+    }
+    var mx = Math.min.apply(null, out.map(function (c) { return c[0]; })), my = Math.min.apply(null, out.map(function (c) { return c[1]; }));
+    // In reading order, so that equal shapes compare equal.
+    return out.map(function (c) { return [c[0] - mx, c[1] - my, c[2]]; }).sort(function (a, b) { return a[1] - b[1] || a[0] - b[0]; });
+  }
+  function shapeSize(cells) {
+    return [1 + Math.max.apply(null, cells.map(function (c) { return c[0]; })), 1 + Math.max.apply(null, cells.map(function (c) { return c[1]; }))];
+  }
+  // The quarters a placement covers, as keys "x,y,q".
+  function placedQuarters(task, pl) {
+    var out = [];
+    turnedCells(pieceShape(task.pieces[pl[0]]).cells, pl[3] || 0).forEach(function (c) {
+      for (var q = 0; q < 4; q++) if (c[2] & (1 << q)) out.push((pl[1] + c[0]) + ',' + (pl[2] + c[1]) + ',' + q);
+    });
+    return out;
+  }
+  function onBoard(task, pl) {
+    var size = shapeSize(turnedCells(pieceShape(task.pieces[pl[0]]).cells, pl[3] || 0));
+    return pl[1] >= 0 && pl[2] >= 0 && pl[1] + size[0] <= task.cols && pl[2] + size[1] <= task.rows;
+  }
+  function outlineQuarters(task) {
+    var set = {};
+    task.outline.forEach(function (c) { for (var q = 0; q < 4; q++) if (c[2] & (1 << q)) set[c[0] + ',' + c[1] + ',' + q] = true; });
+    return set;
+  }
+  // What is wrong with placements v: pieces overlapping another, pieces off the outline or the board,
+  // and the outline's quarters left uncovered.
+  function composeFaults(task, v) {
+    var inside = outlineQuarters(task), owners = {}, over = {}, out = {}, gaps = [];
+    (v || []).forEach(function (pl) {
+      if (!onBoard(task, pl)) out[pl[0]] = true;
+      placedQuarters(task, pl).forEach(function (k) {
+        if (!inside[k]) out[pl[0]] = true;
+        if (owners[k] !== undefined) { over[pl[0]] = true; over[owners[k]] = true; } else owners[k] = pl[0];
+      });
+    });
+    Object.keys(inside).forEach(function (k) { if (owners[k] === undefined) gaps.push(k); });
+    var keys = function (o) { return Object.keys(o).map(Number).sort(function (a, b) { return a - b; }); };
+    return { overlap: keys(over), outside: keys(out), gaps: gaps };
+  }
+  function composeCovers(task, v) {
+    if (!Array.isArray(v) || !v.length) return false;
+    var seen = {};
+    if (v.some(function (pl) { var dup = seen[pl[0]]; seen[pl[0]] = true; return dup || !task.pieces[pl[0]]; })) return false;
+    var f = composeFaults(task, v);
+    return !f.overlap.length && !f.outside.length && !f.gaps.length;
+  }
+  // Two arrangements are the same composition when the same shapes cover the same parts (whichever of
+  // two equal pieces lies where).
+  function sameComposition(task, a, b) {
+    var key = function (v) {
+      return v.map(function (pl) { return JSON.stringify(pieceShape(task.pieces[pl[0]]).cells) + ':' + placedQuarters(task, pl).sort().join(' '); }).sort().join('|');
+    };
+    return key(a) === key(b);
+  }
+  // Right: the outline covered exactly; where the task shows a composition to differ from (task.unlike),
+  // another one.
+  function composeRight(task, v) {
+    return composeCovers(task, v) && !(task.unlike && sameComposition(task, v, task.unlike));
+  }
+  // Right arrangements of the task's pieces (at most limit), each as placements sorted by piece: pieces
+  // of one shape are taken in order, so that two arrangements differ in where the shapes lie.
+  function composeSolve(task, limit) {
+    var inside = outlineQuarters(task), order = Object.keys(inside).sort(function (a, b) {
+      var p = a.split(',').map(Number), q = b.split(',').map(Number);
+      return p[1] - q[1] || p[0] - q[0] || p[2] - q[2];
+    });
+    var used = task.pieces.map(function () { return false; }), covered = {}, found = [], chosen = [];
+    var turnsOf = task.pieces.map(function (p) {
+      var seen = {}, out = [];
+      for (var k = 0; k < 4; k++) {
+        var key = JSON.stringify(turnedCells(pieceShape(p).cells, k));
+        if (!seen[key]) { seen[key] = true; out.push(k); }
+      }
+      return out;
+    });
+    var shapeKey = task.pieces.map(function (p) { return JSON.stringify(pieceShape(p).cells); });
+    function step() {
+      if (found.length >= limit) return;
+      var first = null;
+      for (var i = 0; i < order.length; i++) if (!covered[order[i]]) { first = order[i]; break; }
+      if (first === null) {
+        found.push(chosen.slice().sort(function (a, b) { return a[0] - b[0]; }));
+        return;
+      }
+      var fx = Number(first.split(',')[0]), fy = Number(first.split(',')[1]);
+      var tried = {};
+      task.pieces.forEach(function (p, i) {
+        if (used[i] || tried[shapeKey[i]] || found.length >= limit) return;
+        tried[shapeKey[i]] = true;
+        turnsOf[i].forEach(function (k) {
+          var size = shapeSize(turnedCells(pieceShape(p).cells, k));
+          for (var x = fx - size[0] + 1; x <= fx; x++) {
+            for (var y = fy - size[1] + 1; y <= fy; y++) {
+              var pl = [i, x, y, k];
+              if (!onBoard(task, pl)) continue;
+              var qs = placedQuarters(task, pl);
+              if (qs.indexOf(first) < 0 || qs.some(function (q) { return !inside[q] || covered[q]; })) continue;
+              qs.forEach(function (q) { covered[q] = true; });
+              used[i] = true;
+              chosen.push(pl);
+              step();
+              chosen.pop();
+              used[i] = false;
+              qs.forEach(function (q) { delete covered[q]; });
+              if (found.length >= limit) return;
+            }
+          }
+        });
+      });
+    }
+    step();
+    return found;
+  }
+
+  // A random outline of about opts.cells cells on a board of opts.cols x opts.rows, with the corners
+  // that stand out cut in half with chance opts.halves, covered by pieces of the shapes opts.shapes
+  // (a shape named twice comes twice as often); squares and triangles fill what they leave. Gives the
+  // task's cols, rows, outline, pieces (in a random order) and answer.
+  function composeMake(R, opts) {
+    var cols = opts.cols, rows = opts.rows, cells = {}, list = [];
+    var sx = R.int(0, cols - 1), sy = R.int(0, rows - 1);
+    cells[sx + ',' + sy] = true;
+    list.push([sx, sy]);
+    var around = [[0, -1], [1, 0], [0, 1], [-1, 0]];
+    for (var tries = 0; list.length < opts.cells && tries < 500; tries++) {
+      var b = R.pick(list), d = R.pick(around), nx = b[0] + d[0], ny = b[1] + d[1];
+      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows || cells[nx + ',' + ny]) continue;
+      // Compact shapes: a cell with one neighbour only is taken less often.
+      var next = around.filter(function (e) { return cells[(nx + e[0]) + ',' + (ny + e[1])]; }).length;
+      if (next < 2 && R.chance(0.5)) continue;
+      cells[nx + ',' + ny] = true;
+      list.push([nx, ny]);
+    }
+    var outline = list.map(function (c) {
+      var open = around.map(function (e) { return !cells[(c[0] + e[0]) + ',' + (c[1] + e[1])]; });
+      var q = R.int(0, 3);
+      // Two open sides meeting at a corner: that corner's half may be cut away.
+      if (list.length > 1 && open[q] && open[(q + 1) % 4] && R.chance(opts.halves || 0)) return [c[0], c[1], (1 << ((q + 2) % 4)) | (1 << ((q + 3) % 4))];
+      return [c[0], c[1], 15];
+    });
+    var task = { cols: cols, rows: rows, outline: outline, pieces: [] };
+    var inside = outlineQuarters(task), covered = {}, placed = [];
+    var order = Object.keys(inside).sort(function (a, b) {
+      var p = a.split(',').map(Number), q = b.split(',').map(Number);
+      return p[1] - q[1] || p[0] - q[0] || p[2] - q[2];
+    });
+    var fitsFree = function (shape, pl) {
+      var probe = { pieces: [shape], cols: cols, rows: rows };
+      if (!onBoard(probe, [0, pl[1], pl[2], pl[3]])) return null;
+      var qs = placedQuarters(probe, [0, pl[1], pl[2], pl[3]]);
+      return qs.every(function (k) { return inside[k] && !covered[k]; }) ? qs : null;
+    };
+    order.forEach(function (first) {
+      if (covered[first]) return;
+      var fx = Number(first.split(',')[0]), fy = Number(first.split(',')[1]);
+      var shapes = R.shuffle(opts.shapes).concat(['square', 'tri']);
+      for (var i = 0; i < shapes.length; i++) {
+        var fits = [], size;
+        for (var k = 0; k < 4; k++) {
+          size = shapeSize(turnedCells(COMPOSE_SHAPES[shapes[i]].cells, k));
+          for (var x = fx - size[0] + 1; x <= fx; x++) {
+            for (var y = fy - size[1] + 1; y <= fy; y++) {
+              var qs = fitsFree(shapes[i], [0, x, y, k]);
+              if (qs && qs.indexOf(first) >= 0) fits.push({ pl: [x, y, k], qs: qs });
+            }
+          }
+        }
+        if (!fits.length) continue;
+        var f = R.pick(fits);
+        f.qs.forEach(function (q) { covered[q] = true; });
+        placed.push([shapes[i], f.pl[0], f.pl[1], f.pl[2]]);
+        return;
+      }
+    });
+    var mixed = R.shuffle(placed);
+    task.pieces = mixed.map(function (m) { return m[0]; });
+    task.answer = mixed.map(function (m, i) { return [i, m[1], m[2], m[3]]; });
+    task.outline.sort(function (a, b) { return a[1] - b[1] || a[0] - b[0]; });
+    return task;
+  }
+  // The outline's area in cells (a half cell is 0.5).
+  function composeArea(task) { return Object.keys(outlineQuarters(task)).length / 4; }
+
+  // The corners of quarter q of cell (x, y) and the cell's centre, in cells.
+  function quarterCorners(x, y, q) {
+    var c = [[x, y], [x + 1, y], [x + 1, y + 1], [x, y + 1]];
+    return [c[q], c[(q + 1) % 4], [x + 0.5, y + 0.5]];
+  }
+  // The edges around a set of quarters ("x,y,q" keys) that no other quarter of the set shares.
+  function quarterEdges(set) {
+    var edges = [];
+    var step = [[0, -1], [1, 0], [0, 1], [-1, 0]];
+    Object.keys(set).forEach(function (k) {
+      var p = k.split(',').map(Number), x = p[0], y = p[1], q = p[2], c = quarterCorners(x, y, q);
+      if (!set[(x + step[q][0]) + ',' + (y + step[q][1]) + ',' + ((q + 2) % 4)]) edges.push([c[0], c[1]]);
+      if (!set[x + ',' + y + ',' + ((q + 3) % 4)]) edges.push([c[2], c[0]]);
+      if (!set[x + ',' + y + ',' + ((q + 1) % 4)]) edges.push([c[1], c[2]]);
+    });
+    return edges;
+  }
+  function quarterPath(keys, U, ox, oy) {
+    return keys.map(function (k) {
+      var p = k.split(',').map(Number), c = quarterCorners(p[0], p[1], p[2]);
+      return 'M' + c.map(function (pt) { return (ox + pt[0] * U) + ' ' + (oy + pt[1] * U); }).join(' L') + 'Z';
+    }).join(' ');
+  }
+  function edgePath(edges, U, ox, oy) {
+    return edges.map(function (e) { return 'M' + (ox + e[0][0] * U) + ' ' + (oy + e[0][1] * U) + ' L' + (ox + e[1][0] * U) + ' ' + (oy + e[1][1] * U); }).join(' ');
+  }
+  // A shape drawn at (ox, oy): its quarters filled, its outer edges drawn.
+  function drawShape(parent, cells, U, ox, oy, fill, attrs) {
+    var set = {};
+    cells.forEach(function (c) { for (var q = 0; q < 4; q++) if (c[2] & (1 << q)) set[c[0] + ',' + c[1] + ',' + q] = true; });
+    var g = svg('g', attrs || {}, parent);
+    svg('path', { d: quarterPath(Object.keys(set), U, ox, oy), fill: fill, stroke: fill, 'stroke-width': 1, 'stroke-linejoin': 'round' }, g);
+    svg('path', { d: edgePath(quarterEdges(set), U, ox, oy), fill: 'none', stroke: '#263238', 'stroke-width': 4, 'stroke-linecap': 'round', class: 'piece-edge' }, g);
+    return g;
+  }
+
+  // The outline as the eye sees it, row by row: whole cells and half cells.
+  function composeName(task) {
+    return function (l) {
+      var rows = {};
+      task.outline.forEach(function (c) {
+        var r = rows[c[1]] || (rows[c[1]] = { whole: 0, half: 0 });
+        if (c[2] === 15) r.whole++; else r.half++;
+      });
+      var lines = Object.keys(rows).map(Number).sort(function (a, b) { return a - b; }).map(function (y, i) {
+        var r = rows[y], parts = [];
+        if (r.whole) parts.push(T(count(r.whole, 'petak penuh', 'whole square'), l));
+        if (r.half) parts.push(T(count(r.half, 'setengah petak', 'half square'), l));
+        return T(t('baris @r: @p', 'row @r: @p', { r: i + 1, p: parts.join(l === 'en' ? ' and ' : ' dan ') }), l);
+      });
+      return T(t('Garis bangun pada papan berpetak', 'The outline of a shape on a squared board'), l) + '; ' + lines.join('; ');
+    };
+  }
+  // A board with the outline only, for a question that shows the shape without pieces to move.
+  function composeBoard(parent, task, opts) {
+    var U = (opts && opts.unit) || 80, P = 14;
+    var s = svgBox(parent, task.cols * U + 2 * P, task.rows * U + 2 * P, 'compose-board');
+    describe(s, opts && opts.name || composeName(task));
+    drawComposeGround(s, task, U, P);
+    ((opts && opts.placements) || []).forEach(function (pl) {
+      drawShape(s, turnedCells(pieceShape(task.pieces[pl[0]]).cells, pl[3] || 0), U, P + pl[1] * U, P + pl[2] * U, pieceColour(task, pl[0]));
+    });
+    return s;
+  }
+  function drawComposeGround(s, task, U, P) {
+    svg('rect', { x: 0, y: 0, width: task.cols * U + 2 * P, height: task.rows * U + 2 * P, fill: '#f7f9fc', rx: 10 }, s);
+    for (var i = 0; i <= task.cols; i++) svg('line', { x1: P + i * U, y1: P, x2: P + i * U, y2: P + task.rows * U, stroke: '#c8d3df', 'stroke-width': 2 }, s);
+    for (var j = 0; j <= task.rows; j++) svg('line', { x1: P, y1: P + j * U, x2: P + task.cols * U, y2: P + j * U, stroke: '#c8d3df', 'stroke-width': 2 }, s);
+    var inside = outlineQuarters(task);
+    svg('path', { d: quarterPath(Object.keys(inside), U, P, P), fill: '#fff3d6', stroke: '#fff3d6', 'stroke-width': 1 }, s);
+    svg('path', { d: edgePath(quarterEdges(inside), U, P, P), fill: 'none', stroke: '#1d2733', 'stroke-width': 6, 'stroke-linecap': 'round', 'stroke-dasharray': '16 8' }, s);
+  }
+
+  function placeWords(p, l) {
+    if (p.state === 'tray') return T(t('di baki', 'in the tray'), l);
+    var where = T(t('kolom @x, baris @y', 'column @x, row @y', { x: p.x + 1, y: p.y + 1 }), l);
+    var turned = p.turn ? ', ' + T(t('diputar @d derajat', 'turned @d degrees', { d: p.turn * 90 }), l) : '';
+    return (p.state === 'held' ? T(t('diangkat, di @w', 'picked up, at @w', { w: where }), l) : T(t('di papan, @w', 'on the board, @w', { w: where }), l)) + turned;
+  }
+
+  KINDS.compose = function (task, area) {
+    var U = 80, P = 14, IU = 44;
+    var at = task.pieces.map(function () { return { state: 'tray', x: 0, y: 0, turn: 0 }; });
+    var faults = null, board = null, layer = null, buttons = [], note = null, focused = null;
+    var drag = null, lastTap = { piece: -1, at: 0 }, chosen = null;
+    function cellsOf(i) { return turnedCells(pieceShape(task.pieces[i]).cells, at[i].turn); }
+    function plOf(i) { return [i, at[i].x, at[i].y, at[i].turn]; }
+    function placedList() {
+      var out = [];
+      at.forEach(function (p, i) { if (p.state === 'placed') out.push(plOf(i)); });
+      return out;
+    }
+    // Keeps a held piece on the board whatever its turn.
+    function clamp(i) {
+      var size = shapeSize(cellsOf(i));
+      at[i].x = Math.max(0, Math.min(task.cols - size[0], at[i].x));
+      at[i].y = Math.max(0, Math.min(task.rows - size[1], at[i].y));
+    }
+    function overlapping(i) {
+      var mine = placedQuarters(task, plOf(i)), taken = {};
+      at.forEach(function (p, j) { if (j !== i && p.state === 'placed') placedQuarters(task, plOf(j)).forEach(function (k) { taken[k] = true; }); });
+      return mine.some(function (k) { return taken[k]; });
+    }
+    // Where a piece picked up from the tray first lands: the first free part of the outline it fits.
+    function startPlace(i) {
+      var inside = outlineQuarters(task);
+      at.forEach(function (p, j) { if (j !== i && p.state === 'placed') placedQuarters(task, plOf(j)).forEach(function (k) { delete inside[k]; }); });
+      for (var y = 0; y < task.rows; y++) {
+        for (var x = 0; x < task.cols; x++) {
+          var pl = [i, x, y, at[i].turn];
+          if (onBoard(task, pl) && placedQuarters(task, pl).every(function (k) { return inside[k]; })) { at[i].x = x; at[i].y = y; return true; }
+        }
+      }
+      at[i].x = 0; at[i].y = 0;
+      return false;
+    }
+    function say(text) {
+      if (note) note.textContent = text ? T(text) : '';
+      if (text) speak(plainOf(text), 'feedback');
+    }
+    function changed() {
+      faults = null;
+      say(null);
+      paint();
+      markDirty();
+    }
+    function pickUp(i) {
+      if (at[i].state === 'tray') startPlace(i);
+      at[i].state = 'held';
+      changed();
+    }
+    // Puts a held piece down where it is; refused where it would lie on another piece or off the board.
+    function putDown(i) {
+      if (!onBoard(task, plOf(i))) { say(t('Keping harus tetap di dalam papan.', 'The piece must stay on the board.')); return false; }
+      if (overlapping(i)) { say(t('Di situ sudah ada keping lain. Geser dulu kepingnya.', 'Another piece is already there. Move the piece first.')); return false; }
+      at[i].state = 'placed';
+      changed();
+      return true;
+    }
+    function toTray(i) {
+      at[i] = { state: 'tray', x: 0, y: 0, turn: at[i].turn };
+      changed();
+    }
+    function turn(i) {
+      if (at[i].state === 'tray') { at[i].turn = (at[i].turn + 1) % 4; changed(); return; }
+      var old = { x: at[i].x, y: at[i].y, turn: at[i].turn };
+      at[i].turn = (at[i].turn + 1) % 4;
+      if (at[i].state === 'held') { clamp(i); changed(); return; }
+      // A piece lying on the board turns where it lies, if it still fits there.
+      if (!onBoard(task, plOf(i)) || overlapping(i)) {
+        at[i].x = old.x; at[i].y = old.y; at[i].turn = old.turn;
+        say(t('Keping ini tidak bisa diputar di situ: tidak ada tempat.', 'This piece cannot turn there: there is no room.'));
+        return;
+      }
+      changed();
+    }
+    function move(i, dx, dy) {
+      at[i].x += dx; at[i].y += dy;
+      clamp(i);
+      changed();
+    }
+    function keyOn(i, ev) {
+      var k = ev.key, p = at[i];
+      if (k === 'Enter' || k === ' ' || k === 'Spacebar') {
+        ev.preventDefault();
+        if (p.state === 'held') putDown(i); else pickUp(i);
+        return true;
+      }
+      if (k === 'r' || k === 'R') { ev.preventDefault(); turn(i); return true; }
+      if (k === 'Delete' || k === 'Backspace') { ev.preventDefault(); if (p.state !== 'tray') toTray(i); return true; }
+      var d = ARROWS[k];
+      if (d && p.state === 'held') { ev.preventDefault(); move(i, d[0], -d[1]); return true; }
+      return false;
+    }
+    // The piece keys and tool buttons act on: the one picked up, else the one last touched or focused.
+    function heldPiece() {
+      for (var i = 0; i < at.length; i++) if (at[i].state === 'held') return i;
+      return focused !== null ? focused : chosen;
+    }
+    function paint() {
+      if (!layer) return;
+      layer.innerHTML = '';
+      var f = faults;
+      if (f && f.gaps.length) {
+        svg('path', { d: quarterPath(f.gaps, U, P, P), fill: '#e5533d', opacity: 0.45, class: 'gap' }, layer);
+      }
+      at.forEach(function (p, i) {
+        if (p.state === 'tray') return;
+        var wrong = f && (f.overlap.indexOf(i) >= 0 || f.outside.indexOf(i) >= 0);
+        var g = drawShape(layer, cellsOf(i), U, P + p.x * U, P + p.y * U, pieceColour(task, i),
+          { class: 'piece-on' + (p.state === 'held' ? ' held' : '') + (wrong ? ' wrong' : ''), 'data-piece': String(i) });
+        if (p.state === 'held') g.setAttribute('opacity', '0.75');
+        if (focused === i || p.state === 'held') {
+          var set = {};
+          placedQuarters(task, plOf(i)).forEach(function (k) { set[k] = true; });
+          svg('path', { d: edgePath(quarterEdges(set), U, P, P), class: 'ring', fill: 'none', 'stroke-linecap': 'round', 'pointer-events': 'none' }, layer);
+        }
+        g.addEventListener('pointerdown', function (ev) { startDrag(i, ev, true); });
+      });
+      buttons.forEach(function (b, i) {
+        var p = at[i];
+        b.className = 'piece ' + p.state + (f && (f.overlap.indexOf(i) >= 0 || f.outside.indexOf(i) >= 0) ? ' wrong' : '');
+        b.setAttribute('aria-label', T(pieceShape(task.pieces[i]).name) + ', ' + placeWords(p));
+        b.setAttribute('aria-pressed', p.state === 'held' ? 'true' : 'false');
+        b.setAttribute('data-state', p.state);
+        b.setAttribute('data-x', String(p.x));
+        b.setAttribute('data-y', String(p.y));
+        b.setAttribute('data-turn', String(p.turn));
+        var pic = b.querySelector('g.icon');
+        if (pic) pic.setAttribute('transform', pictureTurn(i));
+      });
+    }
+    // The tray's picture of a piece shows it turned as it will go on the board.
+    function pictureTurn(i) {
+      var cells = pieceShape(task.pieces[i]).cells, size = shapeSize(cells), side = Math.max(size[0], size[1]) * IU + 12;
+      return 'rotate(' + at[i].turn * 90 + ' ' + side / 2 + ' ' + side / 2 + ')';
+    }
+    function choose(i) { focused = i; chosen = i; }
+    // A drag starts on a piece in the tray or on the board; a short press without moving is a tap.
+    function startDrag(i, ev, onBoardPiece) {
+      if (ev.button !== undefined && ev.button !== 0) return;
+      ev.preventDefault();
+      choose(i);
+      quietly(function () { buttons[i].focus({ preventScroll: true }); });
+      var now = Date.now();
+      // Two taps on a piece on the board turn it.
+      if (onBoardPiece && lastTap.piece === i && now - lastTap.at < 450) {
+        lastTap = { piece: -1, at: 0 };
+        turn(i);
+        return;
+      }
+      lastTap = { piece: onBoardPiece ? i : -1, at: now };
+      var p = svgPoint(board, ev);
+      drag = { i: i, x0: ev.clientX, y0: ev.clientY, moved: false, onBoard: onBoardPiece,
+        from: { state: at[i].state, x: at[i].x, y: at[i].y, turn: at[i].turn },
+        grab: onBoardPiece ? [Math.floor((p.x - P) / U) - at[i].x, Math.floor((p.y - P) / U) - at[i].y] : null };
+      document.addEventListener('pointermove', dragMove);
+      document.addEventListener('pointerup', dragEnd);
+      document.addEventListener('pointercancel', dragEnd);
+    }
+    function overBoard(p) { return p.x >= 0 && p.y >= 0 && p.x <= task.cols * U + 2 * P && p.y <= task.rows * U + 2 * P; }
+    function dragMove(ev) {
+      if (!drag) return;
+      if (!drag.moved && Math.abs(ev.clientX - drag.x0) + Math.abs(ev.clientY - drag.y0) < 8) return;
+      drag.moved = true;
+      lastTap = { piece: -1, at: 0 };
+      var i = drag.i, p = svgPoint(board, ev), size = shapeSize(cellsOf(i));
+      if (!overBoard(p)) { if (at[i].state === 'held') { at[i].state = 'tray'; paint(); } return; }
+      var g = drag.grab || [Math.floor(size[0] / 2), Math.floor(size[1] / 2)];
+      at[i].state = 'held';
+      at[i].x = Math.floor((p.x - P) / U) - g[0];
+      at[i].y = Math.floor((p.y - P) / U) - g[1];
+      clamp(i);
+      paint();
+    }
+    function dragEnd(ev) {
+      document.removeEventListener('pointermove', dragMove);
+      document.removeEventListener('pointerup', dragEnd);
+      document.removeEventListener('pointercancel', dragEnd);
+      var d = drag;
+      drag = null;
+      if (!d) return;
+      var i = d.i;
+      if (!d.moved) {
+        // A tap on a piece in the tray puts it on the first free part of the outline that it fits; a
+        // tap on the tray's place of a piece on the board takes it back.
+        if (ev.type === 'pointerup' && !d.onBoard) tapInTray(i);
+        return;
+      }
+      if (ev.type !== 'pointerup' || !overBoard(svgPoint(board, ev))) { toTray(i); return; }
+      at[i].state = 'held';
+      if (!putDown(i)) {
+        var msg = note ? note.textContent : '';
+        at[i] = d.from;
+        paint();
+        if (note) note.textContent = msg;
+      }
+    }
+    function tapInTray(i) {
+      if (at[i].state !== 'tray') { toTray(i); return; }
+      if (!startPlace(i)) {
+        say(t('Keping ini tidak muat di bagian yang masih kosong. Putar atau seret kepingnya.', 'This piece does not fit the part still empty. Turn or drag the piece.'));
+        return;
+      }
+      at[i].state = 'placed';
+      changed();
+    }
+    return {
+      render: function () {
+        area.innerHTML = '';
+        buttons = [];
+        var wrap = el('div', 'compose', area);
+        board = svgBox(wrap, task.cols * U + 2 * P, task.rows * U + 2 * P, 'compose-board');
+        describe(board, composeName(task), true);
+        drawComposeGround(board, task, U, P);
+        layer = svg('g', {}, board);
+        var tray = el('div', 'compose-tray', wrap);
+        tray.setAttribute('role', 'group');
+        tray.setAttribute('aria-label', T(t('Baki kepingan', 'Tray of pieces')));
+        task.pieces.forEach(function (pc, i) {
+          var b = el('button', 'piece', tray);
+          b.type = 'button';
+          b.setAttribute('data-piece', String(i));
+          var cells = pieceShape(pc).cells, size = shapeSize(cells), side = Math.max(size[0], size[1]) * IU + 12;
+          var s = svgBox(b, side, side, 'piece-pic');
+          s.setAttribute('aria-hidden', 'true');
+          var g = svg('g', { class: 'icon' }, s);
+          drawShape(g, cells, IU, (side - size[0] * IU) / 2, (side - size[1] * IU) / 2, pieceColour(task, i));
+          b.addEventListener('keydown', function (ev) { if (!ev.ctrlKey && !ev.altKey && !ev.metaKey) keyOn(i, ev); });
+          b.addEventListener('pointerdown', function (ev) { startDrag(i, ev, false); });
+          // The pointer's own clicks are taps and drags (above); a click without one is the press of
+          // assistive technology, which picks the piece up or puts it down as Enter does.
+          b.addEventListener('click', function (ev) {
+            if (ev.detail > 0) return;
+            if (at[i].state === 'held') putDown(i); else pickUp(i);
+          });
+          b.addEventListener('focus', function () { choose(i); paint(); });
+          b.addEventListener('blur', function () { if (focused === i) { focused = null; paint(); } });
+          buttons.push(b);
+        });
+        var tools = el('div', 'compose-tools', wrap);
+        var turnBtn = el('button', 'small-btn', tools, '\u21bb ' + T(t('Putar', 'Turn')));
+        turnBtn.type = 'button';
+        turnBtn.setAttribute('aria-label', T(t('Putar keping', 'Turn the piece')));
+        var backBtn = el('button', 'small-btn', tools, '\u21a9 ' + T(t('Ke baki', 'To the tray')));
+        backBtn.type = 'button';
+        backBtn.setAttribute('aria-label', T(t('Kembalikan keping ke baki', 'Put the piece back in the tray')));
+        // The tool buttons act on the piece last touched or focused.
+        turnBtn.addEventListener('click', function () {
+          var i = heldPiece();
+          if (i === null || i === undefined) { say(t('Pilih dulu sebuah keping.', 'Choose a piece first.')); return; }
+          turn(i);
+        });
+        backBtn.addEventListener('click', function () {
+          var i = heldPiece();
+          if (i === null || i === undefined) { say(t('Pilih dulu sebuah keping.', 'Choose a piece first.')); return; }
+          if (at[i].state !== 'tray') toTray(i);
+        });
+        note = el('div', 'compose-note', wrap);
+        note.setAttribute('role', 'status');
+        paint();
+      },
+      focus: function () {
+        var i = 0;
+        while (i < at.length - 1 && at[i].state !== 'tray') i++;
+        if (buttons[i]) buttons[i].focus({ preventScroll: true });
+      },
+      // Arrow keys and R while nothing in particular has the focus move or turn the piece picked up.
+      key: function (ev) {
+        for (var i = 0; i < at.length; i++) if (at[i].state === 'held') return keyOn(i, ev);
+        return false;
+      },
+      get: function () { return placedList(); },
+      set: function (v) {
+        at = task.pieces.map(function () { return { state: 'tray', x: 0, y: 0, turn: 0 }; });
+        (v || []).forEach(function (pl) { if (at[pl[0]]) at[pl[0]] = { state: 'placed', x: pl[1], y: pl[2], turn: pl[3] || 0 }; });
+        faults = null;
+        paint();
+      },
+      judge: function (v) { return composeRight(task, v); },
+      mark: function (v, ok) { faults = ok ? null : composeFaults(task, v); paint(); },
+      whyWrong: function (v) {
+        var f = composeFaults(task, v), out = [];
+        if (f.overlap.length) out.push(t('Ada keping yang saling menumpuk.', 'Some pieces lie on top of each other.'));
+        if (f.outside.length) out.push(t('Ada keping yang keluar dari garis bangun.', 'A piece goes over the outline.'));
+        if (f.gaps.length) out.push(t('Masih ada bagian bangun yang belum tertutup (merah).', 'Part of the shape is not covered yet (red).'));
+        if (!out.length && task.unlike && composeCovers(task, v)) {
+          out.push(t('Bangunnya tertutup, tetapi susunannya sama dengan contoh. Coba cara lain.', 'The shape is covered, but in the same way as the example. Try another way.'));
+        }
+        return out.length ? out : null;
+      },
+      reveal: function () { this.set(task.answer); },
+      expected: function () { return task.answer.map(function (pl) { return pl.slice(); }).sort(function (a, b) { return a[0] - b[0]; }); },
+      wrong: function () { return this.expected().slice(0, -1); },
+      isEmpty: function () { return placedList().length === 0; }
+    };
+  };
+
+  // ---------- tally tables ----------
+  // A row per category; strokes are added and taken away one at a time and drawn as tally marks (four
+  // strokes and a fifth across them). task.picture = { unit: 1 or 2 } adds a pictogram column drawn
+  // from the same counts (half a picture for an odd count when one picture stands for two);
+  // task.marks === false leaves the marks out, so that the pupil makes the pictogram alone.
+
+  function tallyMarks(s, x, y, n, h) {
+    h = h || 56;
+    for (var i = 0; i < n; i++) {
+      var grp = Math.floor(i / 5), k = i % 5, gx = x + grp * 92;
+      if (k < 4) svg('line', { x1: gx + k * 16, y1: y - h / 2, x2: gx + k * 16, y2: y + h / 2, stroke: '#263238', 'stroke-width': 6, 'stroke-linecap': 'round' }, s);
+      else svg('line', { x1: gx - 12, y1: y + h / 2 - 8, x2: gx + 60, y2: y - h / 2 + 8, stroke: '#c62828', 'stroke-width': 6, 'stroke-linecap': 'round' }, s);
+    }
+  }
+  // The words for a row's count: "7 turus" / "7 tally marks", or its pictures.
+  function tallyWords(task, v, l) {
+    if (task.marks === false && task.picture) return T(count(v / (task.picture.unit || 1), 'gambar', 'picture'), l);
+    return T(count(v, 'turus', 'tally mark'), l);
+  }
+
+  KINDS.tally = function (task, area) {
+    var n = task.labels.length, max = task.max || 20;
+    var vals = task.labels.map(function () { return 0; }), bad = [];
+    var unit = task.picture ? task.picture.unit || 1 : 1;
+    // Pictures stand closer where there are many, so that the table keeps text large enough to read.
+    var RH = 84, LW = task.icons ? 240 : 190, MW = task.marks === false ? 0 : Math.ceil(max / 5) * 92 + 24;
+    var PG = task.marks !== false ? 40 : Math.ceil(max / unit) > 8 ? 46 : 58;
+    var PW = task.picture ? Math.ceil(max / unit) * PG + 24 : 0, BW = 150, HEAD = 52;
+    var W = LW + MW + PW + BW, H = HEAD + n * RH + 10;
+    var s, rows = [], cells = [];
+    function paint() {
+      cells.forEach(function (g, i) {
+        g.innerHTML = '';
+        var y = HEAD + i * RH + RH / 2;
+        if (task.marks !== false) tallyMarks(g, LW + 26, y, vals[i], 52);
+        if (task.picture) {
+          var full = Math.floor(vals[i] / unit), part = vals[i] % unit, x0 = LW + MW + 12 + PG / 2;
+          for (var k = 0; k < full + (part ? 1 : 0); k++) {
+            var pic = icon(g, task.icons ? task.icons[i] : 'star', x0 + k * PG, y, PG / 2 - 4);
+            if (k === full) {
+              var id = 'tallyclip' + i + '_' + Math.floor(Math.random() * 1e9);
+              var cp = svg('clipPath', { id: id }, g);
+              svg('rect', { x: x0 + k * PG - PG / 2, y: y - 36, width: PG / 2, height: 72 }, cp);
+              pic.setAttribute('clip-path', 'url(#' + id + ')');
+            }
+          }
+        }
+        var wrong = bad.indexOf(i) >= 0;
+        rows[i].setAttribute('aria-valuenow', String(vals[i]));
+        rows[i].setAttribute('aria-valuetext', tallyWords(task, vals[i]));
+        rows[i].setAttribute('class', 'tally-row' + (wrong ? ' wrong' : ''));
+      });
+    }
+    function setRow(i, v) {
+      var nv = Math.max(0, Math.min(max, v));
+      if (nv === vals[i]) return;
+      vals[i] = nv;
+      // A changed row is no longer the one the last check found wrong.
+      bad = bad.filter(function (b) { return b !== i; });
+      paint();
+      markDirty();
+    }
+    function wrongRows(v) {
+      var out = [];
+      task.answer.forEach(function (a, i) { if (v[i] !== a) out.push(i); });
+      return out;
+    }
+    function tallyButton(x, y, sign, i, by) {
+      var g = svg('g', { class: 'tally-btn', role: 'button', tabindex: '-1',
+        'aria-label': T(by > 0 ? t('Tambah satu untuk @l', 'Add one for @l', { l: task.labels[i] }) : t('Kurangi satu untuk @l', 'Take one away for @l', { l: task.labels[i] })) }, s);
+      svg('circle', { cx: x, cy: y, r: 29, fill: by > 0 ? '#e3f6ea' : '#fdecea', stroke: by > 0 ? '#1e8a4c' : '#c0392b', 'stroke-width': 4 }, g);
+      svgText(g, x, y + 2, sign, { 'font-size': 44, 'font-weight': 'bold', fill: by > 0 ? '#1e8a4c' : '#c0392b' });
+      g.addEventListener('pointerdown', function (ev) { ev.preventDefault(); ev.stopPropagation(); setRow(i, vals[i] + by); });
+      g.addEventListener('click', function (ev) { if (ev.detail === 0) setRow(i, vals[i] + by); });
+    }
+    return {
+      render: function () {
+        area.innerHTML = '';
+        s = svgBox(area, W, H, 'tally-table');
+        describe(s, task.marks === false ? t('Piktogram untuk diisi', 'A pictogram to fill in') : t('Tabel turus untuk diisi', 'A tally chart to fill in'), true);
+        svg('rect', { x: 0, y: 0, width: W, height: H, fill: '#fff', rx: 10 }, s);
+        svg('rect', { x: 0, y: 0, width: W - BW, height: HEAD, fill: '#e3f0ff' }, s);
+        svgText(s, LW / 2, HEAD / 2, task.head || t('Nama', 'Name'), { 'font-size': 30, 'font-weight': 'bold' });
+        if (MW) svgText(s, LW + MW / 2, HEAD / 2, t('Turus', 'Tally'), { 'font-size': 30, 'font-weight': 'bold' });
+        if (PW) {
+          svgText(s, LW + MW + PW / 2, HEAD / 2, unit > 1 ? t('Gambar (1 gambar = @u)', 'Pictures (1 picture = @u)', { u: unit }) : t('Gambar', 'Pictures'),
+            { 'font-size': 30, 'font-weight': 'bold' });
+        }
+        rows = []; cells = [];
+        task.labels.forEach(function (l, i) {
+          var y0 = HEAD + i * RH, y = y0 + RH / 2;
+          svg('rect', { x: 0, y: y0, width: W - BW, height: RH, fill: i % 2 ? '#f4f7fb' : '#fff', stroke: '#ccd', 'stroke-width': 2 }, s);
+          if (MW && PW) svg('line', { x1: LW + MW, y1: y0, x2: LW + MW, y2: y0 + RH, stroke: '#ccd', 'stroke-width': 2 }, s);
+          svg('line', { x1: LW, y1: y0, x2: LW, y2: y0 + RH, stroke: '#ccd', 'stroke-width': 2 }, s);
+          if (task.icons) {
+            icon(s, task.icons[i], 40, y, 28);
+            svgText(s, 80, y, l, { 'font-size': 38, 'text-anchor': 'start' });
+          } else {
+            svgText(s, LW / 2, y, l, { 'font-size': 38 });
+          }
+          cells.push(svg('g', { 'pointer-events': 'none' }, s));
+          // The whole row is the keyboard target (a spin button); a tap on it adds a stroke.
+          var row = svg('rect', { x: 2, y: y0 + 2, width: W - BW - 4, height: RH - 4, rx: 8, fill: 'transparent', tabindex: '0',
+            role: 'spinbutton', 'aria-label': plainOf(l), 'aria-valuemin': '0', 'aria-valuemax': String(max), class: 'tally-row' }, s);
+          row.addEventListener('pointerdown', function (ev) { ev.preventDefault(); setRow(i, vals[i] + 1); });
+          row.addEventListener('keydown', function (ev) {
+            if (ev.ctrlKey || ev.altKey || ev.metaKey) return;
+            var k = ev.key;
+            if (k === 'ArrowUp' || k === '+' || k === '=' || k === 'Add') { ev.preventDefault(); setRow(i, vals[i] + 1); }
+            else if (k === 'ArrowDown' || k === '-' || k === '\u2212' || k === 'Subtract') { ev.preventDefault(); setRow(i, vals[i] - 1); }
+            else if (k === 'ArrowRight' || k === 'ArrowLeft') ev.preventDefault();
+          });
+          focusRing(s, row);
+          rows.push(row);
+          tallyButton(W - BW + 40, y, '\u2212', i, -1);
+          tallyButton(W - BW + 112, y, '+', i, 1);
+        });
+        paint();
+      },
+      focus: function () { if (rows[0]) rows[0].focus({ preventScroll: true }); },
+      get: function () { return vals.slice(); },
+      set: function (v) { vals = v.slice(); bad = []; paint(); },
+      judge: function (v) { return v.length === task.answer.length && v.every(function (x, i) { return x === task.answer[i]; }); },
+      mark: function (v, ok) { bad = ok ? [] : wrongRows(v); paint(); },
+      whyWrong: function (v) {
+        var list = wrongRows(v).map(function (i) { return task.labels[i]; });
+        if (!list.length) return null;
+        var joined = function (l) {
+          var words = list.map(function (x) { return plainOf(x, l); });
+          var and = l === 'en' ? ' and ' : ' dan ';
+          return words.length > 1 ? words.slice(0, -1).join(', ') + and + words[words.length - 1] : words[0];
+        };
+        return list.length > 1
+          ? t('Baris @l belum tepat.', 'The rows for @l are not right yet.', { l: joined })
+          : t('Baris @l belum tepat.', 'The row for @l is not right yet.', { l: joined });
+      },
+      reveal: function () { vals = task.answer.slice(); bad = []; paint(); },
+      expected: function () { return task.answer.slice(); },
+      wrong: function () { var w = task.answer.slice(); w[0] = w[0] === max ? w[0] - 1 : w[0] + 1; return w; },
+      isEmpty: function () { return vals.every(function (x) { return x === 0; }); }
+    };
+  };
+
+  KIND_INSTRUCTIONS.compose = t('Susun kepingan sampai bangun tertutup, lalu tekan Periksa.', 'Put the pieces on the outline until it is covered, then press Check.');
+  KIND_INSTRUCTIONS.tally = t('Buat turus untuk setiap baris, lalu tekan Periksa.', 'Make the tally for each row, then press Check.');
+  KIND_KEYS.compose = t('Tab: keping. Enter: angkat atau letakkan. Panah: geser. R: putar. Delete: ke baki. Tab ke Periksa untuk memeriksa.',
+    'Tab: a piece. Enter: pick up or put down. Arrows: move. R: turn. Delete: back to the tray. Tab to Check to check.');
+  KIND_KEYS.tally = t('Tab: baris berikutnya. Panah atas/+: tambah. Panah bawah/\u2212: kurangi. Enter: Periksa.',
+    'Tab: next row. Up arrow/+: add. Down arrow/\u2212: take away. Enter: Check.');
 
   // ---------- shared drawings ----------
 
@@ -2345,6 +3087,19 @@
     return swapped ? mistake(t('Dua kelompok tertukar.', 'Two groups are swapped.'),
       t('Baca lagi nama setiap kotak sebelum memasukkan benda.', 'Read the name of each box again before you put objects in.')) : null;
   };
+  // A tally with one row one out, or the right counts in the wrong rows.
+  KIND_MISTAKES.tally = function (task, v) {
+    var a = task.answer;
+    if (v.slice().sort().join() === a.slice().sort().join() && v.join() !== a.join()) {
+      return mistake(t('Banyaknya ada, tetapi tertukar antara baris.', 'The counts are there, but in the wrong rows.'),
+        t('Cocokkan setiap benda dengan baris yang namanya sama.', 'Match each kind of object with the row of the same name.'));
+    }
+    var off = a.filter(function (x, i) { return v[i] !== x; });
+    if (off.length === 1 && a.some(function (x, i) { return Math.abs(v[i] - x) === 1; })) {
+      return mistake(null, t('Hitung lagi satu per satu, dan tandai setiap benda yang sudah dihitung.', 'Count again one by one, and mark each object once you have counted it.'));
+    }
+    return null;
+  };
 
   // The mistake a wrong answer v of the current question shows, or null.
   function mistakeOf(q, v) {
@@ -2614,6 +3369,20 @@
       }
       case 'order': return orderDisagrees(task, end, l);
       case 'sort': return sortDisagrees(task, end, l);
+      case 'tally': {
+        // One step per row, each ending on the row's count.
+        if (steps.length !== task.answer.length) return 'one step per row expected';
+        for (var r = 0; r < steps.length; r++) {
+          var c = lastValue(plainOf(steps[r], l), l);
+          if (!c || c[0] !== task.answer[r]) return 'row ' + r + ': ' + plainOf(steps[r], l);
+        }
+        return null;
+      }
+      case 'compose': {
+        // The last step ends on the number of pieces the arrangement uses.
+        var used = lastValue(end, l);
+        return used && used[0] === task.answer.length && used[1] === 1 ? null : say(task.answer.length + ' pieces');
+      }
     }
     return 'unknown kind ' + task.kind;
   }
@@ -2632,6 +3401,7 @@
       q.input.groups.forEach(function (g) { out.push(plainOf(g, l)); });
       q.input.items.forEach(function (x) { out.push(plainOf(x.label, l)); });
     }
+    if (q.input.kind === 'tally') q.input.labels.forEach(function (x) { out.push(plainOf(x, l)); });
     (q.input.traps || []).forEach(function (tr) { out.push(plainOf(tr.why, l), plainOf(tr.hint, l)); });
     return out.filter(Boolean);
   }
@@ -3420,6 +4190,13 @@
     ['rect', { x: 22, y: 20, width: 16, height: 16, rx: 3, fill: '#fff', stroke: '#3b8fd9', 'stroke-width': 2 }],
     ['circle', { cx: 10, cy: 29, r: 4, fill: '#e53935' }], ['rect', { x: 26, y: 25, width: 8, height: 8, fill: '#43a047' }],
     ['circle', { cx: 20, cy: 8, r: 5, fill: '#e53935' }], ['path', { d: 'M16 12 l-5 5', stroke: '#1d2733', 'stroke-width': 2 }]];
+  HOW_PICTURES.compose = [['path', { d: 'M4 36 V12 H24 V36 Z', fill: '#fff3d6', stroke: '#1d2733', 'stroke-width': 2, 'stroke-dasharray': '4 2' }],
+    ['path', { d: 'M4 36 V24 H14 V36 Z', fill: '#42a5f5', stroke: '#263238', 'stroke-width': 1.5 }],
+    ['path', { d: 'M27 4 L37 4 L27 14 Z', fill: '#ef5350', stroke: '#263238', 'stroke-width': 1.5 }],
+    ['path', { d: 'M30 16 Q24 20 20 26', stroke: '#1d2733', 'stroke-width': 2, fill: 'none' }], ['path', { d: 'M17 24 l4 4 l2 -6 z', fill: '#1d2733' }]];
+  HOW_PICTURES.tally = [['line', { x1: 6, y1: 8, x2: 6, y2: 32, stroke: '#263238', 'stroke-width': 3 }], ['line', { x1: 12, y1: 8, x2: 12, y2: 32, stroke: '#263238', 'stroke-width': 3 }],
+    ['line', { x1: 18, y1: 8, x2: 18, y2: 32, stroke: '#263238', 'stroke-width': 3 }], ['line', { x1: 24, y1: 8, x2: 24, y2: 32, stroke: '#263238', 'stroke-width': 3 }],
+    ['line', { x1: 2, y1: 28, x2: 28, y2: 12, stroke: '#c62828', 'stroke-width': 3 }], ['text', { x: 34, y: 24, 'font-size': 14, 'text-anchor': 'middle', fill: '#1e8a4c', 'font-weight': 'bold' }, '+']];
 
   function howPicture(parent, kind) {
     var parts = HOW_PICTURES[kind];
@@ -3556,10 +4333,10 @@
     if (choice) return optionText(choice, Array.prototype.indexOf.call(nodes.inputArea.querySelectorAll('.choice'), choice));
     var piece = target.closest('.order-card, .sort-hit');
     if (piece) return piece.getAttribute('aria-label') || '';
-    var control = target.closest('button, input, [role="slider"], [role="checkbox"]');
+    var control = target.closest('button, input, [role="slider"], [role="checkbox"], [role="spinbutton"], [role="button"]');
     if (!control || !nodes.page.contains(control) && !(nodes.solutionBox && nodes.solutionBox.contains(control))) return '';
     var name = control.getAttribute('aria-label') || '';
-    if (control.tagName === 'BUTTON') {
+    if (control.tagName === 'BUTTON' || control.getAttribute('role') === 'button') {
       var text = control.textContent.trim();
       if (KEY_WORDS[text]) return T(KEY_WORDS[text]);
       return name || text || control.title || '';
@@ -3581,7 +4358,7 @@
     // The pointer resting on a control for a moment reads it; passing over does not.
     document.addEventListener('pointerover', function (ev) {
       if (ev.pointerType && ev.pointerType !== 'mouse') return;
-      var target = ev.target && ev.target.closest ? ev.target.closest('.choice, .order-card, .sort-hit, button, input, [role="slider"], [role="checkbox"]') : null;
+      var target = ev.target && ev.target.closest ? ev.target.closest('.choice, .order-card, .sort-hit, button, input, [role="slider"], [role="checkbox"], [role="spinbutton"], [role="button"]') : null;
       if (target === resting) return;
       resting = target;
       window.clearTimeout(restTimer);
@@ -3622,6 +4399,18 @@
     if (kind === 'shade') return t('@k bagian', '@k parts', { k: v });
     if (kind === 'protractor') return function (l) { return fmt(v, l) + '\u00b0'; };
     if (kind === 'views') return t('gambar @x', 'picture @x', { x: (task.letters || VIEW_LETTERS)[v] || String(v + 1) });
+    if (kind === 'tally') {
+      return function (l) {
+        return task.labels.map(function (name, i) { return plainOf(name, l) + ' ' + fmt(v[i], l); }).join(', ');
+      };
+    }
+    // The pieces on the board, by their names.
+    if (kind === 'compose') {
+      return function (l) {
+        if (!v.length) return T(t('tidak ada keping', 'no pieces'), l);
+        return v.map(function (pl) { return T(pieceShape(task.pieces[pl[0]]).name, l); }).join(', ');
+      };
+    }
     if (typeof v === 'number') return function (l) { return fmt(v, l) + (task.suffix ? T(task.suffix, l) : '') +
       (task.unit ? ' ' + T(task.unit, l) : ''); };
     return String(v);
@@ -3776,5 +4565,17 @@
     draw: { svg: svg, text: svgText, box: svgBox, describe: describe, things: objectsName, time: timeWords, icon: icon, objectRows: objectRows, pictogram: pictogram,
       barChart: barChart, balance: balance, clockFace: drawClockFace, el: el, rich: rich, onDrag: onDrag,
       building: drawBuilding, buildingView: buildingView, buildingWords: buildingWords, gridWords: gridWords }
+  };
+  // Shapes made of pieces: the pieces' shapes, whether placements cover a task's outline exactly, its
+  // right arrangements, and a board showing an outline alone.
+  window.Numbara.compose = { shapes: COMPOSE_SHAPES, right: composeRight, same: sameComposition, solve: composeSolve, cells: turnedCells,
+    quarters: placedQuarters, make: composeMake, area: composeArea };
+  window.Numbara.draw.composeBoard = composeBoard;
+  window.Numbara.draw.tallyMarks = tallyMarks;
+  // Right arrangements of the compose question on screen (at most limit), for the tests.
+  window.numbaraTest.compositions = function (limit) {
+    var task = state.q.input;
+    if (task.kind !== 'compose') return [];
+    return composeSolve(task, (limit || 10) + 1).filter(function (v) { return composeRight(task, v); }).slice(0, limit || 10);
   };
 })();

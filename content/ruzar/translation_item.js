@@ -330,5 +330,14 @@ var ruzarTranslations = [
   {"ID": "Kelas 6 · Bab 11: Durasi Waktu", "EN": "Grade 6 · Chapter 11: Durations of Time"},
   {"ID": "Lama Perjalanan", "EN": "Journey Times"},
   {"ID": "Berapa Lama Perjalanannya?", "EN": "How Long Is the Journey?"},
-  {"ID": "Menghitung lama perjalanan dari waktu berangkat dan waktu tiba, juga dari jadwal", "EN": "Work out how long a journey takes from its departure and arrival times, also from a timetable"}
+  {"ID": "Menghitung lama perjalanan dari waktu berangkat dan waktu tiba, juga dari jadwal", "EN": "Work out how long a journey takes from its departure and arrival times, also from a timetable"},
+  {"ID": "Membuat Turus", "EN": "Making Tally Marks"},
+  {"ID": "Mencatat dengan Turus dan Piktogram", "EN": "Recording with Tally Marks and Pictograms"},
+  {"ID": "Peserta didik dapat mencatat banyak benda dengan turus dan menyajikannya dalam piktogram", "EN": "Pupils can record how many objects there are with tally marks and present them in a pictogram"},
+  {"ID": "Menyusun Bangun", "EN": "Putting Shapes Together"},
+  {"ID": "Menyusun Bangun dari Kepingan", "EN": "Making Shapes from Pieces"},
+  {"ID": "Peserta didik dapat menyusun sebuah bangun datar dari kepingan persegi, persegi panjang, dan segitiga", "EN": "Pupils can make a flat shape from square, rectangle and triangle pieces"},
+  {"ID": "Kelas 4 · Bab 8: Menyusun dan Mengurai Bangun Datar", "EN": "Grade 4 · Chapter 8: Composing and Decomposing Flat Shapes"},
+  {"ID": "Satu Bangun, Banyak Cara", "EN": "One Shape, Many Ways"},
+  {"ID": "Peserta didik dapat menyusun dan mengurai bangun datar dengan lebih dari satu cara", "EN": "Pupils can compose and decompose flat shapes in more than one way"}
 ];

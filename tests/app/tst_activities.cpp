@@ -249,6 +249,27 @@ const QString kCountKeys = uR"(
   }
   true;)"_s;
 
+// Counts the pointer releases the page has seen, so that a test knows when a drag has been handled.
+const QString kCountPointerUps = uR"(
+  if (window.pointerUps === undefined) {
+    window.pointerUps = 0;
+    window.addEventListener('pointerup', function () { window.pointerUps++; }, true);
+  }
+  true;)"_s;
+
+// Called with a piece and a placement [piece, x, y, turn]: the centre of the piece's button in the tray
+// and the point of the board under the middle of the placed piece (where a drag from the tray leaves it),
+// in the window's pixels; a point off the board is left of it.
+const QString kDragPoints = uR"((function (pl) {
+  var b = document.querySelector('.piece[data-piece="' + pl[0] + '"]').getBoundingClientRect();
+  var board = document.querySelector('svg.compose-board'), r = board.getBoundingClientRect();
+  var k = r.width / board.viewBox.baseVal.width, t = numbaraTest.task();
+  var cells = Numbara.compose.cells(Numbara.compose.shapes[t.pieces[pl[0]]].cells, pl[3]);
+  var w = 1 + Math.max.apply(null, cells.map(function (c) { return c[0]; })), h = 1 + Math.max.apply(null, cells.map(function (c) { return c[1]; }));
+  var cx = 14 + (pl[1] + Math.floor(w / 2) + 0.5) * 80, cy = 14 + (pl[2] + Math.floor(h / 2) + 0.5) * 80;
+  return [b.left + b.width / 2, b.top + b.height / 2, r.left + cx * k, r.top + cy * k, r.left - 30, r.top + r.height / 2].map(Math.round);
+}))"_s;
+
 // Whether the focused element shows a focus ring: its outline, or the ring drawn over a focused shape.
 const QString kFocusShown = uR"((function () {
   var a = document.activeElement;
@@ -341,6 +362,8 @@ private slots:
     void screenReaderCanAnswer();
     void feedbackTakesTheFocusWhenAsked_data();
     void feedbackTakesTheFocusWhenAsked();
+    void piecesByPointer();
+    void composedInMoreThanOneWay();
 
 private:
     QVariant eval(const QString &script);
@@ -355,6 +378,7 @@ private:
     bool resizeView(int width, int height);
     void press(Qt::Key key);
     void type(const QString &text);
+    bool drag(const QPoint &from, const QPoint &to);
 
     std::unique_ptr<QTemporaryDir> _dir;
     std::unique_ptr<AssetBundle> _assets;
@@ -636,6 +660,18 @@ void TstActivities::type(const QString &text)
     }
 }
 
+// A drag with the mouse on the window, as a pupil's hand gives it; true once the page has seen the release.
+bool TstActivities::drag(const QPoint &from, const QPoint &to)
+{
+    const int before = run(u"window.pointerUps"_s).toInt();
+    QTest::mousePress(_window.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(_window.get(), from + QPoint(6, 6));
+    QTest::mouseMove(_window.get(), (from + to) / 2);
+    QTest::mouseMove(_window.get(), to);
+    QTest::mouseRelease(_window.get(), Qt::LeftButton, {}, to);
+    return QTest::qWaitFor([&] { return run(u"window.pointerUps"_s).toInt() > before; }, 5000);
+}
+
 void TstActivities::roundScoresHonestly_data()
 {
     activity_data();
@@ -770,7 +806,8 @@ void TstActivities::feedbackSaysWhatIsWrong_data()
                u"(function (t) { return t.step === 5; });"
                "var col = document.querySelector('.bar-col'); col.focus();"
                "col.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowUp', bubbles: true }));"
-               "var up = numbaraTest.value()[0], w = numbaraTest.expected(); w[0] = w[0] === 50 ? 45 : w[0] + 5;"
+               "var up = numbaraTest.value()[0], w = numbaraTest.expected(); w[0] = w[0] === 50 ? 45 : w[0] "
+               "+ 5;"
                "numbaraTest.answer(w);"
                "var hint = (document.querySelector('#divQ .hint') || {}).textContent || '';"
                "numbaraTest.setLevel('auto');"
@@ -1012,6 +1049,9 @@ void TstActivities::keyboardOnly_data()
     QTest::newRow("order fraction cards") << u"MC5016"_s << u"order"_s << false;
     QTest::newRow("sort by number keys") << u"MA1062"_s << u"sort"_s << false;
     QTest::newRow("sort by Tab and arrows") << u"MB3052"_s << u"sort"_s << true;
+    QTest::newRow("tally rows") << u"MA1063"_s << u"tally"_s << false;
+    QTest::newRow("pieces onto an outline") << u"MA2052"_s << u"compose"_s << false;
+    QTest::newRow("pieces onto an outline, larger pieces") << u"MB4081"_s << u"compose"_s << false;
 }
 
 void TstActivities::keyboardOnly()
@@ -1194,6 +1234,100 @@ void TstActivities::keyboardOnly()
         QVERIFY(run(heard.arg(kind == u"order"_s ? u"/, tempat ke-\\d+ dari \\d+$/"_s
                                                  : u"/, (belum dikelompokkan|di kelompok .+)$/"_s))
                     .toInt() > 0);
+    } else if (kind == u"tally"_s) {
+        // Up adds a stroke to the focused row, Down takes one away, Tab goes to the next row.
+        const QVariantList target = expected.toList();
+        for (int row = 0; row < target.size(); ++row) {
+            for (int i = 0; i < 30; ++i) {
+                const int now = value().toList().at(row).toInt();
+                if (now == target.at(row).toInt())
+                    break;
+                press(now < target.at(row).toInt() ? Qt::Key_Up : Qt::Key_Down);
+            }
+            if (row + 1 < target.size()) {
+                press(Qt::Key_Tab);
+                // The row is read as its name and its count: "Apel, 0 turus".
+                QCOMPARE(
+                    run(u"JSON.stringify(numbaraTest.spoken().slice(-1)[0])"_s).toString(),
+                    run(u"JSON.stringify(['focus', document.activeElement.getAttribute('aria-label') + ', 0 turus'])"_s)
+                        .toString());
+            }
+        }
+    } else if (kind == u"compose"_s) {
+        // Each piece of the expected arrangement: Tab to it, Space picks it up, R turns it, the arrows move
+        // it, Enter puts it down. On the way, a piece put down on another one is refused with a message,
+        // and Delete takes a piece back to the tray.
+        const QString focusedPiece =
+            u"(function () { var a = document.activeElement; return a && a.classList.contains('piece') ? "
+            "[Number(a.getAttribute('data-piece')), a.getAttribute('data-state'), "
+            "Number(a.getAttribute('data-x')), "
+            "Number(a.getAttribute('data-y')), Number(a.getAttribute('data-turn'))] : null; })()"_s;
+        const QString overlapsPlaced = u"(function () { var a = document.activeElement, t = "
+                                       u"numbaraTest.task(), i = Number(a.getAttribute('data-piece'));"
+                                       "  var mine = Numbara.compose.quarters(t, [i, "
+                                       "Number(a.getAttribute('data-x')), Number(a.getAttribute('data-y')),"
+                                       "    Number(a.getAttribute('data-turn'))]);"
+                                       "  return numbaraTest.value().some(function (pl) { return "
+                                       "Numbara.compose.quarters(t, pl).some(function (k) {"
+                                       "    return mine.indexOf(k) >= 0; }); }); })()"_s;
+        const auto moveTo = [&](int x, int y) {
+            for (int i = 0; i < 40; ++i) {
+                const QVariantList at = run(focusedPiece).toList();
+                const int dx = x - at.at(2).toInt(), dy = y - at.at(3).toInt();
+                if (!dx && !dy)
+                    break;
+                press(dx > 0 ? Qt::Key_Right : dx < 0 ? Qt::Key_Left : dy > 0 ? Qt::Key_Down : Qt::Key_Up);
+            }
+        };
+        const QVariantList target = expected.toList();
+        bool refused = false, takenBack = false;
+        for (const QVariant &placement : target) {
+            const QVariantList pl = placement.toList();
+            const int piece = pl.at(0).toInt();
+            bool tabbed = false;
+            for (int i = 0; i < 20 && run(focusedPiece).toList().value(0, -1).toInt() != piece; ++i) {
+                press(Qt::Key_Tab);
+                tabbed = true;
+            }
+            QCOMPARE(run(focusedPiece).toList().value(0, -1).toInt(), piece);
+            QVERIFY(run(kFocusShown).toBool());
+            if (tabbed) {
+                // A piece is read as its name and its place: "keping segitiga, di baki".
+                const QString heard = run(u"numbaraTest.spoken().slice(-1)[0].join(': ')"_s).toString();
+                QVERIFY2(heard.startsWith(u"focus: keping "_s) && heard.endsWith(u", di baki"_s),
+                         qPrintable(heard));
+            }
+            press(Qt::Key_Space);
+            QCOMPARE(run(focusedPiece).toList().at(1).toString(), u"held"_s);
+            if (!takenBack) {
+                press(Qt::Key_Delete);
+                QCOMPARE(run(focusedPiece).toList().at(1).toString(), u"tray"_s);
+                press(Qt::Key_Space);
+                takenBack = true;
+            }
+            for (int i = 0; i < 4 && run(focusedPiece).toList().at(4).toInt() != pl.at(3).toInt(); ++i)
+                press(Qt::Key_R);
+            const QVariantList placed = value().toList();
+            if (!refused && !placed.isEmpty()) {
+                const QVariantList other = placed.first().toList();
+                moveTo(other.at(1).toInt(), other.at(2).toInt());
+                if (run(overlapsPlaced).toBool()) {
+                    press(Qt::Key_Return);
+                    QCOMPARE(run(focusedPiece).toList().at(1).toString(), u"held"_s);
+                    QVERIFY(
+                        !run(u"document.querySelector('.compose-note').textContent"_s).toString().isEmpty());
+                    refused = true;
+                }
+            }
+            moveTo(pl.at(1).toInt(), pl.at(2).toInt());
+            press(Qt::Key_Return);
+            QCOMPARE(run(focusedPiece).toList().at(1).toString(), u"placed"_s);
+        }
+        QVERIFY(takenBack);
+        // Enter on a piece picks it up, so the check is Tab away, on its button.
+        for (int i = 0; i < 20 && !run(u"document.activeElement.id === 'check'"_s).toBool(); ++i)
+            press(Qt::Key_Tab);
+        QVERIFY(run(u"document.activeElement.id === 'check'"_s).toBool());
     }
     const QString state = run(u"JSON.stringify([numbaraTest.value(), numbaraTest.expected()])"_s).toString();
     if (!picked) {
@@ -2193,6 +2327,150 @@ void TstActivities::feedbackTakesTheFocusWhenAsked()
     }
     const QString errors = _view->property("errors").toString();
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+// Pieces dragged with real mouse events: from the tray to their place, refused (back where they came
+// from, with a message) where they would lie on another piece, and off the board back into the tray.
+void TstActivities::piecesByPointer()
+{
+    QVERIFY(openView());
+    QVERIFY(loadInView(assetPathOf(u"MA2052"_s)));
+    QVERIFY(resizeView(kViewports[1].width, kViewports[1].height));
+    QVERIFY(run(kSeed + u"(5)"_s).toBool());
+    // A question with a piece that goes on unturned and another that would overlap it there.
+    QVERIFY(run(kFind + uR"((function (t) {
+      if (t.kind !== 'compose') return false;
+      var first = t.answer.filter(function (p) { return p[3] === 0; })[0];
+      if (!first) return false;
+      var mine = Numbara.compose.quarters(t, first);
+      window.dragPlan = null;
+      t.pieces.forEach(function (p, q) {
+        if (q === first[0] || window.dragPlan) return;
+        var at = [q, first[1], first[2], 0];
+        var size = Numbara.compose.cells(Numbara.compose.shapes[p].cells, 0);
+        var fits = size.every(function (c) { return at[1] + c[0] < t.cols && at[2] + c[1] < t.rows; });
+        if (fits && Numbara.compose.quarters(t, at).some(function (k) { return mine.indexOf(k) >= 0; })) window.dragPlan = [first, at];
+      });
+      return !!window.dragPlan;
+    }))"_s)
+                .toBool());
+    QVERIFY(
+        QTest::qWaitFor([&] { return run(u"numbaraTest.fitted()"_s).toString() == u"1280x688"_s; }, 5000));
+    QVERIFY(run(kCountPointerUps).toBool());
+    _window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(_window.get()));
+    const QVariantList first = run(u"window.dragPlan[0]"_s).toList();
+    const QString state = u"document.querySelector('.piece[data-piece=\"%1\"]').getAttribute('data-state')"_s;
+
+    QVariantList points = run(kDragPoints + u"(window.dragPlan[0])"_s).toList();
+    QVERIFY(drag(QPoint(points.at(0).toInt(), points.at(1).toInt()),
+                 QPoint(points.at(2).toInt(), points.at(3).toInt())));
+    QCOMPARE(run(state.arg(first.at(0).toInt())).toString(), u"placed"_s);
+    QCOMPARE(
+        run(u"JSON.stringify(numbaraTest.value())"_s).toString(),
+        QString::fromUtf8(
+            QJsonDocument(QJsonArray{QJsonArray::fromVariantList(first)}).toJson(QJsonDocument::Compact)));
+
+    const QVariantList other = run(u"window.dragPlan[1]"_s).toList();
+    points = run(kDragPoints + u"(window.dragPlan[1])"_s).toList();
+    QVERIFY(drag(QPoint(points.at(0).toInt(), points.at(1).toInt()),
+                 QPoint(points.at(2).toInt(), points.at(3).toInt())));
+    QCOMPARE(run(state.arg(other.at(0).toInt())).toString(), u"tray"_s);
+    QVERIFY(!run(u"document.querySelector('.compose-note').textContent"_s).toString().isEmpty());
+    QCOMPARE(run(u"numbaraTest.value().length"_s).toInt(), 1);
+
+    // By keys the same: picked up, moved onto the piece on the board and put down, it stays picked up
+    // with a message; Delete puts it back in the tray.
+    QVERIFY(run(kCountKeys).toBool());
+    _view->forceActiveFocus();
+    const QString focused = u"Number(document.activeElement.getAttribute('data-piece'))"_s;
+    for (int i = 0; i < 20 && run(focused).toInt() != other.at(0).toInt(); ++i)
+        press(Qt::Key_Tab);
+    QCOMPARE(run(focused).toInt(), other.at(0).toInt());
+    run(u"document.querySelector('.compose-note').textContent = ''; true"_s);
+    press(Qt::Key_Space);
+    for (int i = 0; i < 40; ++i) {
+        const int dx =
+            other.at(1).toInt() - run(u"Number(document.activeElement.getAttribute('data-x'))"_s).toInt();
+        const int dy =
+            other.at(2).toInt() - run(u"Number(document.activeElement.getAttribute('data-y'))"_s).toInt();
+        if (!dx && !dy)
+            break;
+        press(dx > 0 ? Qt::Key_Right : dx < 0 ? Qt::Key_Left : dy > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+    press(Qt::Key_Return);
+    QCOMPARE(run(state.arg(other.at(0).toInt())).toString(), u"held"_s);
+    QVERIFY(!run(u"document.querySelector('.compose-note').textContent"_s).toString().isEmpty());
+    QCOMPARE(run(u"numbaraTest.value().length"_s).toInt(), 1);
+    press(Qt::Key_Delete);
+    QCOMPARE(run(state.arg(other.at(0).toInt())).toString(), u"tray"_s);
+
+    // Dragged from the board and let go beside it, the piece is back in the tray.
+    points = run(kDragPoints + u"(window.dragPlan[0])"_s).toList();
+    QVERIFY(drag(QPoint(points.at(2).toInt(), points.at(3).toInt()),
+                 QPoint(points.at(4).toInt(), points.at(5).toInt())));
+    QCOMPARE(run(state.arg(first.at(0).toInt())).toString(), u"tray"_s);
+    QCOMPARE(run(u"numbaraTest.value().length"_s).toInt(), 0);
+
+    // The tool buttons act on the piece last touched: "Putar" turns it where it lies (or says why it
+    // cannot), "Ke baki" takes it back.
+    QVERIFY(drag(QPoint(points.at(0).toInt(), points.at(1).toInt()),
+                 QPoint(points.at(2).toInt(), points.at(3).toInt())));
+    QCOMPARE(run(state.arg(first.at(0).toInt())).toString(), u"placed"_s);
+    const QString turnOf =
+        u"document.querySelector('.piece[data-piece=\"%1\"]').getAttribute('data-turn')"_s.arg(
+            first.at(0).toInt());
+    const QString tool =
+        u"(function (n) { var r = document.querySelectorAll('.compose-tools "
+        u"button')[n].getBoundingClientRect();"
+        "  return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; })"_s;
+    run(u"document.querySelector('.compose-note').textContent = ''; true"_s);
+    QVariantList at = run(tool + u"(0)"_s).toList();
+    int ups = run(u"window.pointerUps"_s).toInt();
+    QTest::mouseClick(_window.get(), Qt::LeftButton, {}, QPoint(at.at(0).toInt(), at.at(1).toInt()));
+    QVERIFY(QTest::qWaitFor([&] { return run(u"window.pointerUps"_s).toInt() > ups; }, 5000));
+    QVERIFY(run(turnOf).toString() == u"1"_s ||
+            !run(u"document.querySelector('.compose-note').textContent"_s).toString().isEmpty());
+    at = run(tool + u"(1)"_s).toList();
+    ups = run(u"window.pointerUps"_s).toInt();
+    QTest::mouseClick(_window.get(), Qt::LeftButton, {}, QPoint(at.at(0).toInt(), at.at(1).toInt()));
+    QVERIFY(QTest::qWaitFor([&] { return run(u"window.pointerUps"_s).toInt() > ups; }, 5000));
+    QTRY_COMPARE(run(state.arg(first.at(0).toInt())).toString(), u"tray"_s);
+    const QString errors = _view->property("errors").toString();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+// "One shape, many ways": every compose question at every level can be covered in two different ways at
+// least, and each of them is accepted; where the question shows a way to differ from, that way is not.
+void TstActivities::composedInMoreThanOneWay()
+{
+    QVERIFY(loadPage(assetPathOf(u"MB4081"_s)));
+    QVERIFY(eval(kSeed + u"(31)"_s).toBool());
+    const QString found = eval(uR"((function () {
+      var out = [], seen = 0;
+      [0, 1, 2].forEach(function (level) {
+        numbaraTest.setLevel(level);
+        for (var i = 0; i < 40; i++) {
+          numbaraTest.redraw();
+          var t = numbaraTest.task();
+          if (t.kind !== 'compose') continue;
+          seen++;
+          var ways = numbaraTest.compositions(4);
+          if (ways.length < 2) { out.push('level ' + level + ': ' + ways.length + ' ways for ' + numbaraTest.key()); continue; }
+          if (JSON.stringify(ways[0]) === JSON.stringify(ways[1])) out.push('the same way twice');
+          ways.forEach(function (w) { if (!numbaraTest.answer(w)) out.push('not accepted: ' + JSON.stringify(w)); });
+          if (t.unlike) {
+            if (numbaraTest.answer(t.unlike)) out.push('the example itself accepted');
+            else if (numbaraTest.feedback().indexOf('cara lain') < 0) out.push('the example: ' + numbaraTest.feedback());
+          }
+        }
+      });
+      numbaraTest.setLevel('auto');
+      return seen < 60 ? 'only ' + seen + ' compose questions' : out.join('\n');
+    })())"_s)
+                              .toString();
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+    QVERIFY2(_page->errors.isEmpty(), qPrintable(_page->errors.join(u'\n')));
 }
 
 int main(int argc, char *argv[])

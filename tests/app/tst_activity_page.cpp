@@ -68,7 +68,8 @@ constexpr RealActivity kRealActivities[] = {
     {u"MA1022", u"Kelas 1", 2, u"A", u"numberline"}, {u"MA2041", u"Kelas 2", 4, u"A", u"clock"},
     {u"MB3021", u"Kelas 3", 2, u"B", u"shade"},      {u"MC5011", u"Kelas 5", 1, u"C", u"fraction"},
     {u"MC6051", u"Kelas 6", 5, u"C", u"grid"},       {u"MC6071", u"Kelas 6", 7, u"C", u"bars"},
-    {u"MA2014", u"Kelas 2", 1, u"A", u"order"},      {u"MA1062", u"Kelas 1", 6, u"A", u"sort"}};
+    {u"MA2014", u"Kelas 2", 1, u"A", u"order"},      {u"MA1062", u"Kelas 1", 6, u"A", u"sort"},
+    {u"MA1063", u"Kelas 1", 6, u"A", u"tally"},      {u"MA2052", u"Kelas 2", 5, u"A", u"compose"}};
 
 // Moves the engine's page on until its question is of the kind given (activities mix kinds).
 const QString kToKind = uR"((function (kind) {

@@ -711,6 +711,27 @@ def m_tangram(c, v, rng):
     return out
 
 
+def m_compose(c, v, rng):
+    # A dashed outline on a squared board, partly covered; one more piece on its way in.
+    u = 50
+    ox, oy = 70, 62
+    out = card(40, 36, 320, 228, c, rx=16)
+    for i in range(6):
+        out.append(line(ox + i * u, oy, ox + i * u, oy + 3 * u, c.soft, sw=1.5))
+    for j in range(4):
+        out.append(line(ox, oy + j * u, ox + 5 * u, oy + j * u, c.soft, sw=1.5))
+    shape = [(1, 0), (2, 0), (3, 1), (3, 3), (0, 3), (0, 1)] if v % 2 else [(1, 0), (3, 0), (3, 3), (0, 3), (0, 1)]
+    out.append(poly([(ox + x * u, oy + y * u) for x, y in shape], light(c.main, 0.8), c.ink, sw=4,
+                    stroke_dasharray="10 6"))
+    out.append(poly([(ox, oy + 3 * u), (ox, oy + u), (ox + u, oy), (ox + u, oy + 3 * u)], c.acc[0], dark(c.acc[0]), sw=3))
+    out.append(rect(ox + u, oy + 2 * u, 2 * u, u, c.acc[1], dark(c.acc[1]), sw=3))
+    out.append(poly([(ox + 3.9 * u, oy + 0.2 * u), (ox + 4.9 * u, oy + 0.2 * u), (ox + 4.9 * u, oy + 1.2 * u)],
+                    c.acc[2], dark(c.acc[2]), sw=3, transform=f"rotate(12 {ox + 4.5 * u} {oy + 0.7 * u})"))
+    out.append(path(f"M{ox + 4.3 * u} {oy + 1.5 * u} Q{ox + 3.9 * u} {oy + 1.9 * u} {ox + 3.3 * u} {oy + 1.6 * u}",
+                    stroke=c.ink, sw=3))
+    return out
+
+
 def tally(x, y, n, colour):
     out = []
     for gi in range(0, n, 5):
@@ -1942,6 +1963,7 @@ RULES = [
     (("segi banyak", "titik sudut"), m_polygons),
     (("sudut",), m_angles),
     (("tangram",), m_tangram),
+    (("kepingan", "banyak cara"), m_compose),
     (("bangun ruang",), m_solids),
     (("bangun datar", "segitiga", "segi empat"), m_flat_shapes),
     (("melompat", "pola naik", "lompat"), m_skip_count),

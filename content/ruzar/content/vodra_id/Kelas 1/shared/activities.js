@@ -922,4 +922,104 @@
       };
     }
   });
+
+  var TALLY_THINGS = [['apple', t('Apel', 'Apple'), t('apel', 'apples')], ['orange', t('Jeruk', 'Orange'), t('jeruk', 'oranges')],
+    ['banana', t('Pisang', 'Banana'), t('pisang', 'bananas')], ['ball', t('Bola', 'Ball'), t('bola', 'balls')],
+    ['star', t('Bintang', 'Star'), t('bintang', 'stars')], ['fish', t('Ikan', 'Fish'), t('ikan', 'fish')], ['flower', t('Bunga', 'Flower'), t('bunga', 'flowers')]];
+  // Where objects of several kinds lie scattered over a board, chosen once with the question.
+  function scatterLayout(R, kinds, counts) {
+    var list = [];
+    kinds.forEach(function (k, i) { for (var j = 0; j < counts[i]; j++) list.push(k); });
+    var cols = Math.max(6, Math.ceil(Math.sqrt(list.length * 2.2))), rows = Math.ceil(list.length / cols) + 1;
+    var spots = [];
+    for (var c = 0; c < cols * rows; c++) spots.push(c);
+    spots = R.shuffle(spots).slice(0, list.length);
+    return { cols: cols, rows: rows, items: R.shuffle(list).map(function (k, i) { return [k, spots[i] % cols, Math.floor(spots[i] / cols), R.int(-8, 8), R.int(-8, 8)]; }) };
+  }
+  // The scattered objects; a tap ticks an object off, to help counting.
+  function scattered(box, lay) {
+    var G = 72, s = D.box(box, lay.cols * G + 20, lay.rows * G + 20, 'objects');
+    D.describe(s, D.things(function (i) { return lay.items[i][0]; }, lay.items.length));
+    lay.items.forEach(function (it) {
+      var x = 10 + it[1] * G + G / 2 + it[3], y = 10 + it[2] * G + G / 2 + it[4];
+      D.icon(s, it[0], x, y, 28);
+      var hit = D.svg('circle', { cx: x, cy: y, r: 34, fill: 'transparent', class: 'tap' }, s);
+      hit.addEventListener('pointerdown', function (ev) {
+        ev.preventDefault();
+        if (hit.getAttribute('data-done')) return;
+        hit.setAttribute('data-done', '1');
+        D.svg('path', { d: 'M' + (x - 14) + ' ' + y + ' l10 12 l20 -26', stroke: '#1e8a4c', 'stroke-width': 8, fill: 'none', 'stroke-linecap': 'round', 'pointer-events': 'none' }, s);
+      });
+    });
+  }
+  function tallyChart(box, rows) {
+    var s = D.box(box, 560, rows.length * 80 + 20, 'tally');
+    D.describe(s, t('Tabel turus: @l', 'Tally chart: @l', { l: function (l) {
+      return rows.map(function (r) { return N.T(r[1], l) + ' ' + N.T(N.count(r[2], 'turus', 'tally mark'), l); }).join(', ');
+    } }));
+    rows.forEach(function (r, k) {
+      var y = 50 + k * 80;
+      D.svg('rect', { x: 4, y: y - 38, width: 552, height: 76, fill: k % 2 ? '#f4f7fb' : '#fff', stroke: '#ccd' }, s);
+      D.icon(s, r[0], 40, y, 26);
+      D.text(s, 76, y, r[1], { 'font-size': 28, 'text-anchor': 'start' });
+      D.tallyMarks(s, 230, y, r[2], 52);
+    });
+  }
+
+  N.define('MA1063', {
+    title: t('Mencatat dengan Turus dan Piktogram', 'Recording with Tally Marks and Pictograms'),
+    intro: t('Satu benda, satu turus.', 'One object, one tally mark.'),
+    make: function (R) {
+      // Easy: two kinds, up to five each; medium: three kinds, up to nine; hard: four kinds, up to twelve,
+      // and pictograms where one picture stands for two.
+      var things = R.shuffle(TALLY_THINGS).slice(0, R.at(2, 3, 4));
+      var counts = things.map(function () { return R.int(R.at(1, 2, 3), R.at(5, 9, 12)); });
+      var labels = things.map(function (x) { return x[1]; }), icons = things.map(function (x) { return x[0]; });
+      var explain = t('Turus membantu mencatat sambil menghitung: satu garis untuk setiap benda, dan garis kelima dicoret miring sehingga mudah dihitung lima-lima. Piktogram menyajikan data yang sama dengan gambar.',
+        'Tally marks help to record while counting: one mark for each object, and the fifth mark goes across the other four, so that they are easy to count in fives. A pictogram shows the same data with pictures.');
+      var rowStep = function (i, what) {
+        var n = counts[i], fives = Math.floor(n / 5), ones = n % 5;
+        if (what === 'pictures2') {
+          return t('@l: @f gambar utuh@h untuk @n anak, jadi @n.', '@l: @p@h for @c, so @n.',
+            { l: labels[i], n: n, c: N.count(n, 'anak', 'child', 'children'), f: Math.floor(n / 2), p: N.count(Math.floor(n / 2), 'gambar', 'whole picture'), h: n % 2 ? t(' dan setengah gambar', ' and half a picture') : '' });
+        }
+        if (what === 'pictures') return t('@l: @n turus, jadi @n gambar.', '@l: @m, so @p.', { l: labels[i], n: n, m: N.count(n, 'turus', 'tally mark'), p: N.count(n, 'gambar', 'picture') });
+        if (!fives) return t('@l: @n turus.', '@l: @p.', { l: labels[i], n: n, p: N.count(n, 'turus', 'tally mark') });
+        if (!ones) return t('@l: @f ikat lima, semuanya @n.', '@l: @b, @n in all.', { l: labels[i], f: fives, n: n, b: N.count(fives, '', 'bundle of five', 'bundles of five') });
+        return t('@l: @f ikat lima dan @o turus, semuanya @n.', '@l: @b and @m, @n in all.',
+          { l: labels[i], f: fives, o: ones, n: n, b: N.count(fives, '', 'bundle of five', 'bundles of five'), m: N.count(ones, '', 'single mark') });
+      };
+      var kind = R.at(R.pick([0, 0, 1]), R.pick([0, 1, 2]), R.pick([0, 1, 2, 3]));
+      if (kind >= 2) {
+        // Making a pictogram from a tally chart: one picture for each, or (hard) for every two.
+        var unit = kind === 3 ? 2 : 1;
+        return {
+          text: unit > 1 ? t('Tabel turus ini mencatat benda kesukaan anak-anak. Buatlah piktogramnya: 1 gambar untuk 2 anak.',
+            'This tally chart records the children\u2019s favourite things. Make the pictogram: 1 picture for every 2 children.')
+            : t('Tabel turus ini mencatat benda kesukaan anak-anak. Buatlah piktogramnya: 1 gambar untuk 1 anak.',
+              'This tally chart records the children\u2019s favourite things. Make the pictogram: 1 picture for each child.'),
+          how: unit > 1 ? t('Satu gambar untuk dua anak.', 'One picture for every two children.') : t('Buat satu gambar untuk setiap anak.', 'Draw one picture for each child.'),
+          visual: function (box) { tallyChart(box, things.map(function (x, i) { return [x[0], x[1], counts[i]]; })); },
+          input: { kind: 'tally', labels: labels, icons: icons, answer: counts, max: R.at(6, 10, 12), marks: false, picture: { unit: unit } },
+          hint: unit > 1 ? t('Hitung turus setiap baris. Setiap 2 anak = 1 gambar; 1 anak sisa = setengah gambar.', 'Count the marks in each row. Every 2 children = 1 picture; 1 child left over = half a picture.')
+            : t('Hitung turus setiap baris, lalu buat gambar sebanyak itu.', 'Count the marks in each row, then draw that many pictures.'),
+          solution: things.map(function (x, i) { return rowStep(i, unit > 1 ? 'pictures2' : 'pictures'); }),
+          explain: explain
+        };
+      }
+      var both = kind === 1, lay = scatterLayout(R, icons, counts);
+      // Room up to the next whole bundle of five above the largest count.
+      var room = Math.ceil((Math.max.apply(null, counts) + 1) / 5) * 5;
+      return {
+        text: both ? t('Hitung setiap jenis benda. Buat turusnya; piktogramnya ikut tergambar.', 'Count each kind of object. Make its tally; the pictogram is drawn with it.')
+          : t('Hitung setiap jenis benda, lalu buat turusnya di tabel.', 'Count each kind of object, then make its tally in the table.'),
+        how: t('Buat satu turus untuk setiap benda.', 'Make one tally mark for each object.'),
+        visual: function (box) { scattered(box, lay); },
+        input: { kind: 'tally', labels: labels, icons: icons, answer: counts, max: room, picture: both ? { unit: 1 } : null },
+        hint: t('Beri tanda pada benda yang sudah dihitung. Garis kelima dicoret miring.', 'Tick off each object once it is counted. The fifth mark goes across.'),
+        solution: things.map(function (x, i) { return rowStep(i, 'marks'); }),
+        explain: explain
+      };
+    }
+  });
 })();

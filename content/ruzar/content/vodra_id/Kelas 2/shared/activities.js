@@ -739,4 +739,60 @@
       };
     }
   });
+
+  // Pieces by their names, counted: "2 keping segitiga, 1 keping persegi" / "2 triangle pieces, 1 square piece".
+  function pieceList(pieces) {
+    var order = [], counts = {};
+    pieces.forEach(function (p) { if (!counts[p]) { counts[p] = 0; order.push(p); } counts[p]++; });
+    var names = { square: ['keping persegi', 'square piece'], tri: ['keping segitiga', 'triangle piece'], rect2: ['keping persegi panjang', 'rectangle piece'] };
+    return function (l) {
+      return order.map(function (p) { return N.T(N.count(counts[p], names[p][0], names[p][1]), l); }).join(', ');
+    };
+  }
+  N.define('MA2052', {
+    title: t('Menyusun Bangun dari Kepingan', 'Making Shapes from Pieces'),
+    intro: t('Tutup bangun dengan kepingan, tanpa celah.', 'Cover the shape with the pieces, no gaps.'),
+    make: function (R) {
+      // Easy: two or three cells of squares and triangles; medium: a corner cut in half; hard: larger
+      // shapes, rectangles too.
+      var task = N.compose.make(R, { cols: R.at(4, 5, 6), rows: R.at(3, 3, 4), cells: R.int(R.at(2, 3, 4), R.at(3, 4, 6)),
+        halves: R.at(0, 0.4, 0.5), shapes: R.at(['tri', 'tri', 'square'], ['tri', 'tri', 'square'], ['tri', 'square', 'rect2', 'rect2']) });
+      var area = N.compose.area(task), tris = task.pieces.filter(function (p) { return p === 'tri'; }).length;
+      var halfCells = task.outline.filter(function (c) { return c[2] !== 15; }).length;
+      var explain = t('Bangun datar dapat disusun dari bangun-bangun yang lebih kecil. Dua segitiga yang sama besar dapat membentuk sebuah persegi, dan dua persegi membentuk sebuah persegi panjang.',
+        'A flat shape can be made from smaller shapes. Two equal triangles can make a square, and two squares make a rectangle.');
+      if (task.pieces.length < 2 || task.pieces.length > 8) return this.make(R);
+      if (R.chance(0.25)) {
+        var need = area * 2;
+        return {
+          text: t('Bangun ini akan ditutup dengan keping segitiga kecil saja (setengah petak). Berapa keping yang diperlukan?',
+            'This shape is to be covered with small triangle pieces only (half a square each). How many pieces are needed?'),
+          how: t('Tulis banyak kepingnya, lalu tekan Periksa.', 'Write the number of pieces, then press Check.'),
+          visual: function (box) { N.draw.composeBoard(box, task); },
+          input: { kind: 'number', answer: need, traps: [{ at: area, why: t('Itu banyak petaknya. Satu petak perlu dua segitiga.', 'That is the number of squares. One square needs two triangles.'),
+            hint: t('Setiap petak penuh dibagi dua oleh garis miring.', 'Each whole square is cut in two by a slanted line.') }] },
+          hint: t('Satu petak penuh = 2 segitiga; setengah petak = 1 segitiga.', 'One whole square = 2 triangles; half a square = 1 triangle.'),
+          solution: [t('Petak penuh: @w, setengah petak: @h.', 'Whole squares: @w, half squares: @h.', { w: task.outline.length - halfCells, h: halfCells }),
+            t('$@w \\times 2 + @h = @n$', '$@w \\times 2 + @h = @n$', { w: task.outline.length - halfCells, h: halfCells, n: need }),
+            t('Jadi diperlukan @n keping segitiga.', 'So @p are needed.', { n: need, p: N.count(need, '', 'triangle piece') })],
+          explain: explain
+        };
+      }
+      task.kind = 'compose';
+      var n = task.pieces.length;
+      return {
+        text: t('Tutup bangun bergaris putus-putus dengan kepingan di baki. Seret kepingan ke papan; putar bila perlu.',
+          'Cover the dashed shape with the pieces in the tray. Drag the pieces onto the board; turn them if you need to.'),
+        input: task,
+        hint: halfCells ? t('Bagian yang miring hanya pas untuk keping segitiga. Mulailah dari situ.', 'Only a triangle piece fits a slanted part. Start there.')
+          : t('Dua keping segitiga dapat menutup satu petak bersama-sama.', 'Two triangle pieces together can cover one square.'),
+        solution: [t('Di baki ada @l.', 'The tray holds @l.', { l: pieceList(task.pieces) }),
+          tris ? t('Keping segitiga menutup setengah petak; letakkan di bagian yang miring atau berpasangan menjadi satu petak.',
+            'A triangle piece covers half a square; put it on a slanted part or pair two into one square.')
+            : t('Setiap keping menutup petak yang sama bentuknya.', 'Each piece covers squares of its own shape.'),
+          t('Jadi bangun itu tertutup oleh @n keping.', 'So the shape is covered by @p.', { n: n, p: N.count(n, '', 'piece') })],
+        explain: explain
+      };
+    }
+  });
 })();

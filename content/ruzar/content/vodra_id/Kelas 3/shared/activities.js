@@ -728,7 +728,7 @@
           : i === 0 ? { at: w, why: t('Kamu mengurangkan angka yang kecil dari yang besar di setiap kolom. Angka atas yang lebih kecil harus meminjam.', 'You took the smaller digit from the larger one in every column. A top digit that is smaller has to borrow.'),
             hint: t('Jika angka atas lebih kecil, pinjam 1 dari tempat di sebelah kirinya: 1 puluhan = 10 satuan.', 'If the top digit is smaller, borrow 1 from the place on its left: 1 ten = 10 ones.') }
             : { at: w, why: t('Kamu meminjam, tetapi lupa mengurangi 1 di tempat yang dipinjam.', 'You borrowed, but forgot to take 1 off the place you borrowed from.'),
-              hint: t('Setelah meminjam, angka di sebelah kiri berkurang 1.', 'After borrowing, the digit on the left is 1 less.') });
+              hint: t('Setelah meminjam, angka di sebelah kiri berkurang 1.', 'After borrowing, the digit on the left is one less.') });
       });
       // The worked column method, place by place.
       var steps = [], carry = 0;
@@ -762,7 +762,7 @@
             : t('Mulai dari satuan. Jika angka atas lebih kecil, pinjam 1 dari kolom di sebelah kirinya.', 'Start with the ones. If the top digit is smaller, borrow 1 from the column on its left.'),
         solution: (story ? [t('$@a ' + op + ' @b$', '$@a ' + op + ' @b$', { a: a, b: b })] : []).concat(steps),
         explain: t('Pada hitung bersusun, satuan ditulis di bawah satuan, puluhan di bawah puluhan, ratusan di bawah ratusan. Menyimpan: 10 satuan menjadi 1 puluhan. Meminjam: 1 puluhan menjadi 10 satuan.',
-          'In column sums, ones go under ones, tens under tens and hundreds under hundreds. Carrying: 10 ones become 1 ten. Borrowing: 1 ten becomes 10 ones.')
+          'In column sums, ones go under ones, tens under tens and hundreds under hundreds. Carrying: ten ones become one ten. Borrowing: one ten becomes ten ones.')
       };
     }
   });
@@ -1010,7 +1010,7 @@
       if (kind === 'mixed') {
         var traps = [];
         if (c) traps.push({ at: m + c, why: t('Meter dan sentimeter tidak bisa dijumlahkan begitu saja.', 'Metres and centimetres cannot just be added.'), hint: t('Ubah dulu meternya ke sentimeter: 1 m = 100 cm.', 'First change the metres into centimetres: 1 m = 100 cm.') });
-        if (c && c < 10) traps.push({ at: m * 100 + c * 10, why: t('@c cm hanya @c satuan, bukan @d puluhan.', '@c cm is just @c ones, not @d tens.', { c: c, d: c }), hint: t('$@m \\text{ m} = @h \\text{ cm}$, lalu tambahkan @c cm.', '$@m \\text{ m} = @h \\text{ cm}$, then add @c cm.', { m: m, h: m * 100, c: c }) });
+        if (c && c < 10) traps.push({ at: m * 100 + c * 10, why: t('@c cm hanya @c satuan, bukan @d puluhan.', 'Centimetres are added as they are: @c cm is not @d × 10 cm.', { c: c, d: c }), hint: t('$@m \\text{ m} = @h \\text{ cm}$, lalu tambahkan @c cm.', '$@m \\text{ m} = @h \\text{ cm}$, then add @c cm.', { m: m, h: m * 100, c: c }) });
         if (c && c < 10) traps.push({ at: Number(String(m) + String(c)), why: t('Tempat puluhan kosong, jadi ditulis 0.', 'The tens place is empty, so it gets a 0.'), hint: t('$@m \\text{ m} = @h \\text{ cm}$, lalu tambahkan @c cm.', '$@m \\text{ m} = @h \\text{ cm}$, then add @c cm.', { m: m, h: m * 100, c: c }) });
         return {
           text: t('$@l = \\ldots \\text{ cm}$', '$@l = \\ldots \\text{ cm}$', { l: c ? m + ' \\text{ m } ' + c + ' \\text{ cm}' : m + ' \\text{ m}' }),

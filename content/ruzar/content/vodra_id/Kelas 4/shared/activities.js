@@ -962,4 +962,89 @@
       };
     }
   });
+
+  var PIECE_NAMES = { square: ['keping persegi', 'square piece'], tri: ['keping segitiga', 'triangle piece'], rect2: ['keping persegi panjang', 'rectangle piece'],
+    rect3: ['keping persegi panjang panjang', 'long rectangle piece'], bigtri: ['keping segitiga besar', 'big triangle piece'], L3: ['keping bentuk L kecil', 'small L piece'],
+    square2: ['keping persegi besar', 'big square piece'] };
+  var PIECE_AREA = { square: 1, tri: 0.5, rect2: 2, rect3: 3, bigtri: 2, L3: 3, square2: 4 };
+  // "2 keping segitiga, 1 keping persegi panjang": the pieces counted by shape, largest first.
+  function pieceList(pieces) {
+    var order = [], counts = {};
+    pieces.forEach(function (p) { if (!counts[p]) { counts[p] = 0; order.push(p); } counts[p]++; });
+    order.sort(function (a, b) { return PIECE_AREA[b] - PIECE_AREA[a]; });
+    return function (l) { return order.map(function (p) { return N.T(N.count(counts[p], PIECE_NAMES[p][0], PIECE_NAMES[p][1]), l); }).join(', '); };
+  }
+  function areaSum(pieces) {
+    return function (l) {
+      var parts = pieces.slice().sort(function (a, b) { return PIECE_AREA[b] - PIECE_AREA[a]; }).map(function (p) { return N.fmtTex(PIECE_AREA[p], l); });
+      return parts.join(' + ');
+    };
+  }
+
+  N.define('MB4081', {
+    title: t('Satu Bangun, Banyak Cara', 'One Shape, Many Ways'),
+    intro: t('Sebuah bangun dapat disusun dari kepingan dengan lebih dari satu cara.', 'A shape can be made from pieces in more than one way.'),
+    make: function (R) {
+      // Easy: rectangles and squares; medium: triangles and corners cut in half too; hard: larger pieces and
+      // shapes, and sometimes a way to differ from.
+      var opts = { cols: R.at(5, 6, 7), rows: R.at(3, 4, 4), cells: R.int(R.at(4, 5, 7), R.at(6, 8, 10)), halves: R.at(0, 0.3, 0.4),
+        shapes: R.at(['rect2', 'rect2', 'square'], ['rect2', 'rect2', 'L3', 'tri', 'square'], ['rect3', 'L3', 'bigtri', 'rect2', 'square2', 'tri']) };
+      var task, ways;
+      // Only shapes that can be covered in two ways at least.
+      do {
+        task = N.compose.make(R, opts);
+        ways = task.pieces.length < 2 || task.pieces.length > 7 ? [] : N.compose.solve(task, 3);
+      } while (ways.length < 2);
+      var area = N.compose.area(task), n = task.pieces.length;
+      var explain = t('Bangun yang sama dapat disusun dengan cara yang berbeda-beda. Luasnya tetap sama, yaitu jumlah luas semua kepingannya.',
+        'The same shape can be put together in different ways. Its area stays the same: the sum of the areas of all its pieces.');
+      var sum = t('Luas kepingan: $@s = @a$ petak, sama dengan luas bangun.', 'Area of the pieces: $@s = @a$ squares, the same as the area of the shape.', { s: areaSum(task.pieces), a: area });
+      // How many rectangles of two squares cover the shape, where they can.
+      if (R.chance(0.2) && area === Math.round(area) && area % 2 === 0 && area <= 10) {
+        var dominoes = { cols: task.cols, rows: task.rows, outline: task.outline, pieces: [] };
+        for (var d = 0; d < area / 2; d++) dominoes.pieces.push('rect2');
+        if (N.compose.solve(dominoes, 1).length) {
+          return {
+            text: t('Bangun ini akan ditutup hanya dengan keping persegi panjang seukuran 2 petak. Berapa keping yang diperlukan?',
+              'This shape is to be covered with rectangle pieces of 2 squares only. How many pieces are needed?'),
+            visual: function (box) { N.draw.composeBoard(box, dominoes); },
+            input: { kind: 'number', answer: area / 2, op: { op: ':', a: area, b: 2 }, traps: [{ at: area, why: t('Itu luas bangunnya. Setiap keping menutup 2 petak.', 'That is the area of the shape. Each piece covers 2 squares.'),
+              hint: t('Bagilah luasnya dengan 2.', 'Divide the area by 2.') }] },
+            hint: t('Hitung dulu luas bangun dalam petak.', 'First find the area of the shape in squares.'),
+            solution: [t('Luas bangun: @a petak.', 'Area of the shape: @a squares.', { a: area }), t('$@a : 2 = @n$', '$@a \\div 2 = @n$', { a: area, n: area / 2 }),
+              t('Jadi diperlukan @n keping persegi panjang.', 'So @p are needed.', { n: area / 2, p: N.count(area / 2, '', 'rectangle piece') })],
+            explain: explain
+          };
+        }
+      }
+      task.kind = 'compose';
+      var example = null;
+      if (ways.length >= 3 && R.chance(R.at(0, 0.3, 0.5))) {
+        example = ways[R.int(0, ways.length - 1)];
+        // The answer shown is another way than the example.
+        task.answer = ways.filter(function (w) { return !N.compose.same(task, w, example); })[0];
+        task.unlike = example;
+      }
+      var shown = example;
+      return {
+        text: example ? t('Sinta menutup bangun ini seperti pada gambar. Tutuplah bangun di papan dengan kepingan yang sama, tetapi dengan cara lain.',
+          'Sinta covered this shape as in the picture. Cover the shape on the board with the same pieces, but in another way.')
+          : t('Tutup bangun bergaris putus-putus dengan semua kepingan di baki. Ada lebih dari satu cara; setiap cara yang menutup tepat benar.',
+            'Cover the dashed shape with all the pieces in the tray. There is more than one way; any way that covers it exactly is right.'),
+        visual: example ? function (box) {
+          N.draw.composeBoard(box, task, { unit: 50, placements: shown, name: t('Cara Sinta: bangun yang sama, tertutup oleh @l', 'Sinta\u2019s way: the same shape, covered by @l', { l: pieceList(task.pieces) }) });
+        } : null,
+        input: task,
+        hint: example ? t('Cari bagian yang bisa ditutup dengan keping lain atau dengan keping yang diputar.', 'Look for a part that another piece, or a piece turned, could cover.')
+          : t('Letakkan dulu keping yang paling besar, lalu isi sisanya.', 'Place the biggest piece first, then fill what is left.'),
+        solution: [t('Di baki ada @l.', 'The tray holds @l.', { l: pieceList(task.pieces) }), sum,
+          example ? t('Ubah letak atau arah beberapa keping dari cara Sinta, sampai bangun tertutup lagi tanpa celah dan tanpa tumpukan.',
+            'Change where some of Sinta\u2019s pieces lie or how they are turned, until the shape is covered again with no gaps and no overlaps.')
+            : t('Letakkan keping besar dulu, lalu keping kecil di sisanya, sampai tidak ada celah dan tidak ada tumpukan.',
+              'Place the big pieces first, then the small ones in what is left, until there are no gaps and no overlaps.'),
+          t('Jadi bangun itu tersusun dari @n keping.', 'So the shape is made of @p.', { n: n, p: N.count(n, '', 'piece') })],
+        explain: explain
+      };
+    }
+  });
 })();

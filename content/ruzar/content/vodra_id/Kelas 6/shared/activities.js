@@ -689,7 +689,7 @@
         if (rows === 1 && extra === 0) extra = 2;
         var m = R.level === 0 ? R.int(4, 5) : R.level === 1 ? R.int(4, 7) : R.int(8, 25), tiles = rows * m + extra, back = R.level === 2 && R.chance(0.4);
         var rule = extra ? '@r \\times @m + @e' : '@r \\times @m';
-        var step = t('Setiap pola bertambah @r ubin: pola ke-@m memakai $' + rule + '$ ubin.', 'Each figure has @n more: figure @m uses $' + rule + '$ tiles.', { r: rows, m: back ? 'n' : m, e: extra, n: N.count(rows, '', 'tile') });
+        var step = t('Setiap pola bertambah @r ubin: pola ke-@m memakai $' + rule + '$ ubin.', 'Each figure has @n more: the tiles of figure @m are $' + rule + '$.', { r: rows, m: back ? 'n' : m, e: extra, n: N.count(rows, '', 'tile') });
         var traps = [];
         if (extra) traps.push({ at: rows * m, why: t('Kamu lupa @e ubin biru yang selalu ada.', 'You forgot the blue tiles (@b) that every figure has.', { e: extra, b: N.count(extra, '', 'blue tile') }), hint: t('Setiap pola punya @e ubin biru.', 'Every figure has @b.', { e: extra, b: N.count(extra, '', 'blue tile') }) });
         if ((3 * rows + extra) * m % 3 === 0 && (3 * rows + extra) * m / 3 !== tiles) traps.push({ at: (3 * rows + extra) * m / 3, why: t('Pola ini tidak dikalikan: setiap pola hanya bertambah @r ubin.', 'This pattern does not multiply: each figure only gains @n.', { r: rows, n: N.count(rows, '', 'tile') }), hint: t('Hitung berapa ubin yang bertambah dari pola ke pola.', 'Count how many tiles are added from figure to figure.') });
