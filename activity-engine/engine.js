@@ -3529,7 +3529,10 @@
     announceHint(f);
     box.innerHTML = '';
     box.className = 'feedback';
-    box.style.maxHeight = box.style.overflow = box.style.fontSize = '';
+    box.style.minHeight = box.style.maxHeight = box.style.overflow = box.style.fontSize = '';
+    // The room the layout keeps for the feedback: a verdict longer than it (a kind's own reason and a
+    // known mistake's together) is made smaller to fit, so that nothing below it moves.
+    var room = box.getBoundingClientRect().height;
     var hint = nodes.divQ.querySelector('.hint');
     if (hint) hint.classList.toggle('pending', !(f && f.kind === 'wrong'));
     if (!f) return;
@@ -3551,12 +3554,11 @@
         rich(hint, f.hint);
         shrinkInto(hint, kept);
       } else if (f.hint) {
-        var room = box.getBoundingClientRect().height;
         var own = el('span', 'hint', box);
         rich(el('span', 'hint-label', own), label(3) + ': ');
         rich(own, f.hint);
-        shrinkInto(box, room);
       }
+      shrinkInto(box, room);
     } else if (f.kind === 'empty') {
       box.classList.add('empty');
       rich(box, t('Isi jawabanmu dulu, ya.', 'Please give your answer first.'));
@@ -3570,7 +3572,8 @@
   // that nothing below it moves.
   function shrinkInto(node, height) {
     if (!(height > 0)) return;
-    node.style.maxHeight = height + 'px';
+    // The height is held both ways: a smaller font must not shrink a box whose least height is in em.
+    node.style.minHeight = node.style.maxHeight = height + 'px';
     node.style.overflow = 'hidden';
     for (var size = 0.95; size > 0.5 && node.scrollHeight > height + 1; size -= 0.05) node.style.fontSize = size + 'em';
   }

@@ -955,8 +955,16 @@ void TstActivities::fitsEveryScreen()
                 u" at %1x%2: "_s.arg(size.width).arg(size.height);
             QString away = outsideOf(u"['#divI', '#divQ', '#inputArea', '#check', '#jawaban', '#next']"_s);
             QVERIFY2(away.isEmpty(), qPrintable(what + away));
-            // Nothing under the pupil's pointer moves when the feedback and the hint come.
-            const QString placed = run(kPlaces).toString();
+            // Nothing under the pupil's pointer moves when the feedback and the hint come. Measured once the
+            // controls stand still (the previous question's solution box may still be closing).
+            QString placed = run(kPlaces).toString();
+            for (int i = 0; i < 40; ++i) {
+                QTest::qWait(50);
+                const QString now = run(kPlaces).toString();
+                if (now == placed)
+                    break;
+                placed = now;
+            }
             QVERIFY(!run(u"numbaraTest.answer(numbaraTest.wrong())"_s).toBool());
             QCOMPARE(run(kPlaces).toString(), placed);
             away = outsideOf(u"['#feedback', '#check', '#inputArea']"_s);
