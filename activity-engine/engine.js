@@ -2830,6 +2830,8 @@
     box.setAttribute('role', 'status');
     box.setAttribute('aria-live', 'polite');
     box.setAttribute('aria-atomic', 'true');
+    // The name focusFeedback gives the line holds only while the line has the focus.
+    box.addEventListener('blur', function () { box.removeAttribute('aria-label'); });
     var hint = document.createElement('div');
     hint.id = 'feedbackHint';
     hint.className = 'sr-only';
@@ -4308,14 +4310,10 @@
   // the focus; Enter still checks, N moves on, Tab goes back to the controls.
   function focusFeedback() {
     var box = nodes.feedback;
+    if (!window.numbaraFocusFeedback || !box) return;
     var text = [plainText(box), nodes.hintLive ? nodes.hintLive.textContent : ''].filter(Boolean).join(' ');
-    if (!window.numbaraFocusFeedback || !box || !text) return;
+    if (!text) return;
     box.setAttribute('tabindex', '-1');
-    box.setAttribute('aria-label', text);
-    if (!box.numbaraBlurs) {
-      box.numbaraBlurs = true;
-      box.addEventListener('blur', function () { box.removeAttribute('aria-label'); });
-    }
     if (document.activeElement === box) box.blur();
     box.setAttribute('aria-label', text);
     quietly(function () { box.focus({ preventScroll: true }); });

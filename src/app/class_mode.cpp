@@ -3,7 +3,6 @@
 #include "app_services.h"
 #include "language/translation_helper.h"
 #include "library/progress_store.h"
-#include "platform/errors.h"
 #include "platform/preferences.h"
 #include "store_notice.h"
 
@@ -30,14 +29,7 @@ ClassMode *ClassMode::create(QQmlEngine *, QJSEngine *)
 bool ClassMode::on() const
 {
     const Preferences *preferences = Preferences::shared();
-    if (!preferences)
-        return false;
-    try {
-        return preferences->getBool(kKey).value_or(false);
-    } catch (const TypeError &error) {
-        preferences->reportWrongType(kKey, error.message());
-        return false;
-    }
+    return preferences && preferences->getFlag(kKey, false);
 }
 
 void ClassMode::setOn(bool value)

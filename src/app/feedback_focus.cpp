@@ -1,7 +1,6 @@
 #include "feedback_focus.h"
 
 #include "app_services.h"
-#include "platform/errors.h"
 #include "platform/preferences.h"
 #include "store_notice.h"
 
@@ -10,15 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 bool FeedbackFocus::on()
 {
     const Preferences *preferences = Preferences::shared();
-    if (!preferences)
-        return false;
-    try {
-        return preferences->getBool(kKey).value_or(false);
-    } catch (const TypeError &error) {
-        // A value of another type counts as none, and is replaced at the next change.
-        preferences->reportWrongType(kKey, error.message());
-        return false;
-    }
+    return preferences && preferences->getFlag(kKey, false);
 }
 
 bool FeedbackFocus::store(bool on)

@@ -76,7 +76,7 @@ void TranslationBridge::reportRoundAnswers(const QString &reportJson)
 {
     if (!_view || !_view->controllerReady() || !_pageIsActivity())
         return;
-    if (const std::optional<QString> id = _view->catalogueId(); id && AppServices::classMode().on())
+    if (const std::optional<QString> id = _view->catalogueId())
         AppServices::classMode().recordRound(*id, reportJson);
 }
 

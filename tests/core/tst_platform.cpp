@@ -151,6 +151,8 @@ void TstPlatform::preferencesAbsentKeys()
     QVERIFY(!prefs.getString(u"ui_lang"_s));
     QVERIFY(!prefs.getInt(u"n"_s));
     QVERIFY(!prefs.getBool(u"b"_s));
+    QCOMPARE(prefs.getFlag(u"b"_s, true), true);
+    QCOMPARE(prefs.getFlag(u"b"_s, false), false);
     QVERIFY(!prefs.getStringList(u"l"_s));
     QVERIFY(!QFile::exists(dir.filePath(u"preferences.json"_s)));
 }
@@ -177,9 +179,12 @@ void TstPlatform::preferencesWrongType()
     const QString key = u"k"_s;
     if (getter == u"string"_s)
         QVERIFY_THROWS_EXCEPTION(TypeError, prefs.getString(key));
-    else if (getter == u"bool"_s)
+    else if (getter == u"bool"_s) {
         QVERIFY_THROWS_EXCEPTION(TypeError, prefs.getBool(key));
-    else if (getter == u"int"_s)
+        // A switch stored as something else counts as not stored.
+        QCOMPARE(prefs.getFlag(key, true), true);
+        QCOMPARE(prefs.getFlag(key, false), false);
+    } else if (getter == u"int"_s)
         QVERIFY_THROWS_EXCEPTION(TypeError, prefs.getInt(key));
     else
         QVERIFY_THROWS_EXCEPTION(TypeError, prefs.getStringList(key));

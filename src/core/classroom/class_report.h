@@ -60,6 +60,6 @@ QList<HardQuestion> hardestQuestions(const ClassroomStore &store, qint64 classId
                                      int limit = 20);
 
 // Rows of cells as CSV that a spreadsheet opens with every name intact: UTF-8 with a byte-order mark,
-// CRLF line ends, a cell quoted when it holds a comma, a quote, a line break or leading/trailing space
-// (quotes doubled).
+// CRLF line ends, a cell quoted when it holds a comma, a semicolon (the list separator of spreadsheets in
+// Indonesian), a quote, a line break or leading/trailing space (quotes doubled).
 QByteArray csvOf(const QList<QStringList> &rows);

@@ -137,6 +137,16 @@ std::optional<bool> Preferences::getBool(const QString &key) const
     return it->toBool();
 }
 
+bool Preferences::getFlag(const QString &key, bool fallback) const
+{
+    try {
+        return getBool(key).value_or(fallback);
+    } catch (const TypeError &error) {
+        reportWrongType(key, error.message());
+        return fallback;
+    }
+}
+
 std::optional<QStringList> Preferences::getStringList(const QString &key) const
 {
     const auto it = _values.constFind(key);

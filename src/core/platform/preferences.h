@@ -45,6 +45,9 @@ public:
     std::optional<qint64> getInt(const QString &key) const;
     std::optional<bool> getBool(const QString &key) const;
     std::optional<QStringList> getStringList(const QString &key) const;
+    // The switch stored under key, or fallback when none is stored or the stored value is no boolean
+    // (that is reported once, as reportWrongType does, and then counts as none).
+    bool getFlag(const QString &key, bool fallback) const;
     // A stamp of the value under key, unique in the process: it changes with every change of that value
     // through this store, and no other store or value ever has it. A reader that keeps what it decoded
     // from a value knows by the stamp whether that is still what is stored.
